@@ -1,0 +1,45 @@
+#include "engine/ErrorLog.h"
+
+#include <iostream>
+
+namespace vellomir {
+
+namespace {
+std::deque<std::string>& RecentLines() {
+    static std::deque<std::string> lines;
+    return lines;
+}
+bool& EchoEnabled() {
+    static bool echo = true;
+    return echo;
+}
+}  // namespace
+
+void ErrorLog::Write(std::string_view line) {
+    auto& lines = RecentLines();
+    lines.emplace_back(line);
+    if (lines.size() > kRecentLinesKept) {
+        lines.pop_front();
+    }
+    if (EchoEnabled()) {
+        std::cerr << line << '\n';
+    }
+}
+
+const std::deque<std::string>& ErrorLog::Recent() { return RecentLines(); }
+
+bool ErrorLog::Contains(std::string_view text) { return CountContaining(text) > 0; }
+
+std::size_t ErrorLog::CountContaining(std::string_view text) {
+    std::size_t count = 0;
+    for (const std::string& line : RecentLines()) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+void ErrorLog::Clear() { RecentLines().clear(); }
+
+void ErrorLog::SetEcho(bool echo) { EchoEnabled() = echo; }
+
+}  // namespace vellomir

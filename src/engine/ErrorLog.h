@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace vellomir {
+
+/// The game's error and diagnostic log. Authoring and consistency errors are written here
+/// with their fixed texts ("Bad upgrade [", "Bad enemy type", ...) and play goes on.
+/// Lines are echoed to standard error (unless muted) and the most recent ones are kept,
+/// so tests and the diagnostic log file can read them back.
+class ErrorLog {
+public:
+    static constexpr std::size_t kRecentLinesKept = 2000;
+
+    static void Write(std::string_view line);
+
+    /// The most recent lines, oldest first.
+    static const std::deque<std::string>& Recent();
+    /// True when a recent line contains the text.
+    static bool Contains(std::string_view text);
+    static std::size_t CountContaining(std::string_view text);
+    static void Clear();
+
+    /// Echo to standard error; on by default, muted by tests and quiet tools.
+    static void SetEcho(bool echo);
+};
+
+}  // namespace vellomir
