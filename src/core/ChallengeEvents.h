@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/SingleInstance.h"
+
+namespace vellomir {
+
+/// The hub for challenges.
+class ChallengeEvents : public SingleInstance<ChallengeEvents> {
+public:
+    /// start the chosen challenge level; whether gold is earned in it
+    Event<bool> OnChallengeStart;
+
+    void ChallengeStart(bool incomeEnabled) { OnChallengeStart.Raise(incomeEnabled); }
+};
+
+}  // namespace vellomir
