@@ -11,4 +11,4 @@ enum class Ability {
     frenzy = 4,
 };
 
-}  // namespace vellomir
+} // namespace vellomir

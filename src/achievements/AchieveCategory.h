@@ -21,4 +21,4 @@ enum class AchieveCategory {
     challenges = 14,
 };
 
-}  // namespace vellomir
+} // namespace vellomir

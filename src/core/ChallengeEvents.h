@@ -14,4 +14,4 @@ public:
     void ChallengeStart(bool incomeEnabled) { OnChallengeStart.Raise(incomeEnabled); }
 };
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
+
+#include <string>
 
 namespace vellomir {
 
@@ -31,8 +31,10 @@ public:
     void CheckSkinButtonUnlock() { OnCheckSkinButtonUnlock.Raise(); }
     void CheckSkinButtonActive() { OnCheckSkinButtonActive.Raise(); }
     void SkinChange() { OnSkinChange.Raise(); }
-    void ChangeDescription(const std::string& name, AchievementGoal* goal) { OnChangeDescription.Raise(name, goal); }
+    void ChangeDescription(const std::string& name, AchievementGoal* goal) {
+        OnChangeDescription.Raise(name, goal);
+    }
     void ForceCustomizationTab(bool dyeTab) { OnForceCustomizationTab.Raise(dyeTab); }
 };
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "achievements/AchieveCategory.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
 #include "ui/MenuTabs.h"
 #include "ui/PopoutMenu.h"
+
+#include <string>
 
 namespace vellomir {
 
@@ -72,4 +72,4 @@ public:
     void CloudStatusUpdate() { OnCloudStatusUpdate.Raise(); }
 };
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -40,4 +40,4 @@ public:
     void ShurikenThrow() { OnShurikenThrow.Raise(); }
 };
 
-}  // namespace vellomir
+} // namespace vellomir

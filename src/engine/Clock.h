@@ -35,4 +35,4 @@ private:
     DateTime now_;
 };
 
-}  // namespace vellomir
+} // namespace vellomir

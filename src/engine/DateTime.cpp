@@ -34,7 +34,9 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
     year = static_cast<int>(y + (month <= 2 ? 1 : 0));
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -65,9 +67,11 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
-DateTime DateTime::FromTicks(std::int64_t ticks) { return DateTime(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)); }
+DateTime DateTime::FromTicks(std::int64_t ticks) {
+    return DateTime(std::clamp<std::int64_t>(ticks, 0, kMaxTicks));
+}
 
 bool DateTime::IsValidCivil(const Civil& c) {
     return c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
@@ -132,8 +136,9 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
         if (!Expect(text, pos, 'T') && !Expect(text, pos, ' ')) {
             return std::nullopt;
         }
-        if (!ReadDigits(text, pos, 2, c.hour) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, c.minute) ||
-            !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, c.second)) {
+        if (!ReadDigits(text, pos, 2, c.hour) || !Expect(text, pos, ':') ||
+            !ReadDigits(text, pos, 2, c.minute) || !Expect(text, pos, ':') ||
+            !ReadDigits(text, pos, 2, c.second)) {
             return std::nullopt;
         }
         if (Expect(text, pos, '.')) {
@@ -162,9 +167,9 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 std::string DateTime::ToIso() const {
     const Civil c = ToCivil();
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", c.year, c.month, c.day, c.hour,
-                  c.minute, c.second, static_cast<long long>(c.subSecondTicks));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", c.year, c.month, c.day,
+                  c.hour, c.minute, c.second, static_cast<long long>(c.subSecondTicks));
     return buffer;
 }
 
-}  // namespace vellomir
+} // namespace vellomir

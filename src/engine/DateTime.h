@@ -13,16 +13,16 @@ class DateTime {
 public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
     static constexpr std::int64_t kTicksPerDay = kTicksPerSecond * 86'400;
-    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
 
     struct Civil {
         int year = 1;
-        int month = 1;  ///< 1 to 12
-        int day = 1;    ///< 1 to 31
+        int month = 1; ///< 1 to 12
+        int day = 1;   ///< 1 to 31
         int hour = 0;
         int minute = 0;
         int second = 0;
-        std::int64_t subSecondTicks = 0;  ///< 0 to 9'999'999
+        std::int64_t subSecondTicks = 0; ///< 0 to 9'999'999
     };
 
     constexpr DateTime() = default;
@@ -65,4 +65,4 @@ private:
     std::int64_t ticks_ = 0;
 };
 
-}  // namespace vellomir
+} // namespace vellomir

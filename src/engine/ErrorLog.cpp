@@ -13,7 +13,7 @@ bool& EchoEnabled() {
     static bool echo = true;
     return echo;
 }
-}  // namespace
+} // namespace
 
 void ErrorLog::Write(std::string_view line) {
     auto& lines = RecentLines();
@@ -26,9 +26,13 @@ void ErrorLog::Write(std::string_view line) {
     }
 }
 
-const std::deque<std::string>& ErrorLog::Recent() { return RecentLines(); }
+const std::deque<std::string>& ErrorLog::Recent() {
+    return RecentLines();
+}
 
-bool ErrorLog::Contains(std::string_view text) { return CountContaining(text) > 0; }
+bool ErrorLog::Contains(std::string_view text) {
+    return CountContaining(text) > 0;
+}
 
 std::size_t ErrorLog::CountContaining(std::string_view text) {
     std::size_t count = 0;
@@ -38,8 +42,12 @@ std::size_t ErrorLog::CountContaining(std::string_view text) {
     return count;
 }
 
-void ErrorLog::Clear() { RecentLines().clear(); }
+void ErrorLog::Clear() {
+    RecentLines().clear();
+}
 
-void ErrorLog::SetEcho(bool echo) { EchoEnabled() = echo; }
+void ErrorLog::SetEcho(bool echo) {
+    EchoEnabled() = echo;
+}
 
-}  // namespace vellomir
+} // namespace vellomir

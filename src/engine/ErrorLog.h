@@ -28,4 +28,4 @@ public:
     static void SetEcho(bool echo);
 };
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -13,8 +13,7 @@ using SubscriptionToken = std::uint64_t;
 /// A typed multicast event. Raising calls every subscribed handler once, synchronously,
 /// in subscription order. A handler may unsubscribe itself or others, subscribe new
 /// handlers (heard from the next raise on) or raise further events while a raise runs.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -29,7 +28,7 @@ public:
     void Unsubscribe(SubscriptionToken token) {
         for (Entry& entry : entries_) {
             if (entry.token == token) {
-                entry.token = 0;  // removed now, erased once no raise is running
+                entry.token = 0; // removed now, erased once no raise is running
                 needsCompaction_ = true;
                 break;
             }
@@ -38,7 +37,7 @@ public:
     }
 
     void Raise(Args... args) {
-        const std::size_t count = entries_.size();  // handlers added during the raise wait for the next one
+        const std::size_t count = entries_.size(); // handlers added during the raise wait for the next one
         ++raiseDepth_;
         for (std::size_t i = 0; i < count; ++i) {
             if (entries_[i].token == 0) {
@@ -88,4 +87,4 @@ private:
     bool needsCompaction_ = false;
 };
 
-}  // namespace vellomir
+} // namespace vellomir

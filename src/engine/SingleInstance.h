@@ -5,8 +5,7 @@ namespace vellomir {
 /// Gives a scene class the static `instance` through which the rest of the game reaches it.
 /// The newest live object is the instance; destroying it clears the field, so a rebuilt
 /// scene never leaves a dangling instance behind.
-template <class T>
-class SingleInstance {
+template <class T> class SingleInstance {
 public:
     static inline T* instance = nullptr;
 
@@ -22,4 +21,4 @@ protected:
     }
 };
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -8,13 +8,15 @@ public:
     void Send(const std::string&, const Parameters&) override {}
 };
 Analytics* activeAnalytics = nullptr;
-}  // namespace
+} // namespace
 
 Analytics& Analytics::Active() {
     static DiscardingAnalytics discarding;
     return activeAnalytics != nullptr ? *activeAnalytics : discarding;
 }
 
-void Analytics::SetActive(Analytics* analytics) { activeAnalytics = analytics; }
+void Analytics::SetActive(Analytics* analytics) {
+    activeAnalytics = analytics;
+}
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -36,4 +36,4 @@ public:
     std::vector<Sent> sent;
 };
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -8,9 +8,9 @@ enum class MenuTabs {
     upgrades = 1,
     ascension = 2,
     achievements = 3,
-    quests = 4,  ///< the challenges
+    quests = 4, ///< the challenges
     amberStore = 5,
     settings = 6,
 };
 
-}  // namespace vellomir
+} // namespace vellomir

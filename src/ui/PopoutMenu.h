@@ -21,4 +21,4 @@ enum class PopoutMenu {
     starResetPrompt = 14,
 };
 
-}  // namespace vellomir
+} // namespace vellomir

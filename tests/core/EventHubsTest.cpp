@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "core/ChallengeEvents.h"
 #include "core/CustomizationEvents.h"
 #include "core/HUDEvents.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace vellomir {
 namespace {
@@ -17,7 +16,7 @@ TEST(EventHubs, InstanceIsTheLiveHubAndClearsWhenItGoes) {
         HUDEvents hud;
         EXPECT_EQ(HUDEvents::instance, &hud);
         {
-            HUDEvents rebuilt;  // a rebuilt scene's hub takes over
+            HUDEvents rebuilt; // a rebuilt scene's hub takes over
             EXPECT_EQ(HUDEvents::instance, &rebuilt);
         }
         EXPECT_EQ(HUDEvents::instance, nullptr);
@@ -44,7 +43,9 @@ TEST(EventHubs, InactiveListenerHearsNothingAndNeverTwice) {
     HUDEvents hud;
     int toasts = 0;
     std::optional<SubscriptionToken> subscription;
-    auto activate = [&] { subscription = hud.OnToastEvent.Subscribe([&](const std::string&, bool) { ++toasts; }); };
+    auto activate = [&] {
+        subscription = hud.OnToastEvent.Subscribe([&](const std::string&, bool) { ++toasts; });
+    };
     auto deactivate = [&] {
         hud.OnToastEvent.Unsubscribe(*subscription);
         subscription.reset();
@@ -71,5 +72,5 @@ TEST(EventHubs, HandlerMayRaiseAnotherEventInsideTheRaise) {
     EXPECT_EQ(order, "request;opened;after;");
 }
 
-}  // namespace
-}  // namespace vellomir
+} // namespace
+} // namespace vellomir

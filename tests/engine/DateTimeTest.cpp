@@ -16,7 +16,7 @@ TEST(DateTime, CivilAndTicksAgree) {
     EXPECT_EQ(c.hour, 23);
     EXPECT_EQ(c.minute, 59);
     EXPECT_EQ(c.second, 58);
-    EXPECT_EQ(DateTime::FromCivil(2026, 12, 22).DayOfWeek(), 2);  // a Tuesday
+    EXPECT_EQ(DateTime::FromCivil(2026, 12, 22).DayOfWeek(), 2); // a Tuesday
 }
 
 TEST(DateTime, IsoTextRoundTripsToTheTick) {
@@ -42,5 +42,5 @@ TEST(DateTime, ArithmeticStaysInRange) {
     EXPECT_EQ(t.AddSeconds(1e30).Ticks(), DateTime::kMaxTicks);
 }
 
-}  // namespace
-}  // namespace vellomir
+} // namespace
+} // namespace vellomir

@@ -1,7 +1,6 @@
 #include "engine/Event.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -29,7 +28,7 @@ TEST(Event, HandlerUnsubscribingDuringRaiseIsSafeAndOthersStillHear) {
     SubscriptionToken second = 0;
     event.Subscribe([&] {
         heard.push_back(1);
-        event.Unsubscribe(second);  // removes a handler that has not run yet in this raise
+        event.Unsubscribe(second); // removes a handler that has not run yet in this raise
     });
     second = event.Subscribe([&] { heard.push_back(2); });
     SubscriptionToken self = 0;
@@ -73,5 +72,5 @@ TEST(Event, NestedRaiseRunsInsideTheOuterOne) {
     EXPECT_EQ(heard, (std::vector<int>{0, 1}));
 }
 
-}  // namespace
-}  // namespace vellomir
+} // namespace
+} // namespace vellomir
