@@ -1,0 +1,69 @@
+#include "headless/HeadlessOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+TEST(HeadlessOptions, ReadsEveryOptionOfASession) {
+    const HeadlessCommandLine line =
+        ParseHeadlessCommandLine({"--data-dir", "/tmp/v", "--seconds", "120.5", "--fps", "30", "--now",
+                                  "2026-12-22T18:00:00", "--seed", "42", "--no-first-choice"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.command, "");
+    EXPECT_EQ(line.options.dataDir, "/tmp/v");
+    EXPECT_DOUBLE_EQ(line.options.seconds, 120.5);
+    EXPECT_DOUBLE_EQ(line.options.fps, 30.0);
+    ASSERT_TRUE(line.options.now.has_value());
+    EXPECT_EQ(line.options.now->ToIso(), "2026-12-22T18:00:00.0000000");
+    EXPECT_EQ(line.options.seed, 42u);
+    EXPECT_TRUE(line.options.noFirstChoice);
+}
+
+TEST(HeadlessOptions, DefaultsPlayAMinuteAtSixtyFrames) {
+    const HeadlessCommandLine line = ParseHeadlessCommandLine({});
+    EXPECT_EQ(line.error, "");
+    EXPECT_DOUBLE_EQ(line.options.seconds, 60.0);
+    EXPECT_DOUBLE_EQ(line.options.fps, 60.0);
+    EXPECT_FALSE(line.options.now.has_value());
+    EXPECT_FALSE(line.options.noFirstChoice);
+}
+
+TEST(HeadlessOptions, RefusesWhatItCannotRead) {
+    const struct {
+        std::vector<std::string> args;
+        const char* errorStart;
+    } cases[] = {
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--seconds", "ten"}, "--seconds takes"},
+        {{"--fps", "0"}, "--fps takes"},
+        {{"--fps", "inf"}, "--fps takes"},
+        {{"--now", "yesterday"}, "--now takes"},
+        {{"--seed", "-3"}, "--seed takes"},
+        {{"--turbo"}, "unknown option --turbo"},
+    };
+    for (const auto& c : cases) {
+        const HeadlessCommandLine line = ParseHeadlessCommandLine(c.args);
+        EXPECT_EQ(line.error.rfind(c.errorStart, 0), 0u) << c.args[0] << ": " << line.error;
+    }
+}
+
+TEST(HeadlessOptions, FormatKeepsNegativeNumbersAsWords) {
+    const HeadlessCommandLine line =
+        ParseHeadlessCommandLine({"--seed", "3", "format", "scientific", "-5", "--help"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.command, "format");
+    EXPECT_EQ(line.commandArgs, (std::vector<std::string>{"scientific", "-5", "--help"}));
+    EXPECT_EQ(line.options.seed, 3u);
+}
+
+TEST(HeadlessOptions, HelpWinsOverEverythingBeforeIt) {
+    EXPECT_EQ(ParseHeadlessCommandLine({"--seed", "3", "--help", "--turbo"}).command, "help");
+    const HeadlessCommandLine dump = ParseHeadlessCommandLine({"dump-record", "--data-dir", "d"});
+    EXPECT_EQ(dump.command, "dump-record");
+    EXPECT_EQ(dump.options.dataDir, "d");
+}
+
+}  // namespace
+}  // namespace vellomir

@@ -1,0 +1,107 @@
+#include "headless/HeadlessOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vellomir {
+
+const std::string_view kHeadlessUsage =
+    "Usage: vellomir-headless [OPTIONS]\n"
+    "       vellomir-headless COMMAND [ARGS]\n"
+    "\n"
+    "Plays Vellomir without a window at a fixed frame time, as fast as the machine allows,\n"
+    "and prints one line of JSON with the session's figures.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR        where the save files live (default: the player's data folder)\n"
+    "  --seconds N           simulated seconds to play (default 60)\n"
+    "  --fps N               simulated frames per second (default 60)\n"
+    "  --now DATETIME        the device clock at the start, local time as\n"
+    "                        YYYY-MM-DDTHH:MM:SS[.fffffff] (default: the system clock)\n"
+    "  --seed N              seed of the game's random source (default 1)\n"
+    "  --no-first-choice     leave the first-start character choice open on a new record\n"
+    "  --help                this text\n"
+    "\n"
+    "Commands:\n"
+    "  dump-record           prints the game-state record as stored JSON\n"
+    "  format NOTATION NUMBER...\n"
+    "                        prints each number as a gold label shows it, one per line;\n"
+    "                        NOTATION: mathematical, engineering, scientific, alphabeticLong,\n"
+    "                        alphabeticShort, or a stored notation number\n";
+
+namespace {
+
+bool ParseDouble(std::string_view text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end && std::isfinite(value);
+}
+
+bool ParseUnsigned(std::string_view text, std::uint64_t& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+}  // namespace
+
+HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& args) {
+    HeadlessCommandLine line;
+    HeadlessOptions& options = line.options;
+    std::size_t i = 0;
+    auto fail = [&line](std::string message) {
+        line.error = std::move(message);
+        return line;
+    };
+    while (i < args.size()) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&]() -> const std::string& { return args[++i]; };
+        if (arg == "--help" || arg == "-h") {
+            line.command = "help";
+            return line;
+        }
+        if (arg == "--no-first-choice") {
+            options.noFirstChoice = true;
+        } else if (arg == "--data-dir" || arg == "--seconds" || arg == "--fps" || arg == "--now" ||
+                   arg == "--seed") {
+            if (!hasValue) {
+                return fail(arg + " needs a value");
+            }
+            const std::string& text = value();
+            if (arg == "--data-dir") {
+                options.dataDir = text;
+            } else if (arg == "--seconds") {
+                if (!ParseDouble(text, options.seconds) || options.seconds < 0) {
+                    return fail("--seconds takes a number of seconds, not '" + text + "'");
+                }
+            } else if (arg == "--fps") {
+                if (!ParseDouble(text, options.fps) || options.fps < 1 || options.fps > 1000) {
+                    return fail("--fps takes a frame rate from 1 to 1000, not '" + text + "'");
+                }
+            } else if (arg == "--now") {
+                options.now = DateTime::ParseIso(text);
+                if (!options.now) {
+                    return fail("--now takes a local date-time such as 2026-12-22T18:00:00, not '" + text + "'");
+                }
+            } else if (!ParseUnsigned(text, options.seed)) {
+                return fail("--seed takes a whole number, not '" + text + "'");
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return fail("unknown option " + arg);
+        } else if (line.command.empty()) {
+            line.command = arg;
+            if (arg == "format") {
+                // Its words are numbers, some of them negative: they are never options.
+                line.commandArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+                return line;
+            }
+        } else {
+            line.commandArgs.push_back(arg);
+        }
+        ++i;
+    }
+    return line;
+}
+
+}  // namespace vellomir

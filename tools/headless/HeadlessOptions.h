@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/DateTime.h"
+
+namespace vellomir {
+
+/// The options of a simulated session of `vellomir-headless`.
+struct HeadlessOptions {
+    /// Where the save files live; empty means the player's own data folder.
+    std::string dataDir;
+    /// Simulated seconds to play, at a fixed frame time.
+    double seconds = 60.0;
+    /// Frames per simulated second.
+    double fps = 60.0;
+    /// The device clock at the start; the system's local time when absent.
+    std::optional<DateTime> now;
+    std::uint64_t seed = 1;
+    /// Leave the first-start character choice open on a new record (play never begins).
+    bool noFirstChoice = false;
+};
+
+/// What the command line asked for: a subcommand and its words, or a session.
+struct HeadlessCommandLine {
+    /// "" for a session, else "help", "dump-record", "format" …
+    std::string command;
+    std::vector<std::string> commandArgs;
+    HeadlessOptions options;
+    /// Set when the command line could not be understood; the text says why.
+    std::string error;
+};
+
+HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& args);
+
+extern const std::string_view kHeadlessUsage;
+
+}  // namespace vellomir
