@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace vellomir::testing {
+
+/// The steps of a file write (and a read) that a failing device can refuse.
+enum class FileStep { open, write, flush, close, rename, folderSync, read, remove, count };
+
+/// The device's files with a fault switch per step: a full disk, a folder the game may not write to,
+/// a storage device that errs. Writes that fail at `write` first write half of the bytes, as a full disk
+/// does.
+class FaultyFileSystem final : public FileSystem {
+public:
+    /// Refuses this step `times` times (every time when negative), with the system's text for `code`.
+    void FailAt(FileStep step, int times = -1, int code = ENOSPC) {
+        faults_[Index(step)] = Fault{times, code};
+    }
+    /// Only paths containing this text are refused (all when empty).
+    void FailOnlyPathsContaining(std::string text) { pathFilter_ = std::move(text); }
+    void Heal() {
+        faults_ = {};
+        pathFilter_.clear();
+    }
+    int Refusals(FileStep step) const { return refusals_[Index(step)]; }
+
+    FileError Create(const std::filesystem::path& path, std::unique_ptr<OutputFile>& file) override {
+        if (FileError error = Refuse(FileStep::open, path)) {
+            return error;
+        }
+        std::unique_ptr<OutputFile> inner;
+        if (FileError error = local_.Create(path, inner)) {
+            return error;
+        }
+        file = std::make_unique<FaultyOutputFile>(*this, std::move(inner), path);
+        return std::nullopt;
+    }
+    FileContent Read(const std::filesystem::path& path, std::size_t maxBytes) override {
+        if (FileError error = Refuse(FileStep::read, path)) {
+            FileContent content;
+            content.status = FileContent::Status::failed;
+            content.error = *error;
+            return content;
+        }
+        return local_.Read(path, maxBytes);
+    }
+    FileError Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (FileError error = Refuse(FileStep::rename, to)) {
+            return error;
+        }
+        return local_.Rename(from, to);
+    }
+    FileError SyncFolder(const std::filesystem::path& folder) override {
+        if (FileError error = Refuse(FileStep::folderSync, folder / "")) {
+            return error;
+        }
+        return local_.SyncFolder(folder);
+    }
+    FileError Remove(const std::filesystem::path& path) override {
+        if (FileError error = Refuse(FileStep::remove, path)) {
+            return error;
+        }
+        return local_.Remove(path);
+    }
+    FileError CreateFolders(const std::filesystem::path& folder) override {
+        return local_.CreateFolders(folder);
+    }
+    bool Exists(const std::filesystem::path& path) override { return local_.Exists(path); }
+    std::vector<std::string> ListFiles(const std::filesystem::path& folder) override {
+        return local_.ListFiles(folder);
+    }
+
+private:
+    struct Fault {
+        int times = 0;
+        int code = 0;
+    };
+
+    class FaultyOutputFile final : public OutputFile {
+    public:
+        FaultyOutputFile(FaultyFileSystem& owner, std::unique_ptr<OutputFile> inner,
+                         std::filesystem::path path)
+            : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
+        FileError Write(std::string_view bytes) override {
+            if (FileError error = owner_.Refuse(FileStep::write, path_)) {
+                inner_->Write(bytes.substr(0, bytes.size() / 2));
+                return error;
+            }
+            return inner_->Write(bytes);
+        }
+        FileError Sync() override {
+            if (FileError error = owner_.Refuse(FileStep::flush, path_)) {
+                return error;
+            }
+            return inner_->Sync();
+        }
+        FileError Close() override {
+            FileError innerError = inner_->Close();
+            if (FileError error = owner_.Refuse(FileStep::close, path_)) {
+                return error;
+            }
+            return innerError;
+        }
+
+    private:
+        FaultyFileSystem& owner_;
+        std::unique_ptr<OutputFile> inner_;
+        std::filesystem::path path_;
+    };
+
+    static std::size_t Index(FileStep step) { return static_cast<std::size_t>(step); }
+
+    FileError Refuse(FileStep step, const std::filesystem::path& path) {
+        Fault& fault = faults_[Index(step)];
+        if (fault.times == 0 ||
+            (!pathFilter_.empty() && path.string().find(pathFilter_) == std::string::npos)) {
+            return std::nullopt;
+        }
+        if (fault.times > 0) {
+            --fault.times;
+        }
+        ++refusals_[Index(step)];
+        return "refused " + path.string() + ": " + std::strerror(fault.code);
+    }
+
+    LocalFileSystem local_;
+    std::array<Fault, static_cast<std::size_t>(FileStep::count)> faults_{};
+    std::array<int, static_cast<std::size_t>(FileStep::count)> refusals_{};
+    std::string pathFilter_;
+};
+
+} // namespace vellomir::testing
