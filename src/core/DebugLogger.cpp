@@ -1,0 +1,26 @@
+#include "core/DebugLogger.h"
+
+#include "engine/ErrorLog.h"
+#include "persistence/DurableWrite.h"
+#include "platform/DataFolder.h"
+
+namespace vellomir {
+
+void DebugLogger::DebugLog(const std::string& stringAdd, bool print) {
+    ErrorLog::Write(stringAdd);
+    debugLog += stringAdd;
+    debugLog += '\n';
+    if (debugLog.size() > kMaxDebugLogBytes) {
+        const std::size_t cut = debugLog.find('\n', debugLog.size() - kMaxDebugLogBytes / 2);
+        debugLog.erase(0, cut == std::string::npos ? debugLog.size() : cut + 1);
+    }
+    if (!print) {
+        return;
+    }
+    const std::filesystem::path path = DataFolder::Path() / kFileName;
+    if (FileError error = WriteFileDurably(FileSystem::Device(), path, debugLog)) {
+        ErrorLog::Write("debug log not written - " + *error);
+    }
+}
+
+} // namespace vellomir

@@ -1,0 +1,59 @@
+#include "core/DebugLogger.h"
+
+#include "engine/ErrorLog.h"
+#include "platform/DataFolder.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::TemporaryFolder;
+
+class DebugLoggerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ErrorLog::SetEcho(false);
+        ErrorLog::Clear();
+        DebugLogger::debugLog.clear();
+        DataFolder::Set(folder.Path());
+    }
+    void TearDown() override {
+        DataFolder::Set({});
+        DebugLogger::debugLog.clear();
+        ErrorLog::SetEcho(true);
+    }
+    TemporaryFolder folder;
+};
+
+TEST_F(DebugLoggerTest, PrintingWritesEveryLineSoFar) {
+    DebugLogger::DebugLog("Checking ", false);
+    EXPECT_FALSE(std::filesystem::exists(folder / DebugLogger::kFileName));
+
+    DebugLogger::DebugLog("Bad save file found", true);
+
+    EXPECT_EQ(ReadWholeFile(folder / "debugLog ().txt"), "Checking \nBad save file found\n");
+    EXPECT_TRUE(ErrorLog::Contains("Checking "));
+}
+
+TEST_F(DebugLoggerTest, AMonthsLongRunKeepsOnlyTheNewestLines) {
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 3000; ++i) {
+        DebugLogger::DebugLog(line + std::to_string(i), false);
+    }
+    EXPECT_LE(DebugLogger::debugLog.size(), DebugLogger::kMaxDebugLogBytes);
+    EXPECT_EQ(DebugLogger::debugLog.front(), 'x'); // whole lines only
+    EXPECT_NE(DebugLogger::debugLog.find(line + "2999\n"), std::string::npos);
+    EXPECT_EQ(DebugLogger::debugLog.find(line + "0\n"), std::string::npos);
+}
+
+TEST_F(DebugLoggerTest, AnUnwritableFolderIsLoggedNotThrown) {
+    DataFolder::Set(folder / "absent");
+    DebugLogger::DebugLog("line", true);
+    EXPECT_TRUE(ErrorLog::Contains("debug log not written"));
+}
+
+} // namespace
+} // namespace vellomir
