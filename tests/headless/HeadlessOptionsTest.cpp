@@ -34,14 +34,10 @@ TEST(HeadlessOptions, RefusesWhatItCannotRead) {
         std::vector<std::string> args;
         const char* errorStart;
     } cases[] = {
-        {{"--seconds"}, "--seconds needs a value"},
-        {{"--seconds", "-1"}, "--seconds takes"},
-        {{"--seconds", "ten"}, "--seconds takes"},
-        {{"--fps", "0"}, "--fps takes"},
-        {{"--fps", "inf"}, "--fps takes"},
-        {{"--now", "yesterday"}, "--now takes"},
-        {{"--seed", "-3"}, "--seed takes"},
-        {{"--turbo"}, "unknown option --turbo"},
+        {{"--seconds"}, "--seconds needs a value"}, {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--seconds", "ten"}, "--seconds takes"},  {{"--fps", "0"}, "--fps takes"},
+        {{"--fps", "inf"}, "--fps takes"},          {{"--now", "yesterday"}, "--now takes"},
+        {{"--seed", "-3"}, "--seed takes"},         {{"--turbo"}, "unknown option --turbo"},
     };
     for (const auto& c : cases) {
         const HeadlessCommandLine line = ParseHeadlessCommandLine(c.args);
@@ -65,5 +61,5 @@ TEST(HeadlessOptions, HelpWinsOverEverythingBeforeIt) {
     EXPECT_EQ(dump.options.dataDir, "d");
 }
 
-}  // namespace
-}  // namespace vellomir
+} // namespace
+} // namespace vellomir
