@@ -1,0 +1,22 @@
+#pragma once
+
+#include "progression/UpgradeVocabulary.h"
+
+namespace vellomir {
+
+/// How many building levels one press of a buy button buys (`UIButtonBuyQuantity::BuyQuantity`).
+enum class BuyQuantity : int {
+    x1 = 0,
+    x10 = 1,
+    x25 = 2,
+    /// Up to the building's next milestone (10 levels for a building not owned yet).
+    xNext = 3,
+    /// As many as the gold pays for, at least 1 and at most 500.
+    xMax = 4,
+};
+
+template <> struct VocabularyNames<BuyQuantity> {
+    static constexpr auto names = std::to_array<std::string_view>({"x1", "x10", "x25", "xNext", "xMax"});
+};
+
+} // namespace vellomir
