@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/BuyQuantity.h"
+#include "ui/BuyQuantity.h"
 
 namespace vellomir {
 

@@ -1,6 +1,6 @@
 #include "progression/BuildingMilestone.h"
 #include "progression/BuildingPricing.h"
-#include "progression/QuietLog.h"
+#include "support/QuietLog.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

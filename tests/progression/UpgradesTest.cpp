@@ -1,7 +1,7 @@
 #include "progression/Upgrades.h"
 
-#include "progression/QuietLog.h"
 #include "progression/Upgrade.h"
+#include "support/QuietLog.h"
 
 #include <functional>
 #include <gtest/gtest.h>

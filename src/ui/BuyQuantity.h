@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/UpgradeVocabulary.h"
+#include "core/Vocabulary.h"
 
 namespace vellomir {
 
@@ -15,8 +15,6 @@ enum class BuyQuantity : int {
     xMax = 4,
 };
 
-template <> struct VocabularyNames<BuyQuantity> {
-    static constexpr auto names = std::to_array<std::string_view>({"x1", "x10", "x25", "xNext", "xMax"});
-};
+VELLOMIR_VOCABULARY(BuyQuantity, "x1", "x10", "x25", "xNext", "xMax");
 
 } // namespace vellomir

@@ -1,0 +1,386 @@
+#include "progression/ResearchCatalogue.h"
+
+#include "engine/ErrorLog.h"
+#include "progression/Upgrades.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace vellomir {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads the fields of one catalogue entry, noting every problem with the entry's place, so
+// that an author sees at once what to mend. An entry with any problem is left out.
+class EntryReader {
+public:
+    EntryReader(const json& object, std::string where) : object_(object), where_(std::move(where)) {
+        if (!object_.is_object()) {
+            Problem("is not an object");
+        }
+    }
+
+    bool Ok() const { return ok_; }
+
+    /// Keys that are not read here are typing mistakes: a misspelt field would silently default.
+    void OnlyKeys(std::initializer_list<std::string_view> known) {
+        if (!object_.is_object()) {
+            return;
+        }
+        for (const auto& [key, value] : object_.items()) {
+            bool listed = false;
+            for (std::string_view name : known) {
+                listed = listed || key == name;
+            }
+            if (!listed) {
+                Problem("has an unknown field '" + key + "'");
+            }
+        }
+    }
+
+    const json* Find(std::string_view key) const {
+        if (!object_.is_object()) {
+            return nullptr;
+        }
+        const auto found = object_.find(key);
+        return found == object_.end() ? nullptr : &*found;
+    }
+
+    int Int(std::string_view key, int fallback, int min, int max, bool required = false) {
+        const json* value = Find(key);
+        if (value == nullptr) {
+            if (required) {
+                Problem("lacks '" + std::string(key) + "'");
+            }
+            return fallback;
+        }
+        if (!value->is_number_integer() || value->get<long long>() < min || value->get<long long>() > max) {
+            Problem("'" + std::string(key) + "' must be a whole number from " + std::to_string(min) + " to " +
+                    std::to_string(max));
+            return fallback;
+        }
+        return value->get<int>();
+    }
+
+    double Number(std::string_view key, double fallback, double min) {
+        const json* value = Find(key);
+        if (value == nullptr) {
+            return fallback;
+        }
+        if (!value->is_number() || value->get<double>() < min) {
+            Problem("'" + std::string(key) + "' must be a number of at least " + Text(min));
+            return fallback;
+        }
+        return value->get<double>();
+    }
+
+    /// A number that must be above `above` (a growth factor, a price power).
+    double NumberAbove(std::string_view key, double fallback, double above) {
+        const json* value = Find(key);
+        if (value == nullptr) {
+            return fallback;
+        }
+        if (!value->is_number() || value->get<double>() <= above) {
+            Problem("'" + std::string(key) + "' must be a number above " + Text(above));
+            return fallback;
+        }
+        return value->get<double>();
+    }
+
+    bool Bool(std::string_view key, bool fallback) {
+        const json* value = Find(key);
+        if (value == nullptr) {
+            return fallback;
+        }
+        if (!value->is_boolean()) {
+            Problem("'" + std::string(key) + "' must be true or false");
+            return fallback;
+        }
+        return value->get<bool>();
+    }
+
+    std::string String(std::string_view key) {
+        const json* value = Find(key);
+        if (value == nullptr) {
+            return {};
+        }
+        if (!value->is_string()) {
+            Problem("'" + std::string(key) + "' must be a text");
+            return {};
+        }
+        return value->get<std::string>();
+    }
+
+    /// A name of a vocabulary; `required` entries must name one.
+    template <class E> E Name(std::string_view key, E fallback, bool required) {
+        const json* value = Find(key);
+        if (value == nullptr) {
+            if (required) {
+                Problem("lacks '" + std::string(key) + "'");
+            }
+            return fallback;
+        }
+        const auto parsed = value->is_string() ? ParseVocabulary<E>(value->get<std::string>()) : std::nullopt;
+        if (!parsed) {
+            Problem("'" + std::string(key) + "' names nothing known: " + value->dump());
+            return fallback;
+        }
+        return *parsed;
+    }
+
+    void Problem(const std::string& what) {
+        ok_ = false;
+        ErrorLog::Write("Bad research entry (" + where_ + "): " + what);
+    }
+
+private:
+    static std::string Text(double number) {
+        std::ostringstream text;
+        text << number;
+        return text.str();
+    }
+
+    const json& object_;
+    std::string where_;
+    bool ok_ = true;
+};
+
+UpgradeVariables ReadUpgradeVariables(EntryReader& upgrade, const std::string& where) {
+    UpgradeVariables variable;
+    const json* found = upgrade.Find("upgradeVariable");
+    if (found == nullptr) {
+        upgrade.Problem("lacks 'upgradeVariable'");
+        return variable;
+    }
+    EntryReader reader(*found, where + ", upgradeVariable");
+    variable.upgradeType = reader.Name<UpgradeType>("upgradeType", UpgradeType::none, true);
+    const std::string_view subTypeField = UpgradeVariables::SubTypeFieldName(variable.upgradeType);
+    reader.OnlyKeys(
+        {"upgradeType", subTypeField, "incrementBy", "incrementByVisual", "incrementByVisualEnding"});
+    if (variable.upgradeType == UpgradeType::none) {
+        reader.Problem("'upgradeType' must name a bonus type other than none");
+    } else if (const json* subType = reader.Find(subTypeField); subType == nullptr) {
+        reader.Problem("lacks '" + std::string(subTypeField) + "'");
+    } else {
+        const auto parsed = subType->is_string() ? UpgradeVariables::ParseSubType(variable.upgradeType,
+                                                                                  subType->get<std::string>())
+                                                 : std::nullopt;
+        if (!parsed) {
+            reader.Problem("'" + std::string(subTypeField) + "' names nothing known: " + subType->dump());
+        } else {
+            variable.SetSubType(*parsed);
+        }
+    }
+    variable.incrementBy = static_cast<float>(reader.Number("incrementBy", 0.0, 0.0));
+    variable.incrementByVisual = static_cast<float>(reader.Number("incrementByVisual", 0.0, 0.0));
+    variable.incrementByVisualEnding = reader.String("incrementByVisualEnding");
+    if (reader.Ok()) {
+        // The same rules the game applies to every bought step, checked before anyone buys one.
+        switch (IncrementRuleOf(variable)) {
+        case IncrementRule::invalid:
+            reader.Problem(VocabularyName(variable.upgradeType) + " " + variable.SubTypeName() +
+                           " is not a bonus research can give");
+            break;
+        case IncrementRule::needsX:
+            if (variable.incrementBy <= 0.0f) {
+                reader.Problem(variable.SubTypeName() + " needs an 'incrementBy' above 0");
+            }
+            break;
+        case IncrementRule::noX:
+            if (variable.incrementBy != 0.0f) {
+                reader.Problem(variable.SubTypeName() + " takes no 'incrementBy'");
+            }
+            break;
+        }
+    }
+    if (!reader.Ok()) {
+        upgrade.Problem("has a bad 'upgradeVariable'");
+    }
+    return variable;
+}
+
+std::optional<ResearchUpgradeEntry> ReadUpgrade(const json& object, const std::string& where) {
+    EntryReader reader(object, where);
+    reader.OnlyKeys({"index", "debugTitle", "maxStep", "priceBase", "priceBaseFluctuation", "priceMultiplier",
+                     "permanentUpgrade", "upgradeVariable"});
+    ResearchUpgradeEntry entry;
+    entry.index = reader.Int("index", 0, 0, ResearchCatalogue::maxUpgrades - 1, true);
+    entry.debugTitle = reader.String("debugTitle");
+    entry.maxStep = reader.Int("maxStep", entry.maxStep, 0, 1000);
+    entry.priceBase = reader.Number("priceBase", entry.priceBase, 0.0);
+    entry.priceBaseFluctuation = static_cast<float>(reader.Number("priceBaseFluctuation", 0.0, -1.0));
+    entry.priceMultiplier =
+        static_cast<float>(reader.NumberAbove("priceMultiplier", entry.priceMultiplier, 0.0));
+    entry.permanentUpgrade = reader.Bool("permanentUpgrade", entry.permanentUpgrade);
+    entry.upgradeVariable = ReadUpgradeVariables(reader, where);
+    return reader.Ok() ? std::optional(entry) : std::nullopt;
+}
+
+std::optional<ResearchTierEntry> ReadTier(const json& object, const std::string& where, int previousTier) {
+    EntryReader reader(object, where);
+    reader.OnlyKeys(
+        {"tier", "leevayToUnlockPoints", "basePriceNotation", "pricePowerBy", "enemyType", "upgrades"});
+    ResearchTierEntry tier;
+    tier.tier = reader.Int("tier", 0, 0, ResearchCatalogue::maxTiers - 1, true);
+    if (reader.Ok() && tier.tier <= previousTier) {
+        reader.Problem("tiers must come in rising order; tier " + std::to_string(tier.tier) +
+                       " follows tier " + std::to_string(previousTier));
+    }
+    tier.leevayToUnlockPoints = reader.Int("leevayToUnlockPoints", 0, 0, 100000);
+    tier.basePriceNotation = reader.Int("basePriceNotation", 0, 0, 300);
+    tier.pricePowerBy = static_cast<float>(reader.NumberAbove("pricePowerBy", tier.pricePowerBy, 0.0));
+    tier.enemyType = reader.Name<EnemyType>("enemyType", EnemyType::none, false);
+    const json* upgrades = reader.Find("upgrades");
+    if (upgrades == nullptr || !upgrades->is_array()) {
+        reader.Problem("needs an 'upgrades' list");
+    }
+    if (!reader.Ok()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < upgrades->size(); ++i) {
+        const std::string upgradeWhere = where + ", upgrade entry " + std::to_string(i);
+        if (tier.upgrades.size() == static_cast<std::size_t>(ResearchCatalogue::maxUpgrades)) {
+            ErrorLog::Write("Bad research entry (" + upgradeWhere + "): a tier holds at most 20 upgrades");
+            continue;
+        }
+        std::optional<ResearchUpgradeEntry> upgrade = ReadUpgrade((*upgrades)[i], upgradeWhere);
+        if (!upgrade) {
+            continue;
+        }
+        bool taken = false;
+        for (const ResearchUpgradeEntry& earlier : tier.upgrades) {
+            taken = taken || earlier.index == upgrade->index;
+        }
+        if (taken) {
+            ErrorLog::Write("Bad research entry (" + upgradeWhere + "): index " +
+                            std::to_string(upgrade->index) + " is already taken in this tier");
+            continue;
+        }
+        tier.upgrades.push_back(std::move(*upgrade));
+    }
+    if (tier.upgrades.empty()) {
+        // An empty tier would count as complete at once and pay the completed-tier bonus for nothing.
+        ErrorLog::Write("Bad research entry (" + where + "): no usable upgrade is left in this tier");
+        return std::nullopt;
+    }
+    return tier;
+}
+
+struct LevelCap {
+    UpgradeType type;
+    int subType;
+    int cap;
+};
+
+// Level bonuses with a cap: research steps beyond the cap are paid for and change nothing.
+constexpr LevelCap levelCaps[] = {
+    {UpgradeType::building, static_cast<int>(UpgradeTypeBuilding::BuildingCostDecreaseLevel),
+     Upgrades::buildingCostDecreaseLevelMax},
+    {UpgradeType::upgrades, static_cast<int>(UpgradeTypeUpgrades::UpgradeCostDecreaseLevel),
+     Upgrades::upgradeCostDecreaseLevelMax},
+    {UpgradeType::enemy, static_cast<int>(UpgradeTypeEnemy::EnemyWaveDensityLevel),
+     Upgrades::enemyWaveDensityLevelMax},
+    {UpgradeType::enemy, static_cast<int>(UpgradeTypeEnemy::EnemySpawnRateLevel),
+     Upgrades::enemySpawnRateLevelMax},
+    {UpgradeType::firefly, static_cast<int>(UpgradeTypeFirefly::FireflySpeedLevel),
+     Upgrades::fireflySpeedLevelMax},
+    {UpgradeType::firefly, static_cast<int>(UpgradeTypeFirefly::FireflySizeLevel),
+     Upgrades::fireflySizeLevelMax},
+    {UpgradeType::firefly, static_cast<int>(UpgradeTypeFirefly::FireflyRespawnLevel),
+     Upgrades::fireflyRespawnLevelMax},
+    {UpgradeType::speedStep, static_cast<int>(UpgradeTypeSpeedStep::SpeedStepDeteriorationByHitLevel),
+     Upgrades::speedStepDeteriorationByHitLevelMax},
+    {UpgradeType::katanaSlash, static_cast<int>(UpgradeTypeKatanaSlash::KatanaSlashSlashRangeLevel),
+     Upgrades::katanaSlashSlashRangeLevelMax},
+    {UpgradeType::shurikenVortex, static_cast<int>(UpgradeTypeShurikenVortex::ShurikenVortexCooldownLevel),
+     Upgrades::shurikenVortexCooldownLevelMax},
+};
+
+void WarnAboutStepsBeyondCaps(const ResearchCatalogue& catalogue, std::string_view fileName) {
+    for (const LevelCap& capped : levelCaps) {
+        int steps = 0;
+        std::string name;
+        for (const ResearchTierEntry& tier : catalogue.tiers) {
+            for (const ResearchUpgradeEntry& upgrade : tier.upgrades) {
+                if (upgrade.upgradeVariable.upgradeType == capped.type &&
+                    upgrade.upgradeVariable.SubType() == capped.subType) {
+                    steps += upgrade.Steps();
+                    name = upgrade.upgradeVariable.SubTypeName();
+                }
+            }
+        }
+        if (steps > capped.cap) {
+            ErrorLog::Write("Bad research catalogue (" + std::string(fileName) +
+                            "): " + std::to_string(steps) + " steps of " + name + " exceed its cap of " +
+                            std::to_string(capped.cap));
+        }
+    }
+    int ropeHookSecondsOff = 0;
+    for (const ResearchTierEntry& tier : catalogue.tiers) {
+        for (const ResearchUpgradeEntry& upgrade : tier.upgrades) {
+            if (upgrade.upgradeVariable.upgradeType == UpgradeType::ropeHook &&
+                upgrade.upgradeVariable.upgradeRopeHook == UpgradeTypeRopeHook::RopeHookCooldownLevel) {
+                ropeHookSecondsOff += upgrade.Steps() * static_cast<int>(upgrade.upgradeVariable.incrementBy);
+            }
+        }
+    }
+    if (Upgrades{}.ropeHookCooldown - ropeHookSecondsOff <= Upgrades::ropeHookCooldownFloor) {
+        ErrorLog::Write("Bad research catalogue (" + std::string(fileName) +
+                        "): the rope hook cooldown steps take " + std::to_string(ropeHookSecondsOff) +
+                        " s off, leaving 5 s or less");
+    }
+}
+
+} // namespace
+
+ResearchCatalogue ResearchCatalogue::Parse(std::string_view text, std::string_view fileName) {
+    ResearchCatalogue catalogue;
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        ErrorLog::Write("Bad research catalogue (" + std::string(fileName) + "): " + error.what());
+        return catalogue;
+    }
+    const auto tiers = document.is_object() ? document.find("tiers") : document.end();
+    if (tiers == document.end() || !tiers->is_array()) {
+        ErrorLog::Write("Bad research catalogue (" + std::string(fileName) + "): needs a 'tiers' list");
+        return catalogue;
+    }
+    int previousTier = -1;
+    for (std::size_t i = 0; i < tiers->size(); ++i) {
+        const json& object = (*tiers)[i];
+        std::string where = std::string(fileName) + ", tier entry " + std::to_string(i);
+        if (object.is_object() && object.contains("tier") && object["tier"].is_number_integer()) {
+            where += " (tier " + std::to_string(object["tier"].get<long long>()) + ")";
+        }
+        std::optional<ResearchTierEntry> tier = ReadTier(object, where, previousTier);
+        if (tier) {
+            previousTier = tier->tier;
+            catalogue.tiers.push_back(std::move(*tier));
+        }
+    }
+    WarnAboutStepsBeyondCaps(catalogue, fileName);
+    return catalogue;
+}
+
+ResearchCatalogue ResearchCatalogue::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ErrorLog::Write("Bad research catalogue (" + path + "): the file cannot be read");
+        return {};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}
+
+std::string ResearchCatalogue::DefaultPath() {
+    return std::string(VELLOMIR_DEFAULT_ASSETS_DIR) + "/data/research.json";
+}
+
+} // namespace vellomir
