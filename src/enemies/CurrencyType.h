@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vellomir {
+
+/// What a dropped coin turns out to be (`Coin::CurrencyType`); the order is the order of value.
+enum class CurrencyType : int {
+    coin = 0,
+    emerald = 1,
+    sapphire = 2,
+    ruby = 3,
+    diamond = 4,
+};
+
+} // namespace vellomir
