@@ -1,0 +1,119 @@
+#include "persistence/SaveFileLoader.h"
+
+#include "core/DebugLogger.h"
+#include "engine/ErrorLog.h"
+#include "persistence/KeyedStore.h"
+#include "persistence/SetAside.h"
+
+#include <cmath>
+
+namespace vellomir {
+
+namespace {
+
+StoredRecord Damaged(std::string problem) {
+    StoredRecord stored;
+    stored.status = StoredRecord::Status::damaged;
+    stored.problem = std::move(problem);
+    return stored;
+}
+
+std::string FileName(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+// Tries one save file; a damaged one is moved aside so that no later save writes over it.
+bool TryFile(FileSystem& fileSystem, const std::filesystem::path& file, const std::string& rescueName,
+             const std::string& saveKey, DateTime now, LoadedSave& loaded, bool& broken) {
+    StoredRecord stored = ReadStoredRecord(fileSystem, file, saveKey);
+    switch (stored.status) {
+    case StoredRecord::Status::record:
+        loaded.record = std::move(stored.record);
+        return true;
+    case StoredRecord::Status::missing:
+        return false;
+    case StoredRecord::Status::damaged:
+        break;
+    }
+    broken = true;
+    DebugLogger::DebugLog("save load - " + FileName(file) + " is damaged: " + stored.problem, false);
+    if (!SetDamagedSaveAside(fileSystem, file, rescueName, now)) {
+        loaded.damagedInPlace.push_back(file);
+    }
+    return false;
+}
+
+} // namespace
+
+double StoredRecord::TimeActivePlay() const {
+    const auto time = record.find("timeActivePlay");
+    if (time == record.end() || !time->is_number()) {
+        return 0.0;
+    }
+    const double seconds = time->get<double>();
+    return std::isfinite(seconds) ? seconds : 0.0;
+}
+
+StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::path& path,
+                              const std::string& saveKey) {
+    StoreContent content = KeyedStore::Read(fileSystem, path);
+    switch (content.status) {
+    case StoreContent::Status::missing:
+        return StoredRecord{};
+    case StoreContent::Status::damaged:
+        return Damaged(content.problem);
+    case StoreContent::Status::read:
+        break;
+    }
+    const auto entry = content.entries.find(saveKey);
+    if (entry == content.entries.end()) {
+        return Damaged("no record under the save key");
+    }
+    if (!entry->second.is_object()) {
+        return Damaged("the save key holds no record");
+    }
+    StoredRecord stored;
+    stored.status = StoredRecord::Status::record;
+    stored.record = std::move(entry->second);
+    return stored;
+}
+
+bool SetDamagedSaveAside(FileSystem& fileSystem, const std::filesystem::path& file,
+                         const std::string& rescueName, DateTime now) {
+    const SetAsideResult result = SetFileAside(fileSystem, file, rescueName, now);
+    if (result.path.empty()) {
+        ErrorLog::Write("save error - " + FileName(file) +
+                        " could not be set aside: " + result.error.value_or("unknown"));
+        return false;
+    }
+    DebugLogger::DebugLog("save load - " + FileName(file) + " set aside as " + FileName(result.path), false);
+    if (result.error) {
+        ErrorLog::Write("save error - " + *result.error);
+    }
+    return true;
+}
+
+LoadedSave LoadSaveFiles(FileSystem& fileSystem, const SaveFilePaths& paths, const std::string& saveKey,
+                         DateTime now) {
+    LoadedSave loaded;
+    if (TryFile(fileSystem, paths.main, SaveFilePaths::kCorruptedName, saveKey, now, loaded,
+                loaded.mainBroken)) {
+        loaded.source = LoadedSave::Source::main;
+        return loaded;
+    }
+    // Tried even when the main file is simply missing: a new game must never hide a readable backup.
+    if (TryFile(fileSystem, paths.backup, SaveFilePaths::kCorruptedBackupName, saveKey, now, loaded,
+                loaded.backupBroken)) {
+        loaded.source = LoadedSave::Source::backup;
+        DebugLogger::DebugLog("save load - playing on from " + FileName(paths.backup), false);
+        return loaded;
+    }
+    if (fileSystem.Exists(paths.olderFormat)) {
+        DebugLogger::DebugLog("save load - " + FileName(paths.olderFormat) +
+                                  " is of an older format that is not read; it is left as it is",
+                              false);
+    }
+    return loaded;
+}
+
+} // namespace vellomir

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/DateTime.h"
+#include "persistence/SaveFilePaths.h"
+#include "platform/FileSystem.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace vellomir {
+
+/// One save file read for the record it keeps under the save key.
+struct StoredRecord {
+    enum class Status { record, missing, damaged };
+    Status status = Status::missing;
+    nlohmann::json record; ///< an object, when there is a record
+    std::string problem;   ///< why the file is damaged
+
+    /// The stored record's seconds of active play; 0 when it has none that reads as a number.
+    double TimeActivePlay() const;
+};
+
+/// Reads the file's record. A file that is unreadable, fails its checksums, lacks the save key or keeps
+/// something other than a record under it is damaged: it holds no progress the game can trust.
+StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::path& path,
+                              const std::string& saveKey);
+
+/// What the start of a run found in the save files.
+struct LoadedSave {
+    enum class Source { main, backup, none };
+    Source source = Source::none;
+    nlohmann::json record; ///< the stored record, unless the source is none
+    bool mainBroken = false;
+    bool backupBroken = false;
+    /// Damaged files that could not be moved aside; nothing may be written over them until they are.
+    std::vector<std::filesystem::path> damagedInPlace;
+};
+
+/// The fallback chain at the start of a run: the main file, else the backup, else nothing (a new game).
+/// A damaged file is moved aside under its rescue name before the next one is tried; one that cannot be
+/// moved is listed in `damagedInPlace`. A file of the older format is left unread and untouched. Every
+/// problem is logged; nothing throws.
+LoadedSave LoadSaveFiles(FileSystem& fileSystem, const SaveFilePaths& paths, const std::string& saveKey,
+                         DateTime now);
+
+/// Moves a damaged save to its rescue name (never over an earlier rescued copy) and logs where it went.
+/// False, logged, when it could not be moved.
+bool SetDamagedSaveAside(FileSystem& fileSystem, const std::filesystem::path& file,
+                         const std::string& rescueName, DateTime now);
+
+} // namespace vellomir
