@@ -10,7 +10,7 @@ namespace vellomir {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 std::string ValueText(const json& value) {
     // Text that is not valid UTF-8 (a name typed on an odd keyboard) is stored replaced, not refused.

@@ -11,8 +11,9 @@
 
 namespace vellomir {
 
-/// Values under text keys, as one save file holds them.
-using KeyedEntries = std::map<std::string, nlohmann::json>;
+/// Values under text keys, as one save file holds them. Members of objects keep the order they were written
+/// in.
+using KeyedEntries = std::map<std::string, nlohmann::ordered_json>;
 
 /// What reading a save file gave. A damaged file holds no entries at all: not one value of it is trusted.
 struct StoreContent {

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kTimeKey = "snapshotTime";
 constexpr const char* kExtension = ".data";
 
-double NumberField(const nlohmann::json& record, const char* name) {
+double NumberField(const nlohmann::ordered_json& record, const char* name) {
     const auto field = record.find(name);
     if (field == record.end() || !field->is_number()) {
         return 0.0;
@@ -98,7 +98,7 @@ std::filesystem::path RecordSnapshots::FreeName(DateTime now) const {
     return path;
 }
 
-FileError RecordSnapshots::Take(const nlohmann::json& record, DateTime now) {
+FileError RecordSnapshots::Take(const nlohmann::ordered_json& record, DateTime now) {
     if (FileError error = fileSystem_.CreateFolders(paths_.snapshots)) {
         return error;
     }
@@ -139,7 +139,7 @@ void RecordSnapshots::Prune(const std::vector<SnapshotInfo>& snapshots) {
     }
 }
 
-std::optional<nlohmann::json> RecordSnapshots::Record(const SnapshotInfo& snapshot) const {
+std::optional<nlohmann::ordered_json> RecordSnapshots::Record(const SnapshotInfo& snapshot) const {
     StoredRecord stored = ReadStoredRecord(fileSystem_, snapshot.path, saveKey_);
     if (stored.status != StoredRecord::Status::record) {
         return std::nullopt;
@@ -152,7 +152,7 @@ FileError RecordSnapshots::Restore(std::size_t index, DateTime now) {
     if (index >= snapshots.size()) {
         return "there is no snapshot " + std::to_string(index + 1);
     }
-    const std::optional<nlohmann::json> record = Record(snapshots[index]);
+    const std::optional<nlohmann::ordered_json> record = Record(snapshots[index]);
     if (!record) {
         return snapshots[index].path.filename().string() + " no longer reads as a snapshot";
     }

@@ -39,10 +39,10 @@ public:
     /// True when a snapshot of a record at this play time is due now.
     bool Due(double timeActivePlay, DateTime now) const;
     /// Writes a snapshot durably, then drops those no longer kept. The error says why it was not written.
-    FileError Take(const nlohmann::json& record, DateTime now);
+    FileError Take(const nlohmann::ordered_json& record, DateTime now);
 
     /// The record a snapshot holds; nothing when it no longer reads.
-    std::optional<nlohmann::json> Record(const SnapshotInfo& snapshot) const;
+    std::optional<nlohmann::ordered_json> Record(const SnapshotInfo& snapshot) const;
 
     /// Makes the snapshot at `index` of `List()` (0 = newest) the main save: the current main file is first
     /// copied aside as "Vellomir_before_restore.data" (never over an earlier one). The error says why not.

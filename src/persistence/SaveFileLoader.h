@@ -15,8 +15,8 @@ namespace vellomir {
 struct StoredRecord {
     enum class Status { record, missing, damaged };
     Status status = Status::missing;
-    nlohmann::json record; ///< an object, when there is a record
-    std::string problem;   ///< why the file is damaged
+    nlohmann::ordered_json record; ///< an object, when there is a record
+    std::string problem;           ///< why the file is damaged
 
     /// The stored record's seconds of active play; 0 when it has none that reads as a number.
     double TimeActivePlay() const;
@@ -31,7 +31,7 @@ StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::pat
 struct LoadedSave {
     enum class Source { main, backup, none };
     Source source = Source::none;
-    nlohmann::json record; ///< the stored record, unless the source is none
+    nlohmann::ordered_json record; ///< the stored record, unless the source is none
     bool mainBroken = false;
     bool backupBroken = false;
     /// Damaged files that could not be moved aside; nothing may be written over them until they are.

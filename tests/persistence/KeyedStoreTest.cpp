@@ -9,7 +9,7 @@
 namespace vellomir {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using testing::FaultyFileSystem;
 using testing::FileStep;
 using testing::TemporaryFolder;
@@ -145,6 +145,14 @@ TEST(KeyedStore, TextThatIsNotUtf8IsStoredReplacedInsteadOfFailingTheSave) {
     const StoreContent content = KeyedStore::Parse(KeyedStore::Serialize(entries));
     ASSERT_EQ(content.status, StoreContent::Status::read) << content.problem;
     EXPECT_EQ(content.entries.at("key")["accountEmail"], "ninja\xEF\xBF\xBD");
+}
+
+TEST(KeyedStore, MembersKeepTheOrderTheyWereWrittenIn) {
+    const KeyedEntries entries{
+        {"key", nlohmann::ordered_json{{"zoneTimerNow", 1}, {"gold", 2}, {"amber", 3}}}};
+    const StoreContent content = KeyedStore::Parse(KeyedStore::Serialize(entries));
+    ASSERT_EQ(content.status, StoreContent::Status::read) << content.problem;
+    EXPECT_EQ(content.entries.at("key").dump(), R"({"zoneTimerNow":1,"gold":2,"amber":3})");
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace vellomir {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using testing::FaultyFileSystem;
 using testing::FileStep;
 using testing::ReadWholeFile;
