@@ -1,7 +1,7 @@
 # The two set-up commands of the README: `make run` and `make test`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
-RUN_ARGS ?= --seconds 60
+RUN_ARGS ?=
 
 .PHONY: deps configure build test run bench clean
 
@@ -18,8 +18,8 @@ test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j 4
 
 run: build
-	@echo "The windowed front end is not built yet: starting vellomir-headless $(RUN_ARGS)"
-	@$(BUILD_DIR)/vellomir-headless $(RUN_ARGS)
+	@echo "Starting vellomir $(RUN_ARGS)"
+	@$(BUILD_DIR)/vellomir $(RUN_ARGS)
 
 bench: build
 	@$(BUILD_DIR)/vellomir-bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+#include <string>
+#include <vector>
+
+namespace vellomir {
+
+/// One sprite as the stage draws it this frame, read from the game's sprite renderer and its object.
+struct StageSprite {
+    std::string spriteId;
+    QPointF position;          ///< world position of the sprite's centre
+    QSizeF scale{1, 1};        ///< world scale; a negative side mirrors the picture
+    float rotationDegrees = 0; ///< counter-clockwise, as the world turns
+    bool flipX = false;
+    bool flipY = false;
+    float alpha = 1;  ///< 0 invisible … 1 opaque (zone cross-fades and fading effects)
+    QSizeF tiledSize; ///< empty: drawn once; otherwise the picture repeats over this area
+};
+
+/// What the camera sees: its centre and its half height, both in world units.
+struct StageCamera {
+    QPointF position;
+    double orthographicSize = 5;
+    QColor background{QColor(0x1b, 0x1f, 0x33)};
+};
+
+/// Everything the stage draws in one frame, back to front.
+struct StageFrame {
+    StageCamera camera;
+    std::vector<StageSprite> sprites;
+};
+
+} // namespace vellomir

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "stage/SpriteArt.h"
+#include "stage/SpriteAtlas.h"
+#include "stage/StageFrame.h"
+#include "stage/StageProjection.h"
+
+#include <QQuickItem>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <set>
+#include <string>
+
+namespace vellomir {
+
+/// The stage: draws the game's sprites through its camera with the scene graph, from one texture atlas
+/// rasterised at the display's scale. It holds no game state; it shows the last frame it was given, and
+/// reports presses on the stage (not on the menus above it) in its own coordinates.
+class StageItem : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit StageItem(QQuickItem* parent = nullptr);
+
+    /// The pictures to draw from; the atlas is rasterised from them for the current scale.
+    void SetArt(SpriteArt art);
+    /// Shows this frame at the next redraw.
+    void ShowFrame(StageFrame frame);
+    const StageFrame& frame() const { return frame_; }
+    StageProjection Projection() const { return StageProjection(frame_.camera, size()); }
+    /// The rasterised atlas in use (empty before the first frame at a known size).
+    const SpriteAtlas& atlas() const { return atlas_; }
+
+    /// Device pixels per world unit for a view of this height: stepped, so that resizing a window does
+    /// not rasterise the art again for every pixel it moves.
+    static double AtlasScaleFor(double viewHeight, double orthographicSize, double devicePixelRatio);
+
+signals:
+    void pointerPressed(int pointerId, QPointF viewPosition);
+    void pointerMoved(int pointerId, QPointF viewPosition);
+    void pointerReleased(int pointerId, QPointF viewPosition);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+
+private:
+    double WantedAtlasScale() const;
+    void RebuildAtlas();
+    void ScheduleAtlasRebuild();
+
+    SpriteArt art_;
+    SpriteAtlas atlas_;
+    int atlasGeneration_ = 0;
+    StageFrame frame_;
+    QTimer atlasRebuild_;
+    std::set<std::string> reportedMissing_;
+};
+
+} // namespace vellomir

@@ -1,0 +1,116 @@
+#include "stage/StageItem.h"
+
+#include "Fixtures.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+// A 400 × 300 stage with the camera at the origin: 30 pixels per world unit, the origin at (200, 150).
+class StageItemDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_.resize(400, 300);
+        stage_ = new StageItem(window_.contentItem());
+        stage_->setSize(QSizeF(400, 300));
+        stage_->SetArt(SpriteArt::Load(testing::FixtureArtFolder()));
+        window_.show();
+    }
+
+    QImage Draw(std::vector<StageSprite> sprites) {
+        StageFrame frame;
+        frame.camera.background = QColor(Qt::black);
+        frame.sprites = std::move(sprites);
+        stage_->ShowFrame(std::move(frame));
+        QCoreApplication::processEvents();
+        return window_.grabWindow();
+    }
+
+    static StageSprite Sprite(const char* id, QPointF position) {
+        StageSprite sprite;
+        sprite.spriteId = id;
+        sprite.position = position;
+        return sprite;
+    }
+
+    QQuickWindow window_;
+    StageItem* stage_ = nullptr;
+};
+
+TEST_F(StageItemDrawing, DrawsSpritesWhereTheCameraSeesThem) {
+    const QImage image = Draw({Sprite("block", {2, 1})});
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(260, 120), QColor(Qt::red)) << "two right, one up";
+    EXPECT_EQ(image.pixelColor(260 - 13, 120 - 13), QColor(Qt::red)) << "inside its one-unit square";
+    EXPECT_EQ(image.pixelColor(260 - 17, 120), QColor(Qt::black)) << "outside it";
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::black));
+}
+
+TEST_F(StageItemDrawing, FlippingAndNegativeScaleMirrorThePicture) {
+    StageSprite flipped = Sprite("halves", {0, 2});
+    flipped.flipX = true;
+    StageSprite mirrored = Sprite("halves", {0, -2});
+    mirrored.scale = {-1, 1};
+    StageSprite twice = Sprite("halves", {0, 0});
+    twice.flipX = true;
+    twice.scale = {-1, 1}; // flipped and mirrored: back the right way round
+    const QImage image = Draw({flipped, mirrored, twice});
+    EXPECT_EQ(image.pixelColor(200 - 15, 90), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(200 + 15, 90), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(200 - 15, 210), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(200 - 15, 150), QColor(Qt::blue));
+}
+
+TEST_F(StageItemDrawing, LaterSpritesCoverEarlierOnesAndAlphaBlends) {
+    StageSprite faded = Sprite("block", {-3, 0});
+    faded.alpha = 0.5f;
+    StageSprite hidden = Sprite("block", {3, 0});
+    hidden.alpha = 0;
+    const QImage image = Draw({Sprite("halves", {0, 0}), Sprite("block", {0, 0}), faded, hidden});
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(200 - 24, 150), QColor(Qt::blue)) << "the block covers only its own unit";
+    const QColor half = image.pixelColor(200 - 90, 150);
+    EXPECT_NEAR(half.red(), 128, 3);
+    EXPECT_EQ(half.green(), 0);
+    EXPECT_EQ(image.pixelColor(200 + 90, 150), QColor(Qt::black));
+}
+
+TEST_F(StageItemDrawing, TiledSpritesRepeatTheirPictureOverTheArea) {
+    StageSprite strip = Sprite("halves", {0, 0});
+    strip.tiledSize = {5, 0.5}; // two and a half pictures wide
+    const QImage image = Draw({strip});
+    // From the left edge at x = -2.5: blue, green, blue, green, blue (cut), then nothing.
+    const struct {
+        double worldX;
+        QColor colour;
+    } expected[] = {{-2.25, Qt::blue}, {-1.25, Qt::green}, {-0.25, Qt::blue}, {0.75, Qt::green},
+                    {1.75, Qt::blue},  {2.25, Qt::blue},   {2.75, Qt::black}};
+    for (const auto& point : expected) {
+        EXPECT_EQ(image.pixelColor(static_cast<int>(200 + point.worldX * 30), 150), point.colour)
+            << "at x = " << point.worldX;
+    }
+}
+
+TEST_F(StageItemDrawing, SpritesWithoutArtAreLeftOut) {
+    const QImage image = Draw({Sprite("no-such-sprite", {0, 0}), Sprite("block", {0, 0})});
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));
+}
+
+TEST_F(StageItemDrawing, FollowsTheCamera) {
+    StageFrame frame;
+    frame.camera.position = {10, 0};
+    frame.camera.background = QColor(Qt::black);
+    frame.sprites = {Sprite("block", {10, 0}), Sprite("block", {0, 0})};
+    stage_->ShowFrame(frame);
+    QCoreApplication::processEvents();
+    const QImage image = window_.grabWindow();
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(5, 150), QColor(Qt::black)) << "the block at x = 0 is out of sight";
+}
+
+} // namespace
+} // namespace vellomir
