@@ -1,10 +1,10 @@
 #include "progression/ResearchCatalogue.h"
 
+#include "core/CatalogueEntryReader.h"
 #include "engine/ErrorLog.h"
 #include "progression/Upgrades.h"
 
 #include <fstream>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -14,149 +14,14 @@ namespace {
 
 using nlohmann::json;
 
-// Reads the fields of one catalogue entry, noting every problem with the entry's place, so
-// that an author sees at once what to mend. An entry with any problem is left out.
-class EntryReader {
-public:
-    EntryReader(const json& object, std::string where) : object_(object), where_(std::move(where)) {
-        if (!object_.is_object()) {
-            Problem("is not an object");
-        }
-    }
-
-    bool Ok() const { return ok_; }
-
-    /// Keys that are not read here are typing mistakes: a misspelt field would silently default.
-    void OnlyKeys(std::initializer_list<std::string_view> known) {
-        if (!object_.is_object()) {
-            return;
-        }
-        for (const auto& [key, value] : object_.items()) {
-            bool listed = false;
-            for (std::string_view name : known) {
-                listed = listed || key == name;
-            }
-            if (!listed) {
-                Problem("has an unknown field '" + key + "'");
-            }
-        }
-    }
-
-    const json* Find(std::string_view key) const {
-        if (!object_.is_object()) {
-            return nullptr;
-        }
-        const auto found = object_.find(key);
-        return found == object_.end() ? nullptr : &*found;
-    }
-
-    int Int(std::string_view key, int fallback, int min, int max, bool required = false) {
-        const json* value = Find(key);
-        if (value == nullptr) {
-            if (required) {
-                Problem("lacks '" + std::string(key) + "'");
-            }
-            return fallback;
-        }
-        if (!value->is_number_integer() || value->get<long long>() < min || value->get<long long>() > max) {
-            Problem("'" + std::string(key) + "' must be a whole number from " + std::to_string(min) + " to " +
-                    std::to_string(max));
-            return fallback;
-        }
-        return value->get<int>();
-    }
-
-    double Number(std::string_view key, double fallback, double min) {
-        const json* value = Find(key);
-        if (value == nullptr) {
-            return fallback;
-        }
-        if (!value->is_number() || value->get<double>() < min) {
-            Problem("'" + std::string(key) + "' must be a number of at least " + Text(min));
-            return fallback;
-        }
-        return value->get<double>();
-    }
-
-    /// A number that must be above `above` (a growth factor, a price power).
-    double NumberAbove(std::string_view key, double fallback, double above) {
-        const json* value = Find(key);
-        if (value == nullptr) {
-            return fallback;
-        }
-        if (!value->is_number() || value->get<double>() <= above) {
-            Problem("'" + std::string(key) + "' must be a number above " + Text(above));
-            return fallback;
-        }
-        return value->get<double>();
-    }
-
-    bool Bool(std::string_view key, bool fallback) {
-        const json* value = Find(key);
-        if (value == nullptr) {
-            return fallback;
-        }
-        if (!value->is_boolean()) {
-            Problem("'" + std::string(key) + "' must be true or false");
-            return fallback;
-        }
-        return value->get<bool>();
-    }
-
-    std::string String(std::string_view key) {
-        const json* value = Find(key);
-        if (value == nullptr) {
-            return {};
-        }
-        if (!value->is_string()) {
-            Problem("'" + std::string(key) + "' must be a text");
-            return {};
-        }
-        return value->get<std::string>();
-    }
-
-    /// A name of a vocabulary; `required` entries must name one.
-    template <class E> E Name(std::string_view key, E fallback, bool required) {
-        const json* value = Find(key);
-        if (value == nullptr) {
-            if (required) {
-                Problem("lacks '" + std::string(key) + "'");
-            }
-            return fallback;
-        }
-        const auto parsed = value->is_string() ? ParseVocabulary<E>(value->get<std::string>()) : std::nullopt;
-        if (!parsed) {
-            Problem("'" + std::string(key) + "' names nothing known: " + value->dump());
-            return fallback;
-        }
-        return *parsed;
-    }
-
-    void Problem(const std::string& what) {
-        ok_ = false;
-        ErrorLog::Write("Bad research entry (" + where_ + "): " + what);
-    }
-
-private:
-    static std::string Text(double number) {
-        std::ostringstream text;
-        text << number;
-        return text.str();
-    }
-
-    const json& object_;
-    std::string where_;
-    bool ok_ = true;
-};
-
-UpgradeVariables ReadUpgradeVariables(EntryReader& upgrade, const std::string& where) {
+UpgradeVariables ReadUpgradeVariables(CatalogueEntryReader& upgrade, const std::string& where) {
     UpgradeVariables variable;
     const json* found = upgrade.Find("upgradeVariable");
     if (found == nullptr) {
         upgrade.Problem("lacks 'upgradeVariable'");
         return variable;
     }
-    EntryReader reader(*found, where + ", upgradeVariable");
+    CatalogueEntryReader reader(*found, "research entry", where + ", upgradeVariable");
     variable.upgradeType = reader.Name<UpgradeType>("upgradeType", UpgradeType::none, true);
     const std::string_view subTypeField = UpgradeVariables::SubTypeFieldName(variable.upgradeType);
     reader.OnlyKeys(
@@ -204,7 +69,7 @@ UpgradeVariables ReadUpgradeVariables(EntryReader& upgrade, const std::string& w
 }
 
 std::optional<ResearchUpgradeEntry> ReadUpgrade(const json& object, const std::string& where) {
-    EntryReader reader(object, where);
+    CatalogueEntryReader reader(object, "research entry", where);
     reader.OnlyKeys({"index", "debugTitle", "maxStep", "priceBase", "priceBaseFluctuation", "priceMultiplier",
                      "permanentUpgrade", "upgradeVariable"});
     ResearchUpgradeEntry entry;
@@ -221,7 +86,7 @@ std::optional<ResearchUpgradeEntry> ReadUpgrade(const json& object, const std::s
 }
 
 std::optional<ResearchTierEntry> ReadTier(const json& object, const std::string& where, int previousTier) {
-    EntryReader reader(object, where);
+    CatalogueEntryReader reader(object, "research entry", where);
     reader.OnlyKeys(
         {"tier", "leevayToUnlockPoints", "basePriceNotation", "pricePowerBy", "enemyType", "upgrades"});
     ResearchTierEntry tier;
