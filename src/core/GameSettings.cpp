@@ -1,0 +1,113 @@
+#include "core/GameSettings.h"
+
+#include "engine/ErrorLog.h"
+
+#include <fstream>
+
+namespace vellomir {
+
+namespace {
+
+std::optional<GameSettings>& Installed() {
+    static std::optional<GameSettings> settings;
+    return settings;
+}
+
+std::size_t CountCharacters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<std::vector<std::uint8_t>> ParseHex(const std::string& text) {
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        return -1;
+    };
+    if (text.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = nibble(text[i]);
+        const int low = nibble(text[i + 1]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadText(const nlohmann::json& json, const char* name) {
+    const auto it = json.find(name);
+    if (it == json.end() || !it->is_string()) {
+        ErrorLog::Write(std::string("Bad setting ") + name + ": text expected");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+} // namespace
+
+GameSettings GameSettings::FromJson(const nlohmann::json& json) {
+    GameSettings settings;
+    if (!json.is_object()) {
+        ErrorLog::Write("Bad settings: a JSON object expected");
+        return settings;
+    }
+    if (auto saveKey = ReadText(json, "saveKey")) {
+        if (CountCharacters(*saveKey) == kSaveKeyCharacters) {
+            settings.saveKey = std::move(*saveKey);
+        } else {
+            ErrorLog::Write("Bad setting saveKey: 8 characters expected");
+        }
+    }
+    if (const auto saltText = ReadText(json, "cipherSalt")) {
+        auto salt = ParseHex(*saltText);
+        if (salt && salt->size() == kSaltBytes) {
+            settings.cipherSalt = std::move(*salt);
+        } else {
+            ErrorLog::Write("Bad setting cipherSalt: 13 bytes as 26 hex digits expected");
+        }
+    }
+    return settings;
+}
+
+GameSettings GameSettings::LoadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    if (!file.is_open() || json.is_discarded()) {
+        ErrorLog::Write("Settings file not readable: " + path.string());
+        return GameSettings{};
+    }
+    return FromJson(json);
+}
+
+std::filesystem::path GameSettings::DefaultFile() {
+    return std::filesystem::path(VELLOMIR_DEFAULT_ASSETS_DIR) / "data" / "settings.json";
+}
+
+const GameSettings& GameSettings::Active() {
+    std::optional<GameSettings>& installed = Installed();
+    if (!installed) {
+        installed = LoadFile(DefaultFile());
+    }
+    return *installed;
+}
+
+void GameSettings::SetActive(std::optional<GameSettings> settings) {
+    Installed() = std::move(settings);
+}
+
+} // namespace vellomir
