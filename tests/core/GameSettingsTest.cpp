@@ -1,20 +1,14 @@
 #include "core/GameSettings.h"
 
 #include "engine/ErrorLog.h"
+#include "support/QuietLogTest.h"
 
 #include <gtest/gtest.h>
 
 namespace vellomir {
 namespace {
 
-class GameSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ErrorLog::SetEcho(false);
-        ErrorLog::Clear();
-    }
-    void TearDown() override { ErrorLog::SetEcho(true); }
-};
+using GameSettingsTest = QuietLogTest;
 
 TEST_F(GameSettingsTest, TheShippedFileIsComplete) {
     const GameSettings settings = GameSettings::LoadFile(GameSettings::DefaultFile());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/PlayerData.h"
+
+#include <memory>
+
+namespace vellomir {
+
+/// Holder of the live game-state record. Set by the local loader, replaced by a cloud copy that wins,
+/// re-assigned by the ascension with the record `PlayerDataAscend` returns. Empty until a record is
+/// loaded or created; shared, because the save manager keeps the very record it compares the cloud
+/// copy against.
+class Data {
+public:
+    static inline std::shared_ptr<PlayerData> data;
+};
+
+} // namespace vellomir

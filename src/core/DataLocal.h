@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/PlayerDataLocal.h"
+
+namespace vellomir {
+
+/// Holder of the live device settings record.
+class DataLocal {
+public:
+    static inline PlayerDataLocal dataLocal;
+};
+
+} // namespace vellomir

@@ -1,0 +1,83 @@
+#include "core/PlayerDataLocal.h"
+
+#include "core/DataLocal.h"
+#include "core/RecordFill.h"
+#include "core/StoredRecordKeys.h"
+#include "platform/MemoryStoredPreferences.h"
+#include "support/QuietLogTest.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+class PlayerDataLocalTest : public QuietLogTest {
+protected:
+    void TearDown() override {
+        DataLocal::dataLocal = PlayerDataLocal{};
+        QuietLogTest::TearDown();
+    }
+    MemoryStoredPreferences preferences;
+};
+
+TEST_F(PlayerDataLocalTest, DefaultsOfANewDevice) {
+    const PlayerDataLocal settings;
+    EXPECT_EQ(settings.volumeSfx, 1);
+    EXPECT_EQ(settings.volumeMusic, 1);
+    EXPECT_EQ(settings.screenOrientation, ScreenOrientationNow::autoRotate);
+    EXPECT_FALSE(settings.tosAccepted || settings.usingCloudSaving || settings.vsync);
+    EXPECT_EQ(settings.vipAmberPackPrices, (std::array<std::string, 6>{}));
+}
+
+TEST_F(PlayerDataLocalTest, SavedUnderMySettingsAndLoadedBack) {
+    PlayerDataLocal::VisitFields(DataLocal::dataLocal, RecordFill());
+    const PlayerDataLocal saved = DataLocal::dataLocal;
+    ASSERT_NE(saved, PlayerDataLocal{});
+    ASSERT_TRUE(PlayerDataLocal::Save(preferences));
+    EXPECT_EQ(preferences.savesDone, 1);
+    ASSERT_TRUE(preferences.HasKey("MySettings"));
+
+    const nlohmann::ordered_json stored = nlohmann::ordered_json::parse(*preferences.GetString("MySettings"));
+    std::vector<std::string> keys;
+    for (const auto& member : stored.items()) {
+        keys.push_back(member.key());
+    }
+    EXPECT_EQ(keys, std::vector<std::string>(kStoredSettingsKeys.begin(), kStoredSettingsKeys.end()));
+
+    DataLocal::dataLocal = PlayerDataLocal{};
+    PlayerDataLocal::Load(preferences);
+    EXPECT_EQ(DataLocal::dataLocal, saved);
+    EXPECT_TRUE(ErrorLog::Recent().empty());
+}
+
+TEST_F(PlayerDataLocalTest, NothingStoredOrNothingReadableGivesFreshSettings) {
+    for (const char* stored : {static_cast<const char*>(nullptr), "", "not json", "[1]"}) {
+        if (stored != nullptr) {
+            preferences.SetString("MySettings", stored);
+        }
+        DataLocal::dataLocal.volumeSfx = 0.25f;
+        PlayerDataLocal::Load(preferences);
+        EXPECT_EQ(DataLocal::dataLocal, PlayerDataLocal{}) << (stored ? stored : "nothing stored");
+    }
+    EXPECT_TRUE(ErrorLog::Contains("Bad settings record"));
+}
+
+TEST_F(PlayerDataLocalTest, AnUnusableFieldKeepsItsDefaultAndTheRestIsKept) {
+    preferences.SetString("MySettings",
+                          R"({"volumeSfx": "loud", "volumeMusic": 0.5, "screenOrientation": 3})");
+    PlayerDataLocal::Load(preferences);
+    EXPECT_EQ(DataLocal::dataLocal.volumeSfx, 1);
+    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0.5f);
+    EXPECT_EQ(DataLocal::dataLocal.screenOrientation, ScreenOrientationNow::autoRotate);
+    EXPECT_TRUE(ErrorLog::Contains("Bad record field volumeSfx: finite number expected"));
+    EXPECT_TRUE(ErrorLog::Contains("Bad record field screenOrientation: out of range (0 to 2)"));
+}
+
+TEST_F(PlayerDataLocalTest, AFailedFlushIsReported) {
+    preferences.failSaves = true;
+    EXPECT_FALSE(PlayerDataLocal::Save(preferences));
+    EXPECT_TRUE(ErrorLog::Contains("Settings could not be stored"));
+}
+
+} // namespace
+} // namespace vellomir
