@@ -1,0 +1,121 @@
+#include "host/GameHost.h"
+
+#include "stage/StageItem.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+namespace vellomir {
+
+GameHost::GameHost(HostedGame& game, QObject* parent) : QObject(parent), game_(game), lifecycle_(game) {
+    clock_.start();
+    backgroundFrames_.setInterval(kBackgroundFrameIntervalMs);
+    connect(&backgroundFrames_, &QTimer::timeout, this, &GameHost::OnBackgroundTick);
+}
+
+void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
+    window_ = &window;
+    stage_ = &stage;
+    window.installEventFilter(this);
+
+    // The game runs just before the scene graph takes the frame's state, on the GUI thread; once the
+    // frame is on screen the next one is asked for, so the display's refresh paces the game.
+    connect(&window, &QQuickWindow::afterAnimating, this, &GameHost::OnDisplayFrame);
+    connect(&window, &QQuickWindow::frameSwapped, this, &GameHost::RequestDisplayFrame, Qt::QueuedConnection);
+    connect(&window, &QWindow::visibilityChanged, this, &GameHost::WindowVisibilityChanged);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameHost::ApplicationStateChanged);
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] { lifecycle_.Quit(); });
+
+    connect(&stage, &QQuickItem::widthChanged, this, &GameHost::StageResized);
+    connect(&stage, &QQuickItem::heightChanged, this, &GameHost::StageResized);
+    connect(&stage, &StageItem::pointerPressed, this,
+            [this](int pointer, QPointF position) { game_.PointerPressed(pointer, position); });
+    connect(&stage, &StageItem::pointerMoved, this,
+            [this](int pointer, QPointF position) { game_.PointerMoved(pointer, position); });
+    connect(&stage, &StageItem::pointerReleased, this,
+            [this](int pointer, QPointF position) { game_.PointerReleased(pointer, position); });
+
+    StageResized();
+    WindowVisibilityChanged();
+    ApplicationStateChanged(QGuiApplication::applicationState());
+    backgroundFrames_.start();
+    RequestDisplayFrame();
+}
+
+bool GameHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            game_.KeyPressed(HostKey::escape);
+        } else if (event->type() == QEvent::Close) {
+            lifecycle_.Quit(); // the game saves before the window goes
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GameHost::RunFrame(bool draw) {
+    const qint64 now = clock_.nsecsElapsed();
+    float seconds = 0;
+    if (fixedFrameTime_) {
+        seconds = *fixedFrameTime_;
+    } else if (lastFrameAt_ >= 0) {
+        seconds = static_cast<float>(static_cast<double>(now - lastFrameAt_) / 1e9);
+    }
+    lastFrameAt_ = now;
+    game_.Frame(seconds);
+    ++framesRun_;
+    secondsRun_ += seconds;
+    if (draw && stage_ != nullptr) {
+        StageFrame frame;
+        game_.Capture(frame);
+        stage_->ShowFrame(std::move(frame));
+    }
+    emit frameRun();
+}
+
+void GameHost::OnDisplayFrame() {
+    if (drawing()) {
+        RunFrame(true);
+    }
+}
+
+void GameHost::OnBackgroundTick() {
+    // Also covers a window the system stopped drawing without saying so: the game never stands still.
+    const qint64 quietNs = lastFrameAt_ < 0 ? 0 : clock_.nsecsElapsed() - lastFrameAt_;
+    if (!drawing() || quietNs >= kBackgroundFrameIntervalMs * 1'000'000LL) {
+        RunFrame(drawing());
+    }
+}
+
+void GameHost::RequestDisplayFrame() {
+    if (window_ != nullptr && drawing()) {
+        window_->update();
+    }
+}
+
+void GameHost::WindowVisibilityChanged() {
+    if (window_ == nullptr) {
+        return;
+    }
+    const QWindow::Visibility visibility = window_->visibility();
+    windowInBackground_ = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+    lifecycle_.SetInBackground(windowInBackground_ || applicationInBackground_);
+    RequestDisplayFrame();
+}
+
+void GameHost::ApplicationStateChanged(Qt::ApplicationState state) {
+    applicationInBackground_ = state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
+    lifecycle_.SetActive(state == Qt::ApplicationActive);
+    lifecycle_.SetInBackground(windowInBackground_ || applicationInBackground_);
+    RequestDisplayFrame();
+}
+
+void GameHost::StageResized() {
+    if (stage_ != nullptr) {
+        game_.ScreenResized(stage_->size());
+    }
+}
+
+} // namespace vellomir

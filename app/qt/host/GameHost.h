@@ -1,0 +1,73 @@
+#pragma once
+
+#include "host/ApplicationLifecycle.h"
+#include "host/HostedGame.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+class QQuickWindow;
+
+namespace vellomir {
+
+class StageItem;
+
+/// Runs the game in the window: one game frame per displayed frame, paced by the window's frame clock
+/// (the display's refresh), the stage redrawn from the game's sprites after each. While the window is
+/// minimised or hidden the game keeps running on a slow timer and nothing is drawn. Focus, minimising
+/// and closing reach the game as its lifecycle calls.
+class GameHost : public QObject {
+    Q_OBJECT
+
+public:
+    /// While nothing is drawn the game still runs this often, so income and timers go on.
+    static constexpr int kBackgroundFrameIntervalMs = 200;
+
+    explicit GameHost(HostedGame& game, QObject* parent = nullptr);
+
+    /// Starts driving the game from this window and drawing into this stage.
+    void Attach(QQuickWindow& window, StageItem& stage);
+    /// Every frame then counts this many seconds, however long it really took: scripted play and
+    /// benchmarks are the same on every machine. Empty measures real time.
+    void SetFixedFrameTime(std::optional<float> seconds) { fixedFrameTime_ = seconds; }
+
+    bool drawing() const { return !lifecycle_.paused(); }
+    const ApplicationLifecycle& lifecycle() const { return lifecycle_; }
+    long long framesRun() const { return framesRun_; }
+    /// Seconds of frames run so far, as the game counted them.
+    double secondsRun() const { return secondsRun_; }
+
+signals:
+    /// After each game frame, drawn or not.
+    void frameRun();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RunFrame(bool draw);
+    void OnDisplayFrame();
+    void OnBackgroundTick();
+    void RequestDisplayFrame();
+    void WindowVisibilityChanged();
+    void ApplicationStateChanged(Qt::ApplicationState state);
+    void StageResized();
+
+    HostedGame& game_;
+    ApplicationLifecycle lifecycle_;
+    QPointer<QQuickWindow> window_;
+    QPointer<StageItem> stage_;
+    QElapsedTimer clock_;
+    qint64 lastFrameAt_ = -1;
+    QTimer backgroundFrames_;
+    std::optional<float> fixedFrameTime_;
+    bool windowInBackground_ = false;
+    bool applicationInBackground_ = false;
+    long long framesRun_ = 0;
+    double secondsRun_ = 0;
+};
+
+} // namespace vellomir

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "stage/StageFrame.h"
+
+#include <QPointF>
+#include <QSizeF>
+
+namespace vellomir {
+
+/// The keys the game listens to on desktop.
+enum class HostKey { escape };
+
+/// What the window drives: the game's runtime with its scenes, seen from the front end. The host calls
+/// these on the GUI thread only.
+class HostedGame {
+public:
+    virtual ~HostedGame() = default;
+
+    /// Runs one frame of `deltaSeconds` real seconds.
+    virtual void Frame(float deltaSeconds) = 0;
+    virtual void ApplicationFocus(bool hasFocus) = 0;
+    virtual void ApplicationPause(bool paused) = 0;
+    virtual void ApplicationQuit() = 0;
+
+    /// The stage's size in pixels, whenever it changes (the camera needs it to turn taps into the world).
+    virtual void ScreenResized(QSizeF pixels) = 0;
+    /// Presses on the stage, in stage pixels from its top left; pointer 0 is the mouse.
+    virtual void PointerPressed(int pointerId, QPointF position) = 0;
+    virtual void PointerMoved(int pointerId, QPointF position) = 0;
+    virtual void PointerReleased(int pointerId, QPointF position) = 0;
+    virtual void KeyPressed(HostKey key) = 0;
+
+    /// What the camera sees now, back to front.
+    virtual void Capture(StageFrame& frame) const = 0;
+};
+
+} // namespace vellomir

@@ -1,0 +1,95 @@
+#include "host/GameHost.h"
+
+#include "Fixtures.h"
+#include "RecordingGame.h"
+#include "stage/StageItem.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QThread>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+using ::testing::Contains;
+
+// Lets the event loop run until `done` holds or five seconds pass.
+bool RunUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return done();
+}
+
+class GameHostInWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_.resize(320, 200);
+        stage_ = new StageItem(window_.contentItem());
+        stage_->setSize(QSizeF(320, 200));
+        stage_->SetArt(SpriteArt::Load(testing::FixtureArtFolder()));
+        window_.show();
+        host_.Attach(window_, *stage_);
+    }
+
+    testing::RecordingGame game_;
+    QQuickWindow window_;
+    StageItem* stage_ = nullptr;
+    GameHost host_{game_};
+};
+
+TEST_F(GameHostInWindow, RunsAGameFramePerDisplayedFrameAndDrawsIt) {
+    ASSERT_TRUE(RunUntil([this] { return game_.frames >= 10; }));
+    EXPECT_GE(game_.captures, 5) << "displayed frames draw the game's sprites";
+    EXPECT_EQ(stage_->frame().sprites.size(), 1u);
+    EXPECT_EQ(game_.screen, QSizeF(320, 200));
+}
+
+TEST_F(GameHostInWindow, FixedFrameTimeCountsTheSameForEveryFrame) {
+    host_.SetFixedFrameTime(0.25f);
+    ASSERT_TRUE(RunUntil([this] { return game_.frames >= 3; }));
+    EXPECT_FLOAT_EQ(game_.lastDelta, 0.25f);
+}
+
+TEST_F(GameHostInWindow, MinimisedTheGameRunsSlowlyWithoutDrawing) {
+    ASSERT_TRUE(RunUntil([this] { return game_.frames >= 3; }));
+    window_.hide();
+    ASSERT_FALSE(host_.drawing());
+    EXPECT_THAT(game_.calls, Contains("pause"));
+    const int framesBefore = game_.frames;
+    const int capturesBefore = game_.captures;
+    ASSERT_TRUE(RunUntil([&] { return game_.frames >= framesBefore + 2; })) << "income and timers go on";
+    EXPECT_EQ(game_.captures, capturesBefore) << "nothing is drawn";
+    EXPECT_GE(game_.lastDelta, GameHost::kBackgroundFrameIntervalMs / 1000.0f * 0.9f);
+
+    window_.show();
+    EXPECT_TRUE(host_.drawing());
+    EXPECT_THAT(game_.calls, Contains("resume"));
+}
+
+TEST_F(GameHostInWindow, ClosingTheWindowQuitsTheGameOnce) {
+    window_.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(game_.calls.begin(), game_.calls.end(), "quit"), 1);
+}
+
+TEST_F(GameHostInWindow, EscapeAndPressesReachTheGame) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &escape);
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &other);
+    emit stage_->pointerPressed(0, QPointF(10, 20));
+    EXPECT_EQ(std::count(game_.calls.begin(), game_.calls.end(), "escape"), 1);
+    EXPECT_THAT(game_.calls, Contains("press 0 10,20"));
+}
+
+} // namespace
+} // namespace vellomir
