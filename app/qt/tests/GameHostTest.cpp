@@ -1,8 +1,7 @@
 #include "host/GameHost.h"
 
-#include "Fixtures.h"
 #include "RecordingGame.h"
-#include "stage/StageItem.h"
+#include "StageWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -31,18 +30,12 @@ bool RunUntil(const std::function<bool()>& done) {
 
 class GameHostInWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window_.resize(320, 200);
-        stage_ = new StageItem(window_.contentItem());
-        stage_->setSize(QSizeF(320, 200));
-        stage_->SetArt(SpriteArt::Load(testing::FixtureArtFolder()));
-        window_.show();
-        host_.Attach(window_, *stage_);
-    }
+    void SetUp() override { host_.Attach(window_, *stage_); }
 
     testing::RecordingGame game_;
-    QQuickWindow window_;
-    StageItem* stage_ = nullptr;
+    testing::StageWindow shown_{QSize(320, 200)};
+    QQuickWindow& window_ = shown_.window;
+    StageItem* stage_ = shown_.stage;
     GameHost host_{game_};
 };
 

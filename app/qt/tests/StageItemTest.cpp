@@ -1,6 +1,6 @@
 #include "stage/StageItem.h"
 
-#include "Fixtures.h"
+#include "StageWindow.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -13,14 +13,6 @@ namespace {
 // A 400 × 300 stage with the camera at the origin: 30 pixels per world unit, the origin at (200, 150).
 class StageItemDrawing : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window_.resize(400, 300);
-        stage_ = new StageItem(window_.contentItem());
-        stage_->setSize(QSizeF(400, 300));
-        stage_->SetArt(SpriteArt::Load(testing::FixtureArtFolder()));
-        window_.show();
-    }
-
     QImage Draw(std::vector<StageSprite> sprites) {
         StageFrame frame;
         frame.camera.background = QColor(Qt::black);
@@ -37,8 +29,9 @@ protected:
         return sprite;
     }
 
-    QQuickWindow window_;
-    StageItem* stage_ = nullptr;
+    testing::StageWindow shown_{QSize(400, 300)};
+    QQuickWindow& window_ = shown_.window;
+    StageItem* stage_ = shown_.stage;
 };
 
 TEST_F(StageItemDrawing, DrawsSpritesWhereTheCameraSeesThem) {
