@@ -71,15 +71,19 @@ std::vector<SnapshotInfo> RecordSnapshots::List() const {
         const std::string nameB = b.path.filename().string();
         return nameA.size() != nameB.size() ? nameA.size() > nameB.size() : nameA > nameB;
     });
+    newestKnown_ = true;
+    newest_ = snapshots.empty() ? std::nullopt : std::optional<SnapshotInfo>(snapshots.front());
     return snapshots;
 }
 
 bool RecordSnapshots::Due(double timeActivePlay, DateTime now) const {
-    const std::vector<SnapshotInfo> snapshots = List();
-    if (snapshots.empty()) {
+    if (!newestKnown_) {
+        List();
+    }
+    if (!newest_) {
         return true;
     }
-    const SnapshotInfo& newest = snapshots.front();
+    const SnapshotInfo& newest = *newest_;
     // A record with less play than the newest snapshot is another history (a new game, a restored
     // snapshot): it gets its own snapshot at once.
     if (std::abs(timeActivePlay - newest.timeActivePlay) >= kPlaySecondsBetween) {

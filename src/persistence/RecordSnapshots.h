@@ -36,7 +36,7 @@ public:
     /// Every readable snapshot, newest first. Files that do not read as one are left alone and not listed.
     std::vector<SnapshotInfo> List() const;
 
-    /// True when a snapshot of a record at this play time is due now.
+    /// True when a snapshot of a record at this play time is due now. Reads the folder only the first time.
     bool Due(double timeActivePlay, DateTime now) const;
     /// Writes a snapshot durably, then drops those no longer kept. The error says why it was not written.
     FileError Take(const nlohmann::ordered_json& record, DateTime now);
@@ -57,6 +57,9 @@ private:
     FileSystem& fileSystem_;
     SaveFilePaths paths_;
     std::string saveKey_;
+    // The newest snapshot as last listed: a save asks for it every time, the folder changes rarely.
+    mutable bool newestKnown_ = false;
+    mutable std::optional<SnapshotInfo> newest_;
 };
 
 } // namespace vellomir

@@ -1,0 +1,262 @@
+#include "persistence/SaveLoadManager.h"
+
+#include "core/Data.h"
+#include "core/DataLocal.h"
+#include "core/DebugLogger.h"
+#include "core/GameSettings.h"
+#include "core/PlayerDataLocal.h"
+#include "engine/ErrorLog.h"
+#include "persistence/GameLanguageForDevice.h"
+#include "persistence/KeyedStore.h"
+#include "persistence/SaveFileLoader.h"
+#include "persistence/VersionNumber.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace vellomir {
+
+namespace {
+
+void LogSaveError(const std::string& what) {
+    ErrorLog::Write("save error - " + what);
+}
+
+// Clears the flag however the save ends, so that no failure can leave saving stuck.
+class SavingFlag {
+public:
+    explicit SavingFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SavingFlag() { flag_ = false; }
+    SavingFlag(const SavingFlag&) = delete;
+    SavingFlag& operator=(const SavingFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+SaveLoadOptions SaveLoadOptions::Game() {
+    SaveLoadOptions options;
+    options.saveKey = GameSettings::Active().saveKey;
+    options.versionText = VELLOMIR_VERSION;
+    options.preferences = &StoredPreferences::Active();
+    options.deviceLanguage = &DeviceLanguage::Device();
+    return options;
+}
+
+SaveLoadManager::SaveLoadManager(std::filesystem::path dataFolder, FileSystem& fileSystem, const Clock& clock,
+                                 SaveLoadOptions options)
+    : paths_(dataFolder), fileSystem_(fileSystem), clock_(clock), options_(std::move(options)),
+      snapshots_(fileSystem, paths_, options_.saveKey) {
+    localSaveFileDirectory = paths_.main;
+    localSaveFileDirectoryBackup = paths_.backup;
+    localSaveFileDirectoryOld = paths_.olderFormat;
+    localSaveFileDirectoryCorrupted = paths_.corrupted;
+    localSaveFileDirectoryCorruptedBackup = paths_.corruptedBackup;
+    if (options_.preferences == nullptr) {
+        options_.preferences = &StoredPreferences::Active();
+    }
+    if (options_.deviceLanguage == nullptr) {
+        options_.deviceLanguage = &DeviceLanguage::Device();
+    }
+    currentVersion = ParseVersionNumber(options_.versionText);
+    if (options_.saveKey.empty()) {
+        filesLocked_ = "there is no save key in the game settings";
+    }
+}
+
+void SaveLoadManager::LoadAtStart() {
+    PlayerDataLocal::Load(*options_.preferences);
+    StartLoadingLocal();
+}
+
+void SaveLoadManager::StartLoadingLocal() {
+    if (!localLoadingDone) {
+        std::shared_ptr<PlayerData> loaded = DataLoadLocal();
+        playerDataSaves = loaded;
+        Data::data = loaded;
+        ++loaded->saveCounter;
+        cloudDataLocalComparison = loaded;
+        loaded->lastVersionPlayed = currentVersion;
+    }
+    // Choosing the translation tables' language from `languageActive` belongs to the translations.
+    localLoadingDone = true;
+}
+
+std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
+    LoadedSave loaded;
+    if (filesLocked_.empty()) {
+        try {
+            if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
+                LogSaveError(*error);
+            }
+            loaded = LoadSaveFiles(fileSystem_, paths_, options_.saveKey, clock_.Now());
+        } catch (const std::exception& error) {
+            // Whatever the files hold is unknown now: none of them may be written over in this run.
+            filesLocked_ = std::string("the save files could not be read: ") + error.what();
+            loaded = LoadedSave{};
+        }
+    }
+    if (!filesLocked_.empty()) {
+        LogSaveError(filesLocked_ + "; they are left untouched and this run is not saved");
+    }
+    saveMainBroken = loaded.mainBroken;
+    saveBackupBroken = loaded.backupBroken;
+    damagedInPlace_ = loaded.damagedInPlace;
+
+    if (loaded.source != LoadedSave::Source::none) {
+        std::shared_ptr<PlayerData> record = PlayerData::FromJson(loaded.record);
+        if (record) {
+            if (record->lastVersionPlayed != currentVersion) {
+                PlayerData::CheckNewVariables(*record);
+            }
+            return record;
+        }
+    }
+    auto record = std::make_shared<PlayerData>();
+    PlayerData::CheckNewVariables(*record);
+    // Fresh settings only on a true first start: after damaged saves the remembered cloud account is the
+    // player's way back to the progress.
+    if (!saveMainBroken && !saveBackupBroken && filesLocked_.empty()) {
+        DataLocal::dataLocal = PlayerDataLocal{};
+    }
+    record->languageActive = GetSystemLanguage();
+    return record;
+}
+
+Languages SaveLoadManager::GetSystemLanguage() const {
+    ErrorLog::Write("GetSystemLanguage");
+    return GameLanguageForDevice(options_.deviceLanguage->Language(), options_.deviceLanguage->CultureName());
+}
+
+bool SaveLoadManager::SaveNow() {
+    save = false;
+    saveTimer = 0;
+    saveCooldownTimer = 0;
+    DataSave();
+    const bool saved = DataSaveLocal();
+    if (!saved) {
+        save = true; // the timer tries again
+    }
+    return saved;
+}
+
+void SaveLoadManager::DataSave() {
+    playerDataSaves = Data::data;
+}
+
+bool SaveLoadManager::DataSaveLocal() {
+    if (savingInProcess) {
+        return false;
+    }
+    bool saved = false;
+    {
+        SavingFlag saving(savingInProcess);
+        try {
+            if (!playerDataSaves) {
+                LogSaveError("there is no record to save yet");
+            } else {
+                const nlohmann::ordered_json record = playerDataSaves->ToJson();
+                const std::string error = WriteMainSave(record);
+                saved = error.empty();
+                if (!saved) {
+                    LogSaveError(error);
+                }
+                if (!PlayerDataLocal::Save(*options_.preferences)) {
+                    LogSaveError("the settings were not stored");
+                }
+                if (filesLocked_.empty()) {
+                    BackupStep(record, playerDataSaves->timeActivePlay);
+                    if (saved) {
+                        SnapshotStep(record, playerDataSaves->timeActivePlay);
+                    }
+                }
+            }
+        } catch (const std::exception& error) {
+            LogSaveError(error.what());
+        }
+    }
+    ++savesThisSession;
+    CountSaveResult(saved);
+    return saved;
+}
+
+std::string SaveLoadManager::WriteMainSave(const nlohmann::ordered_json& record) {
+    if (!filesLocked_.empty()) {
+        return filesLocked_;
+    }
+    const DateTime now = clock_.Now();
+    const auto damaged = std::find(damagedInPlace_.begin(), damagedInPlace_.end(), paths_.main);
+    if (damaged != damagedInPlace_.end()) {
+        // The damaged file may still be rescued by hand: it is never written over.
+        if (fileSystem_.Exists(paths_.main) &&
+            !SetDamagedSaveAside(fileSystem_, paths_.main, SaveFilePaths::kCorruptedName, now)) {
+            return "the damaged " + paths_.main.filename().string() + " is still in the way";
+        }
+        damagedInPlace_.erase(damaged);
+    }
+    if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
+        return *error;
+    }
+    if (FileError error = KeyedStore::Write(fileSystem_, paths_.main, {{options_.saveKey, record}})) {
+        return *error;
+    }
+    return {};
+}
+
+void SaveLoadManager::BackupStep(const nlohmann::ordered_json& record, double timeActivePlay) {
+    if (backupDoneThisSession || savesThisSession < kBackupAtSave - 1) {
+        return;
+    }
+    const StoredRecord backup = ReadStoredRecord(fileSystem_, paths_.backup, options_.saveKey);
+    if (backup.status == StoredRecord::Status::record && backup.TimeActivePlay() >= timeActivePlay) {
+        // A backup further ahead in play than the live record is never written over.
+        backupDoneThisSession = true;
+        return;
+    }
+    if (backup.status == StoredRecord::Status::damaged &&
+        !SetDamagedSaveAside(fileSystem_, paths_.backup, SaveFilePaths::kCorruptedBackupName, clock_.Now())) {
+        return; // tried again at the next save
+    }
+    if (FileError error = KeyedStore::Write(fileSystem_, paths_.backup, {{options_.saveKey, record}})) {
+        LogSaveError("backup not written: " + *error);
+        return; // tried again at the next save
+    }
+    backupDoneThisSession = true;
+}
+
+void SaveLoadManager::SnapshotStep(const nlohmann::ordered_json& record, double timeActivePlay) {
+    const DateTime now = clock_.Now();
+    if (!snapshots_.Due(timeActivePlay, now)) {
+        return;
+    }
+    if (FileError error = snapshots_.Take(record, now)) {
+        LogSaveError("snapshot not written: " + *error);
+    }
+}
+
+void SaveLoadManager::CountSaveResult(bool saved) {
+    if (saved) {
+        saveFailuresInRow = 0;
+        return;
+    }
+    if (++saveFailuresInRow == kFailuresBeforeTelling) {
+        DebugLogger::DebugLog("save error - saves keep failing", false);
+        OnSavesFailing.Raise();
+    }
+}
+
+void SaveLoadManager::Update(float deltaTime, float unscaledDeltaTime) {
+    if (save) {
+        saveTimer += unscaledDeltaTime;
+        if (saveTimer >= kSaveDelaySeconds && saveCooldownTimer >= kSaveCooldownSeconds) {
+            SaveNow();
+        }
+    } else {
+        saveTimer = 0;
+    }
+    saveCooldownTimer += deltaTime;
+}
+
+} // namespace vellomir

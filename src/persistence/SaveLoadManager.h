@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/PlayerData.h"
+#include "engine/Clock.h"
+#include "engine/Event.h"
+#include "engine/SingleInstance.h"
+#include "localization/Languages.h"
+#include "persistence/RecordSnapshots.h"
+#include "persistence/SaveFilePaths.h"
+#include "platform/DeviceLanguage.h"
+#include "platform/FileSystem.h"
+#include "platform/StoredPreferences.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vellomir {
+
+/// What a save manager needs beside its folder, files and clock. The defaults are the game's own.
+struct SaveLoadOptions {
+    /// The key the record is kept under in every save file (the game settings' "saveKey").
+    std::string saveKey;
+    /// The running game's version text ("2.6.1").
+    std::string versionText;
+    /// Where the settings record is kept.
+    StoredPreferences* preferences = nullptr;
+    /// What a brand-new player's language is picked from.
+    const DeviceLanguage* deviceLanguage = nullptr;
+
+    /// The game's settings, version, stored preferences and device language.
+    static SaveLoadOptions Game();
+};
+
+/// Keeps the game record on the device. At the start of a run it loads the main save, else the backup,
+/// else starts a new game, setting every damaged file aside for rescue by hand. During play it saves when
+/// asked (within the save delay, never more often than the cooldown) or at once, refreshes the backup once
+/// per run, and keeps rotating snapshots. Every write is durable (old or new file, never a torn one); a
+/// failed save is retried and, when saves keep failing, announced so that the player can be told.
+/// Nothing here throws.
+class SaveLoadManager : public SingleInstance<SaveLoadManager> {
+public:
+    /// A requested save waits this long, in real seconds, so that a burst of purchases makes one save.
+    static constexpr float kSaveDelaySeconds = 10;
+    /// Game seconds that must pass after a save before a requested one is made.
+    static constexpr float kSaveCooldownSeconds = 5;
+    /// The backup is refreshed at this save of a run at the earliest (counting from 1).
+    static constexpr int kBackupAtSave = 3;
+    /// Failed saves in a row after which the player is told.
+    static constexpr int kFailuresBeforeTelling = 3;
+
+    SaveLoadManager(std::filesystem::path dataFolder, FileSystem& fileSystem, const Clock& clock,
+                    SaveLoadOptions options = SaveLoadOptions::Game());
+
+    /// The start of a run: loads the settings record, then the game record (once per process).
+    void LoadAtStart();
+    /// Installs the loaded record as the live one (`Data::data`) and counts the start in it.
+    void StartLoadingLocal();
+    /// The record to play with: the main save, the backup, or a new game.
+    std::shared_ptr<PlayerData> DataLoadLocal();
+
+    /// Asks for a save within the next seconds (purchases, sound toggles, granted packs).
+    void RequestSave() { save = true; }
+    /// Saves at once (focus lost, quit, pause menu, ascension, store purchases…). True when the main save
+    /// was written; on failure a save stays requested, so the timer tries again.
+    bool SaveNow();
+    /// Hands the live record to the writer.
+    void DataSave();
+    /// Writes the main save, the settings and, once per run, the backup. True when the main save was
+    /// written.
+    bool DataSaveLocal();
+
+    /// Late in every frame: makes a requested save when it is due. `deltaTime` is game time (it stands
+    /// still while paused), `unscaledDeltaTime` real time.
+    void Update(float deltaTime, float unscaledDeltaTime);
+
+    /// The device language as a game language, for a brand-new record.
+    Languages GetSystemLanguage() const;
+
+    /// Raised once when saves have failed `kFailuresBeforeTelling` times in a row (again after a success
+    /// and another such streak): the session turns it into an error toast.
+    Event<> OnSavesFailing;
+
+    const SaveFilePaths& Paths() const { return paths_; }
+    RecordSnapshots& Snapshots() { return snapshots_; }
+
+    // Full paths of the save files.
+    std::filesystem::path localSaveFileDirectory;
+    std::filesystem::path localSaveFileDirectoryBackup;
+    std::filesystem::path localSaveFileDirectoryOld;
+    std::filesystem::path localSaveFileDirectoryCorrupted;
+    std::filesystem::path localSaveFileDirectoryCorruptedBackup;
+
+    /// The record handed to the writer; the live record just before each save.
+    std::shared_ptr<PlayerData> playerDataSaves;
+    /// The record loaded at start (the live record itself); the cloud side compares against it.
+    std::shared_ptr<PlayerData> cloudDataLocalComparison;
+    /// The record received from the cloud.
+    std::shared_ptr<PlayerData> cloudData;
+
+    /// The running game's version number ("2.6.1" is 20601).
+    int currentVersion = 0;
+    /// The record has been loaded; set once.
+    bool localLoadingDone = false;
+    /// A save has been requested.
+    bool save = false;
+    /// The main, respectively backup, save failed to load at this start (the start-up error toasts).
+    bool saveMainBroken = false;
+    bool saveBackupBroken = false;
+    /// The backup step has run in this run.
+    bool backupDoneThisSession = false;
+
+    /// Real seconds since a save was requested.
+    float saveTimer = 0;
+    /// Game seconds since the last save.
+    float saveCooldownTimer = 0;
+    /// Guards against a save started from inside another save; cleared whatever the save met.
+    bool savingInProcess = false;
+    /// Local saves made in this run.
+    int savesThisSession = 0;
+    /// Saves that failed since the last one that worked.
+    int saveFailuresInRow = 0;
+
+private:
+    std::string WriteMainSave(const nlohmann::ordered_json& record);
+    void BackupStep(const nlohmann::ordered_json& record, double timeActivePlay);
+    void SnapshotStep(const nlohmann::ordered_json& record, double timeActivePlay);
+    void CountSaveResult(bool saved);
+
+    SaveFilePaths paths_;
+    FileSystem& fileSystem_;
+    const Clock& clock_;
+    SaveLoadOptions options_;
+    RecordSnapshots snapshots_;
+    /// Damaged saves that could not be set aside at start: retried before anything is written over them.
+    std::vector<std::filesystem::path> damagedInPlace_;
+    /// Why the save files must not be written in this run (no save key, a load that failed midway).
+    std::string filesLocked_;
+};
+
+} // namespace vellomir

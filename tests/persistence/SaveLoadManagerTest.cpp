@@ -1,0 +1,417 @@
+#include "persistence/SaveLoadManager.h"
+
+#include "core/Data.h"
+#include "core/DataLocal.h"
+#include "engine/ErrorLog.h"
+#include "persistence/DurableWrite.h"
+#include "persistence/KeyedStore.h"
+#include "persistence/SaveFileLoader.h"
+#include "platform/MemoryStoredPreferences.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+using json = nlohmann::ordered_json;
+using testing::FaultyFileSystem;
+using testing::FileStep;
+using testing::ReadWholeFile;
+using testing::TemporaryFolder;
+using testing::WriteWholeFile;
+
+constexpr const char* kKey = "t3stK3y!";
+
+class SaveLoadManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ErrorLog::SetEcho(false);
+        ErrorLog::Clear();
+        Clock::SetDevice(&clock);
+        Data::data.reset();
+        DataLocal::dataLocal = PlayerDataLocal{};
+    }
+    void TearDown() override {
+        Clock::SetDevice(nullptr);
+        Data::data.reset();
+        DataLocal::dataLocal = PlayerDataLocal{};
+    }
+
+    SaveLoadOptions Options(std::string key = kKey) {
+        SaveLoadOptions options;
+        options.saveKey = std::move(key);
+        options.versionText = "2.6.1";
+        options.preferences = &preferences;
+        options.deviceLanguage = &language;
+        return options;
+    }
+    std::unique_ptr<SaveLoadManager> Start(std::string key = kKey) {
+        auto manager =
+            std::make_unique<SaveLoadManager>(folder.Path(), files, clock, Options(std::move(key)));
+        manager->LoadAtStart();
+        return manager;
+    }
+    // A stored record as a save file of an earlier run holds it.
+    void Store(const std::filesystem::path& path, const PlayerData& record) {
+        ASSERT_FALSE(KeyedStore::Write(files, path, {{kKey, record.ToJson()}}));
+    }
+    PlayerData RecordWith(double gold, float timeActivePlay) {
+        PlayerData record;
+        record.gold = gold;
+        record.timeActivePlay = timeActivePlay;
+        record.lastVersionPlayed = 20601;
+        return record;
+    }
+    StoredRecord Read(const std::filesystem::path& path) { return ReadStoredRecord(files, path, kKey); }
+
+    TemporaryFolder folder;
+    FaultyFileSystem files;
+    ManualClock clock{DateTime::FromCivil(2026, 6, 1, 12)};
+    MemoryStoredPreferences preferences;
+    FixedDeviceLanguage language{SystemLanguage::portuguese, "pt-BR"};
+};
+
+TEST_F(SaveLoadManagerTest, AFirstStartMakesANewRecordInTheDeviceLanguageWithFreshSettings) {
+    DataLocal::dataLocal.tosAccepted = true; // left over from nothing: a first start has fresh settings
+
+    const auto manager = Start();
+
+    ASSERT_TRUE(Data::data);
+    EXPECT_EQ(Data::data, manager->playerDataSaves);
+    EXPECT_EQ(Data::data, manager->cloudDataLocalComparison);
+    EXPECT_EQ(Data::data->languageActive, Languages::Portuguese_br);
+    EXPECT_EQ(Data::data->saveCounter, 1);
+    EXPECT_EQ(Data::data->lastVersionPlayed, 20601);
+    EXPECT_EQ(manager->currentVersion, 20601);
+    EXPECT_FALSE(DataLocal::dataLocal.tosAccepted);
+    EXPECT_TRUE(manager->localLoadingDone);
+    EXPECT_FALSE(manager->saveMainBroken);
+    EXPECT_FALSE(manager->saveBackupBroken);
+    EXPECT_TRUE(ErrorLog::Contains("GetSystemLanguage"));
+}
+
+TEST_F(SaveLoadManagerTest, TheNextRunContinuesWhereTheLastOneSaved) {
+    {
+        const auto first = Start();
+        Data::data->GoldIncrease(1234.5);
+        Data::data->timeActivePlay = 600;
+        DataLocal::dataLocal.volumeMusic = 0.25f;
+        ASSERT_TRUE(first->SaveNow());
+    }
+    Data::data.reset();
+    DataLocal::dataLocal = PlayerDataLocal{};
+    language = FixedDeviceLanguage{SystemLanguage::german, "de-DE"};
+
+    const auto second = Start();
+
+    EXPECT_EQ(Data::data->gold, 1234.5);
+    EXPECT_EQ(Data::data->timeActivePlay, 600);
+    EXPECT_EQ(Data::data->saveCounter, 2);
+    EXPECT_EQ(Data::data->languageActive, Languages::Portuguese_br); // a loaded record keeps its language
+    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0.25f);
+}
+
+TEST_F(SaveLoadManagerTest, LoadingIsDoneOncePerRun) {
+    const auto manager = Start();
+    Data::data->gold = 77;
+    manager->StartLoadingLocal();
+    EXPECT_EQ(Data::data->gold, 77);
+    EXPECT_EQ(Data::data->saveCounter, 1);
+}
+
+TEST_F(SaveLoadManagerTest, ARecordOfAnotherVersionIsUpgradedAndOneOfThisVersionIsNot) {
+    PlayerData older = RecordWith(5, 5);
+    older.key = -1;
+    older.lastVersionPlayed = 20500;
+    Store(SaveFilePaths(folder.Path()).main, older);
+    Start();
+    EXPECT_EQ(Data::data->key, 3);
+    EXPECT_EQ(Data::data->lastVariableCheckVersion, 20500);
+    EXPECT_EQ(Data::data->lastVersionPlayed, 20601);
+
+    Data::data.reset();
+    PlayerData current = RecordWith(5, 5);
+    current.key = -1;
+    Store(SaveFilePaths(folder.Path()).main, current);
+    Start();
+    EXPECT_EQ(Data::data->key, -1);
+}
+
+TEST_F(SaveLoadManagerTest, ADamagedMainSaveGivesWayToTheBackupAndIsKept) {
+    const SaveFilePaths paths(folder.Path());
+    WriteWholeFile(paths.main, "{\"format\":\"Vellomir keyed st");
+    Store(paths.backup, RecordWith(300, 3000));
+    DataLocal::dataLocal.tosAccepted = true;
+    preferences.SetString(PlayerDataLocal::kPreferencesKey, DataLocal::dataLocal.ToJson().dump());
+
+    const auto manager = Start();
+
+    EXPECT_EQ(Data::data->gold, 300);
+    EXPECT_TRUE(manager->saveMainBroken);
+    EXPECT_FALSE(manager->saveBackupBroken);
+    EXPECT_EQ(ReadWholeFile(paths.corrupted), "{\"format\":\"Vellomir keyed st");
+    EXPECT_TRUE(DataLocal::dataLocal.tosAccepted);
+}
+
+TEST_F(SaveLoadManagerTest, BothSavesDamagedStartANewGameButKeepTheFilesAndTheSettings) {
+    const SaveFilePaths paths(folder.Path());
+    WriteWholeFile(paths.main, std::string(1000, '\0'));
+    WriteWholeFile(paths.backup, "[]");
+    DataLocal::dataLocal.accountEmail = "ninja@example.org";
+    preferences.SetString(PlayerDataLocal::kPreferencesKey, DataLocal::dataLocal.ToJson().dump());
+
+    const auto manager = Start();
+
+    EXPECT_EQ(Data::data->gold, 0);
+    EXPECT_EQ(Data::data->saveCounter, 1);
+    EXPECT_EQ(Data::data->languageActive, Languages::Portuguese_br);
+    EXPECT_TRUE(manager->saveMainBroken);
+    EXPECT_TRUE(manager->saveBackupBroken);
+    EXPECT_EQ(ReadWholeFile(paths.corrupted), std::string(1000, '\0'));
+    EXPECT_EQ(ReadWholeFile(paths.corruptedBackup), "[]");
+    // The remembered account is the way back to the cloud copy of the lost progress.
+    EXPECT_EQ(DataLocal::dataLocal.accountEmail, "ninja@example.org");
+
+    ASSERT_TRUE(manager->SaveNow());
+    EXPECT_EQ(ReadWholeFile(paths.corrupted), std::string(1000, '\0'));
+    EXPECT_EQ(Read(paths.main).status, StoredRecord::Status::record);
+}
+
+TEST_F(SaveLoadManagerTest, AHugeMainSaveIsSetAsideUnreadAndTheBackupIsPlayed) {
+    const SaveFilePaths paths(folder.Path());
+    WriteWholeFile(paths.main, "{");
+    std::filesystem::resize_file(paths.main, 64 * 1024 * 1024);
+    Store(paths.backup, RecordWith(9, 9));
+
+    const auto manager = Start();
+
+    EXPECT_EQ(Data::data->gold, 9);
+    EXPECT_TRUE(manager->saveMainBroken);
+    EXPECT_EQ(std::filesystem::file_size(paths.corrupted), 64u * 1024 * 1024);
+}
+
+TEST_F(SaveLoadManagerTest, AStoredRecordWithEveryFieldOfTheWrongTypeLoadsAsAValidRecord) {
+    json wrong = PlayerData().ToJson();
+    for (auto& [name, value] : wrong.items()) {
+        value = value.is_string() ? json(12) : json("twelve");
+    }
+    const SaveFilePaths paths(folder.Path());
+    ASSERT_FALSE(KeyedStore::Write(files, paths.main, {{kKey, wrong}}));
+
+    const auto manager = Start();
+
+    EXPECT_FALSE(manager->saveMainBroken);
+    EXPECT_EQ(Data::data->gold, 0);
+    EXPECT_EQ(Data::data->saveCounter, 1);
+    EXPECT_TRUE(Data::data->skinUnlocked[0]);
+    EXPECT_TRUE(manager->SaveNow());
+}
+
+TEST_F(SaveLoadManagerTest, ARequestedSaveWaitsTenRealSecondsAndFiveGameSecondsAfterTheLast) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    manager->RequestSave();
+
+    // Frame times exact in binary, so that the sums land on the limits.
+    for (int frame = 0; frame < 79; ++frame) {
+        manager->Update(0.125f, 0.125f);
+    }
+    EXPECT_FALSE(files.Exists(paths.main)) << "after 9.875 s";
+    manager->Update(0.125f, 0.125f);
+    EXPECT_TRUE(files.Exists(paths.main));
+    EXPECT_FALSE(manager->save);
+    EXPECT_EQ(manager->savesThisSession, 1);
+
+    // Paused, game time stands still: a new request waits for the cooldown's game seconds.
+    manager->RequestSave();
+    for (int frame = 0; frame < 200; ++frame) {
+        manager->Update(0, 0.125f);
+    }
+    EXPECT_EQ(manager->savesThisSession, 1);
+    // The frame of the last save counted towards the cooldown already.
+    for (int frame = 0; frame < 39; ++frame) {
+        manager->Update(0.125f, 0.125f);
+    }
+    EXPECT_EQ(manager->savesThisSession, 1) << "4.875 game seconds after the last save";
+    manager->Update(0.125f, 0.125f);
+    EXPECT_EQ(manager->savesThisSession, 2);
+}
+
+TEST_F(SaveLoadManagerTest, TheTimerOnlyRunsWhileASaveIsRequested) {
+    const auto manager = Start();
+    manager->RequestSave();
+    manager->Update(1, 8);
+    manager->save = false;
+    manager->Update(1, 1);
+    EXPECT_EQ(manager->saveTimer, 0);
+    manager->RequestSave();
+    manager->Update(1, 8);
+    EXPECT_EQ(manager->savesThisSession, 0);
+}
+
+TEST_F(SaveLoadManagerTest, TheBackupIsWrittenAtTheThirdSaveOfARunOnly) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    Data::data->timeActivePlay = 100;
+
+    manager->SaveNow();
+    manager->SaveNow();
+    EXPECT_FALSE(files.Exists(paths.backup));
+    manager->SaveNow();
+    ASSERT_EQ(Read(paths.backup).status, StoredRecord::Status::record);
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
+
+    Data::data->timeActivePlay = 200;
+    manager->SaveNow();
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
+    EXPECT_TRUE(manager->backupDoneThisSession);
+}
+
+TEST_F(SaveLoadManagerTest, ABackupFurtherAheadInPlayIsNeverWrittenOver) {
+    const SaveFilePaths paths(folder.Path());
+    Store(paths.main, RecordWith(1, 50));
+    Store(paths.backup, RecordWith(2, 5000));
+    const auto manager = Start();
+
+    for (int save = 0; save < 4; ++save) {
+        manager->SaveNow();
+    }
+
+    EXPECT_EQ(Read(paths.backup).record.at("gold"), 2);
+    EXPECT_TRUE(manager->backupDoneThisSession);
+}
+
+TEST_F(SaveLoadManagerTest, AFailedBackupIsTriedAgainAndNeverStopsTheMainSave) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    manager->SaveNow();
+    manager->SaveNow();
+    files.FailOnlyPathsContaining("backup");
+    files.FailAt(FileStep::write, 1);
+
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_FALSE(manager->backupDoneThisSession);
+    EXPECT_FALSE(files.Exists(paths.backup));
+
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_EQ(Read(paths.backup).status, StoredRecord::Status::record);
+}
+
+struct FailedStep {
+    const char* name;
+    FileStep step;
+    bool newFileInPlace; // the failure came after the new file was renamed over the old one
+};
+
+class SaveFailureTest : public SaveLoadManagerTest, public ::testing::WithParamInterface<FailedStep> {};
+
+TEST_P(SaveFailureTest, AFailedSaveIsReportedKeepsACompleteFileAndIsTriedAgain) {
+    const SaveFilePaths paths(folder.Path());
+    Store(paths.main, RecordWith(10, 10));
+    const auto manager = Start();
+    Data::data->gold = 20;
+    files.FailAt(GetParam().step, 1);
+
+    EXPECT_FALSE(manager->SaveNow());
+
+    EXPECT_FALSE(manager->savingInProcess);
+    EXPECT_TRUE(manager->save);
+    EXPECT_TRUE(ErrorLog::Contains("save error - "));
+    EXPECT_FALSE(files.Exists(DurableWriteTemporaryPath(paths.main)));
+    const StoredRecord stored = Read(paths.main);
+    ASSERT_EQ(stored.status, StoredRecord::Status::record);
+    EXPECT_EQ(stored.record.at("gold"), GetParam().newFileInPlace ? 20 : 10);
+
+    // The request stays, so the timer writes the save once the device works again.
+    for (int frame = 0; frame < 120; ++frame) {
+        manager->Update(0.1f, 0.1f);
+    }
+    EXPECT_FALSE(manager->save);
+    EXPECT_EQ(Read(paths.main).record.at("gold"), 20);
+    EXPECT_EQ(manager->saveFailuresInRow, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFailureTest,
+                         ::testing::Values(FailedStep{"open", FileStep::open, false},
+                                           FailedStep{"write", FileStep::write, false},
+                                           FailedStep{"flush", FileStep::flush, false},
+                                           FailedStep{"close", FileStep::close, false},
+                                           FailedStep{"rename", FileStep::rename, false},
+                                           FailedStep{"folderSync", FileStep::folderSync, true}),
+                         [](const ::testing::TestParamInfo<FailedStep>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SaveLoadManagerTest, ThePlayerIsToldOnceWhenSavesKeepFailing) {
+    const auto manager = Start();
+    int told = 0;
+    manager->OnSavesFailing.Subscribe([&told] { ++told; });
+    files.FailAt(FileStep::open);
+
+    for (int save = 0; save < 6; ++save) {
+        EXPECT_FALSE(manager->SaveNow());
+    }
+    EXPECT_EQ(told, 1);
+
+    files.Heal();
+    EXPECT_TRUE(manager->SaveNow());
+    files.FailAt(FileStep::open);
+    for (int save = 0; save < 3; ++save) {
+        manager->SaveNow();
+    }
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(SaveLoadManagerTest, ADamagedSaveThatCouldNotBeSetAsideIsNeverWrittenOver) {
+    const SaveFilePaths paths(folder.Path());
+    WriteWholeFile(paths.main, "garbage worth rescuing");
+    Store(paths.backup, RecordWith(7, 7));
+    files.FailAt(FileStep::rename);
+    const auto manager = Start();
+    EXPECT_EQ(Data::data->gold, 7);
+
+    EXPECT_FALSE(manager->SaveNow());
+    EXPECT_EQ(ReadWholeFile(paths.main), "garbage worth rescuing");
+
+    files.Heal();
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_EQ(ReadWholeFile(paths.corrupted), "garbage worth rescuing");
+    EXPECT_EQ(Read(paths.main).record.at("gold"), 7);
+}
+
+TEST_F(SaveLoadManagerTest, WithoutASaveKeyTheFilesAreLeftUntouchedAndNoSaveClaimsSuccess) {
+    const SaveFilePaths paths(folder.Path());
+    Store(paths.main, RecordWith(10, 10));
+    const std::string before = ReadWholeFile(paths.main);
+
+    const auto manager = Start("");
+
+    EXPECT_EQ(Data::data->gold, 0);
+    EXPECT_FALSE(manager->SaveNow());
+    EXPECT_EQ(ReadWholeFile(paths.main), before);
+    EXPECT_EQ(files.ListFiles(folder.Path()).size(), 1u);
+}
+
+TEST_F(SaveLoadManagerTest, SavingBeforeTheRecordIsLoadedWritesNothing) {
+    SaveLoadManager manager(folder.Path(), files, clock, Options());
+    EXPECT_FALSE(manager.SaveNow());
+    EXPECT_FALSE(files.Exists(manager.Paths().main));
+}
+
+TEST_F(SaveLoadManagerTest, SnapshotsFollowThePlayTime) {
+    const auto manager = Start();
+    manager->SaveNow();
+    EXPECT_EQ(manager->Snapshots().List().size(), 1u);
+    Data::data->timeActivePlay = 1000;
+    manager->SaveNow();
+    EXPECT_EQ(manager->Snapshots().List().size(), 1u);
+    Data::data->timeActivePlay = 1800;
+    manager->SaveNow();
+    ASSERT_EQ(manager->Snapshots().List().size(), 2u);
+    EXPECT_EQ(manager->Snapshots().List().front().timeActivePlay, 1800);
+}
+
+} // namespace
+} // namespace vellomir
