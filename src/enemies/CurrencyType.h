@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Vocabulary.h"
+
 namespace vellomir {
 
 /// What a dropped coin turns out to be (`Coin::CurrencyType`); the order is the order of value.
@@ -10,5 +12,7 @@ enum class CurrencyType : int {
     ruby = 3,
     diamond = 4,
 };
+
+VELLOMIR_VOCABULARY(CurrencyType, "coin", "emerald", "sapphire", "ruby", "diamond");
 
 } // namespace vellomir

@@ -1,6 +1,7 @@
 #include "runner/SpeedSteps.h"
 
 #include "engine/ErrorLog.h"
+#include "support/QuietLog.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,7 @@ struct LowerCase {
     int level, max, expected;
 };
 
-class SpeedStepsLower : public ::testing::TestWithParam<LowerCase> {
-protected:
-    void SetUp() override {
-        ErrorLog::SetEcho(false);
-        ErrorLog::Clear();
-    }
-    void TearDown() override { ErrorLog::SetEcho(true); }
-};
+class SpeedStepsLower : public QuietLog, public ::testing::WithParamInterface<LowerCase> {};
 
 TEST_P(SpeedStepsLower, LosesTheStepsOfTheDeteriorationLevel) {
     const LowerCase& c = GetParam();
