@@ -1,5 +1,6 @@
 #include "core/NumberFormatting.h"
 
+#include "core/Data.h"
 #include "core/DecimalDigits.h"
 
 #include <cmath>
@@ -85,11 +86,6 @@ static_assert(LongIndexEnd(kMathematicalEnd) <= kEntries<NumberFormatting::notat
 static_assert(LongIndexEnd(kEngineeringEnd) <= kEntries<NumberFormatting::notationEngineering>);
 static_assert((LongIndexEnd(kAlphabeticLongEnd) - 1) * 3 < kEntries<NumberFormatting::notationAlphabetical>);
 static_assert(ShortIndexEnd(kAlphabeticShortEnd) <= kEntries<NumberFormatting::notationAlphabetical>);
-
-int& ActiveNotationSetting() {
-    static int notation = NumberFormatting::nrMathematical;
-    return notation;
-}
 
 std::string& DecimalSeparatorSetting() {
     static std::string separator = ".";
@@ -219,12 +215,8 @@ std::string NumberFormatting::ReturnNumberFormatted(double number, int notation)
     }
 }
 
-void NumberFormatting::SetActiveNotation(int notation) {
-    ActiveNotationSetting() = notation;
-}
-
 int NumberFormatting::ActiveNotation() {
-    return ActiveNotationSetting();
+    return Data::data != nullptr ? Data::data->numberNotationActive : nrMathematical;
 }
 
 std::string NumberFormatting::GetNoationMathematical(double number) {

@@ -40,17 +40,14 @@ public:
         NotationData(double numberImported, bool longNotation);
     };
 
-    /// The number in the player's notation; what every gold, income and price label calls.
-    ///
-    /// Seam: the player's choice is meant to be read from the game-state record
-    /// (`numberNotationActive`). Until the record is wired in, it is read from SetActiveNotation,
-    /// which the record's owner will replace by that field.
+    /// The number in the player's notation (`Data::data->numberNotationActive`); what every gold,
+    /// income and price label calls.
     static std::string ReturnNumberFormatted(double number);
     /// The number in the given notation (0-4); any other value writes every number, small ones
     /// included, in the "0.00e00" form: 5 -> 5.00e00.
     static std::string ReturnNumberFormatted(double number, int notation);
 
-    static void SetActiveNotation(int notation);
+    /// The player's notation; mathematical until a record is loaded.
     static int ActiveNotation();
 
     /// The number in one notation, whatever the player chose (the settings menu shows a sample of

@@ -1,6 +1,5 @@
 #include "core/PlayerData.h"
 #include "core/RecordJson.h"
-#include "engine/ErrorLog.h"
 
 namespace vellomir {
 
@@ -30,12 +29,8 @@ std::shared_ptr<PlayerData> PlayerData::FromJson(const nlohmann::ordered_json& s
 }
 
 std::shared_ptr<PlayerData> PlayerData::FromJsonText(std::string_view text) {
-    const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
-    if (stored.is_discarded()) {
-        ErrorLog::Write("Bad record: not JSON");
-        return nullptr;
-    }
-    return FromJson(stored);
+    const std::optional<nlohmann::json> stored = record_json::ParseStoredText(text, "record");
+    return stored ? FromJson(*stored) : nullptr;
 }
 
 } // namespace vellomir

@@ -36,11 +36,8 @@ void PlayerDataLocal::Load(const StoredPreferences& preferences) {
     const std::optional<std::string> text = preferences.GetString(kPreferencesKey);
     std::optional<PlayerDataLocal> loaded;
     if (text) {
-        const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, false);
-        if (stored.is_discarded()) {
-            ErrorLog::Write("Bad settings record: not JSON");
-        } else {
-            loaded = FromJson(stored);
+        if (const std::optional<nlohmann::json> stored = record_json::ParseStoredText(*text, "settings record")) {
+            loaded = FromJson(*stored);
         }
     }
     DataLocal::dataLocal = loaded.value_or(PlayerDataLocal{});

@@ -35,6 +35,85 @@ void LogNotAnObject(std::string_view recordName) {
     ErrorLog::Write("Bad " + std::string(recordName) + ": a JSON object expected");
 }
 
+namespace {
+
+bool IsTokenCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' ||
+           c == '-' || c == '.';
+}
+
+/// True for a bare word or number literal that stands for a value no double holds.
+bool IsNonFiniteLiteral(std::string_view token) {
+    const std::string_view word = token.starts_with('-') || token.starts_with('+') ? token.substr(1) : token;
+    if (word == "NaN" || word == "nan" || word == "Infinity" || word == "inf" || word == "Inf") {
+        return true;
+    }
+    if (word.empty() || word.front() < '0' || word.front() > '9') {
+        return false;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc::result_out_of_range) {
+        return false;
+    }
+    // Too small a number reads as 0 and is fine; only one too large for a double is damage.
+    const bool tooSmall = word.find("e-") != std::string_view::npos ||
+                          word.find("E-") != std::string_view::npos || word.starts_with("0.");
+    return !tooSmall;
+}
+
+/// The text with every non-finite literal outside strings replaced by null.
+std::string NonFiniteLiteralsAsNull(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) {
+                out += text[i + 1];
+                i += 2;
+                continue;
+            }
+            inString = c != '"';
+            ++i;
+        } else if (c == '"') {
+            inString = true;
+            out += c;
+            ++i;
+        } else if (IsTokenCharacter(c)) {
+            std::size_t end = i;
+            while (end < text.size() && IsTokenCharacter(text[end])) {
+                ++end;
+            }
+            const std::string_view token = text.substr(i, end - i);
+            out += IsNonFiniteLiteral(token) ? std::string_view("null") : token;
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<nlohmann::json> ParseStoredText(std::string_view text, std::string_view recordName) {
+    nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+    if (!stored.is_discarded()) {
+        return stored;
+    }
+    stored = nlohmann::json::parse(NonFiniteLiteralsAsNull(text), nullptr, false);
+    if (stored.is_discarded()) {
+        ErrorLog::Write("Bad " + std::string(recordName) + ": not JSON");
+        return std::nullopt;
+    }
+    ErrorLog::Write("Bad " + std::string(recordName) + ": numbers beyond range read as null");
+    return stored;
+}
+
 bool ReadWholeNumber(const nlohmann::json& stored, std::int64_t low, std::uint64_t high, std::int64_t& out,
                      std::string_view& why) {
     why = "whole number expected";

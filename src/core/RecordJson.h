@@ -90,6 +90,11 @@ bool ReadScalar(const nlohmann::json& stored, Decimal& out, std::string_view& wh
 bool ReadWholeNumber(const nlohmann::json& stored, std::int64_t low, std::uint64_t high, std::int64_t& out,
                      std::string_view& why);
 
+/// Parses the stored text of a record. Numbers JSON cannot hold (NaN, Infinity, 1e400), as other writers
+/// leave them, are read as null, so that only their fields fall back to the default instead of the whole
+/// record; that is logged. Nothing (logged) for text that is not JSON even then.
+std::optional<nlohmann::json> ParseStoredText(std::string_view text, std::string_view recordName);
+
 /// "Bad record: a JSON object expected" (or the settings record's name).
 void LogNotAnObject(std::string_view recordName);
 

@@ -1,5 +1,8 @@
 #include "core/NumberFormatting.h"
 
+#include "core/Data.h"
+#include "engine/ErrorLog.h"
+
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
@@ -21,8 +24,17 @@ protected:
     void SetUp() override { Restore(); }
     void TearDown() override { Restore(); }
     static void Restore() {
-        NF::SetActiveNotation(NF::nrMathematical);
+        Data::data.reset();
         NF::SetDecimalSeparator(".");
+    }
+    /// The live record, created on first use; the player's notation is one of its fields.
+    static PlayerData& Record() {
+        if (Data::data == nullptr) {
+            ErrorLog::SetEcho(false);
+            Data::data = std::make_shared<PlayerData>();
+            ErrorLog::SetEcho(true);
+        }
+        return *Data::data;
     }
 };
 
@@ -109,10 +121,10 @@ TEST_F(NumberFormattingTest, EachNamedNotationMatchesItsNumber) {
 }
 
 TEST_F(NumberFormattingTest, TheActiveNotationAppliesToEveryLabel) {
-    EXPECT_EQ(NF::ReturnNumberFormatted(12345), "12.34 K");
-    NF::SetActiveNotation(NF::nrAlphabeticShort);
+    EXPECT_EQ(NF::ReturnNumberFormatted(12345), "12.34 K"); // before a record is loaded
+    Record().numberNotationActive = NF::nrAlphabeticShort;
     EXPECT_EQ(NF::ReturnNumberFormatted(12345), "1.23 b");
-    NF::SetActiveNotation(kStoredSeven);
+    Record().numberNotationActive = kStoredSeven;
     EXPECT_EQ(NF::ReturnNumberFormatted(5), "5.00e00");
 }
 
@@ -189,7 +201,7 @@ TEST_F(NumberFormattingTest, CountersWriteHugeNumbersInFull) {
 TEST_F(NumberFormattingTest, ElixirSwitchesToTheNotationAboveABillion) {
     EXPECT_EQ(NF::ElixirFormatting(1e9), "1'000'000'000");
     EXPECT_EQ(NF::ElixirFormatting(1.5e9), "1.50 B");
-    NF::SetActiveNotation(NF::nrScientific);
+    Record().numberNotationActive = NF::nrScientific;
     EXPECT_EQ(NF::ElixirFormatting(1.5e9), "1.50e09");
     EXPECT_EQ(NF::ElixirFormatting(12345.6), "12'346");
     EXPECT_EQ(NF::ElixirFormatting(kNaN), "NaN");

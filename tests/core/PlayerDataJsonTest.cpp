@@ -226,6 +226,32 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"a key the record does not know", "futureField", 12, "",
                    [](const PlayerData& r) { return !r.ToJson().contains("futureField"); }}));
 
+TEST_F(PlayerDataJsonTest, NumbersJsonCannotHoldCostOnlyTheirOwnFields) {
+    nlohmann::json stored = StoredWith("accountEmail", "NaN 1e400 \"Infinity\"");
+    stored["amber"] = 12;
+    std::string text = stored.dump();
+    for (const auto& [member, literal] :
+         {std::pair{"\"gold\":0.0", "\"gold\":1e400"}, std::pair{"\"gpsRaw\":0.0", "\"gpsRaw\":NaN"},
+          std::pair{"\"gpsFull\":0.0", "\"gpsFull\":-Infinity"},
+          std::pair{"\"elixir\":0.0", "\"elixir\":1e-400"}}) {
+        const std::size_t at = text.find(member);
+        ASSERT_NE(at, std::string::npos) << member;
+        text.replace(at, std::string_view(member).size(), literal);
+    }
+    ErrorLog::Clear();
+    const std::shared_ptr<PlayerData> read = PlayerData::FromJsonText(text);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->gold, 0);
+    EXPECT_EQ(read->gpsRaw, 0);
+    EXPECT_EQ(read->gpsFull, 0);
+    EXPECT_EQ(read->elixir, 0);
+    EXPECT_EQ(read->amber, 12);
+    EXPECT_EQ(read->accountEmail, "NaN 1e400 \"Infinity\""); // texts are never touched
+    EXPECT_TRUE(ErrorLog::Contains("Bad record: numbers beyond range read as null"));
+    EXPECT_TRUE(ErrorLog::Contains("Bad record field gold: finite number expected"));
+    EXPECT_TRUE(ErrorLog::Contains("Bad record field gpsFull: finite number expected"));
+}
+
 TEST_F(PlayerDataJsonTest, ANonFiniteAmountIsWrittenAsNullAndReadAsTheDefault) {
     PlayerData record;
     record.goldTotalLifetime = std::numeric_limits<double>::infinity();
