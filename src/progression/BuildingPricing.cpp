@@ -3,48 +3,74 @@
 #include "engine/ErrorLog.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace vellomir {
 
-double BuildingLevelPrice(double priceBase, int levelIndex, int costDecreaseLevel) {
-    const float reduction = 1.0f - 0.1f * static_cast<float>(costDecreaseLevel);
-    return priceBase * std::pow(buildingPriceGrowth, levelIndex) * reduction;
-}
-
 namespace {
 
-// Each level is priced at its own level; the next one costs 1.19 times the one before.
-double SumOfLevelPrices(double nextLevelPrice, int quantity) {
+// Every power of 1.19 below the overflow of a double; the exponents above it are infinite.
+const std::vector<double>& GrowthPowers() {
+    static const std::vector<double> powers = [] {
+        std::vector<double> table;
+        for (int n = 0;; ++n) {
+            const double power = std::pow(buildingPriceGrowth, n);
+            if (std::isinf(power)) {
+                break;
+            }
+            table.push_back(power);
+        }
+        return table;
+    }();
+    return powers;
+}
+
+double SumOfLevelPrices(double priceBase, int level, int costDecreaseLevel, int quantity) {
     double total = 0.0;
-    double price = nextLevelPrice;
     for (int k = 0; k < quantity; ++k) {
-        total += price;
-        price *= buildingPriceGrowth;
+        total += BuildingLevelPrice(priceBase, level + k, costDecreaseLevel);
     }
     return total;
 }
 
 // As many levels as the gold pays for (bounded), or one level when not even that is affordable.
-BuildingQuote QuoteMaxAffordable(double nextLevelPrice, double gold) {
+BuildingQuote QuoteMaxAffordable(double priceBase, int level, int costDecreaseLevel, double gold) {
     BuildingQuote quote;
     quote.quantity = 0;
-    double price = nextLevelPrice;
-    while (quote.quantity < buyQuantityMaxLevels && quote.totalPrice + price <= gold) {
+    while (quote.quantity < buyQuantityMaxLevels) {
+        const double price = BuildingLevelPrice(priceBase, level + quote.quantity, costDecreaseLevel);
+        if (quote.totalPrice + price > gold) {
+            break;
+        }
         quote.totalPrice += price;
-        price *= buildingPriceGrowth;
         ++quote.quantity;
     }
     if (quote.quantity == 0) {
         quote.quantity = 1;
-        quote.totalPrice = nextLevelPrice;
+        quote.totalPrice = BuildingLevelPrice(priceBase, level, costDecreaseLevel);
     }
     return quote;
 }
 
 } // namespace
 
-BuildingQuote QuoteBuildingLevels(BuyQuantity selection, double nextLevelPrice, int level,
-                                  int nextMilestoneLevel, double gold) {
+double BuildingPriceGrowthPower(int exponent) {
+    const std::vector<double>& powers = GrowthPowers();
+    if (exponent < 0) {
+        return std::pow(buildingPriceGrowth, exponent);
+    }
+    return static_cast<std::size_t>(exponent) < powers.size() ? powers[static_cast<std::size_t>(exponent)]
+                                                              : std::numeric_limits<double>::infinity();
+}
+
+double BuildingLevelPrice(double priceBase, int levelIndex, int costDecreaseLevel) {
+    const float reduction = 1.0f - 0.1f * static_cast<float>(costDecreaseLevel);
+    return priceBase * BuildingPriceGrowthPower(levelIndex) * reduction;
+}
+
+BuildingQuote QuoteBuildingLevels(BuyQuantity selection, double priceBase, int level, int nextMilestoneLevel,
+                                  int costDecreaseLevel, double gold) {
     BuildingQuote quote;
     switch (selection) {
     case BuyQuantity::x1:
@@ -60,7 +86,7 @@ BuildingQuote QuoteBuildingLevels(BuyQuantity selection, double nextLevelPrice, 
         quote.quantity = level == 0 ? 10 : nextMilestoneLevel - level;
         break;
     case BuyQuantity::xMax:
-        quote = QuoteMaxAffordable(nextLevelPrice, gold);
+        quote = QuoteMaxAffordable(priceBase, level, costDecreaseLevel, gold);
         break;
     default:
         ErrorLog::Write("Unknown buy qauntity" + VocabularyName(selection));
@@ -68,7 +94,7 @@ BuildingQuote QuoteBuildingLevels(BuyQuantity selection, double nextLevelPrice, 
         break;
     }
     if (selection != BuyQuantity::xMax) {
-        quote.totalPrice = SumOfLevelPrices(nextLevelPrice, quote.quantity);
+        quote.totalPrice = SumOfLevelPrices(priceBase, level, costDecreaseLevel, quote.quantity);
     }
     quote.affordable = quote.quantity >= 0 && quote.totalPrice <= gold;
     return quote;

@@ -9,6 +9,10 @@ inline constexpr double buildingPriceGrowth = 1.19;
 /// The xMax quantity never buys more levels than this in one press.
 inline constexpr int buyQuantityMaxLevels = 500;
 
+/// 1.19^`exponent` for a non-negative exponent, exactly as `std::pow` gives it, from a table: prices
+/// of hundreds of levels are read every frame. Beyond the range of a double it is infinity.
+double BuildingPriceGrowthPower(int exponent);
+
 /// Price of one building level: `priceBase` × 1.19^`levelIndex` × (1 − 0.1 × `costDecreaseLevel`),
 /// where `levelIndex` counts the levels owned before it. The reduction is a single-precision factor.
 double BuildingLevelPrice(double priceBase, int levelIndex, int costDecreaseLevel);
@@ -23,10 +27,11 @@ struct BuildingQuote {
     bool affordable = false;
 };
 
-/// Quotes a press for a building at `level` whose next level costs `nextLevelPrice`, given the
-/// selected quantity, the building's next milestone and the gold held. An unknown selection is
-/// logged ("Unknown buy qauntity") and quoted as one level.
-BuildingQuote QuoteBuildingLevels(BuyQuantity selection, double nextLevelPrice, int level,
-                                  int nextMilestoneLevel, double gold);
+/// Quotes a press for a building at `level` given the selected quantity, its next milestone, its
+/// price base, the building cost reduction level and the gold held. Each level is priced exactly as
+/// the purchase will pay it. An unknown selection is logged ("Unknown buy qauntity") and quoted as
+/// one level.
+BuildingQuote QuoteBuildingLevels(BuyQuantity selection, double priceBase, int level, int nextMilestoneLevel,
+                                  int costDecreaseLevel, double gold);
 
 } // namespace vellomir

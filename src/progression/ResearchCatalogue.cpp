@@ -1,12 +1,11 @@
 #include "progression/ResearchCatalogue.h"
 
+#include "core/AssetFile.h"
 #include "core/CatalogueEntryReader.h"
 #include "engine/ErrorLog.h"
 #include "progression/Upgrades.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace vellomir {
 
@@ -234,18 +233,16 @@ ResearchCatalogue ResearchCatalogue::Parse(std::string_view text, std::string_vi
 }
 
 ResearchCatalogue ResearchCatalogue::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
         ErrorLog::Write("Bad research catalogue (" + path + "): the file cannot be read");
         return {};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(*text, path);
 }
 
 std::string ResearchCatalogue::DefaultPath() {
-    return std::string(VELLOMIR_DEFAULT_ASSETS_DIR) + "/data/research.json";
+    return AssetPath("data/research.json");
 }
 
 } // namespace vellomir
