@@ -23,6 +23,8 @@ struct UpgradeList {
     /// Kept with the contribution, never read.
     bool modifierBool = false;
     Source source = Source::upgrade;
+
+    friend bool operator==(const UpgradeList&, const UpgradeList&) = default;
 };
 
 } // namespace vellomir

@@ -256,6 +256,8 @@ public:
     void CriticalUnlocked();
     void CriticalChance(float x);
     void CriticalMultiplier(float x);
+
+    friend bool operator==(const Upgrades&, const Upgrades&) = default;
 };
 
 } // namespace vellomir

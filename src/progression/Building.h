@@ -1,0 +1,51 @@
+#pragma once
+
+#include "progression/HoldToBuy.h"
+
+#include <string>
+
+namespace vellomir {
+
+class BuildingManager;
+
+/// One row of the buildings menu: its texts, its buy button's affordability and the press-and-hold
+/// buying that forwards to `BuildingManager::BuyBuilding`. It holds what the row shows; it never draws.
+class Building {
+public:
+    /// This row's building.
+    int index = 0;
+    BuildingManager* buildings = nullptr;
+
+    /// The row is shown (its building is discovered).
+    bool shown = false;
+    std::string textLevel;
+    std::string textIncome;
+    std::string textPrice;
+    std::string textBuyQuantity;
+    /// The latest quote is affordable: the buy button shows green, else grey.
+    bool buyButtonAffordable = false;
+    /// Times the level-up and the ×2 profit animations were started.
+    int levelUpAnimationsPlayed = 0;
+    int profitBoostAnimationsPlayed = 0;
+    /// The row's vertical position in the scrolling list (set by the layout).
+    float yCoordinate = 0.0f;
+
+    Building();
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+
+    void SetBuildings(BuildingManager& manager);
+    /// Press (true) and release (false) of the buy button.
+    void ButtonActive(bool activeImport);
+    /// A plain click: buys once.
+    void ButtonBuy();
+    /// Advances press-and-hold buying by the frame time.
+    void Update(float deltaTime);
+
+    const HoldToBuy& hold() const { return hold_; }
+
+private:
+    HoldToBuy hold_;
+};
+
+} // namespace vellomir

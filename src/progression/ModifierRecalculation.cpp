@@ -1,0 +1,73 @@
+#include "core/Data.h"
+#include "engine/ErrorLog.h"
+#include "progression/BuildingManager.h"
+#include "progression/EconomySeams.h"
+#include "progression/Upgrade.h"
+#include "progression/UpgradeManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vellomir {
+
+namespace {
+
+// Above this, nearly every coin would be a gemstone: an authoring slip worth a warning.
+constexpr float gemstoneChanceWarning = 0.9f;
+// The days-played bonus counts days 1 to 100.
+constexpr int daysSinceStartCounted = 100;
+
+void DeriveGemstoneThresholds(Upgrades& record, float fever) {
+    record.coinChanceForEmeraldEffective = record.coinChanceForEmerald * fever;
+    record.coinChanceForSapphireEffective =
+        record.coinChanceForEmeraldEffective + record.coinChanceForSapphire * fever;
+    record.coinChanceForRubyEffective =
+        record.coinChanceForSapphireEffective + record.coinChanceForRuby * fever;
+    record.coinChanceForDiamondEffective =
+        record.coinChanceForRubyEffective + record.coinChanceForDiamond * fever;
+    if (record.coinChanceForDiamondEffective > gemstoneChanceWarning) {
+        ErrorLog::Write("Gemstone drop chance is more than 90%; (Effective = " +
+                        std::to_string(record.coinChanceForDiamondEffective) + ")");
+    }
+}
+
+} // namespace
+
+float UpgradeManager::CheckUpgradeList(const std::vector<UpgradeList>& list, float multiplier) {
+    float product = 1.0f;
+    for (const UpgradeList& entry : list) {
+        product *= 1.0f + entry.modifierFloat * multiplier;
+    }
+    return product;
+}
+
+void UpgradeManager::RecalculateModifiers() {
+    Upgrades& record = Upgrade::upgrade;
+    record.gpsMod = CheckUpgradeList(record.gpsModList, 1.0f);
+    record.gpsExtraForCompletedUpgradeTier =
+        CheckUpgradeList(record.gpsExtraForCompletedUpgradeTierList, static_cast<float>(tiersComplete)) -
+        1.0f;
+    record.coinBaseValue = CheckUpgradeList(record.coinBaseValueList, 1.0f);
+    record.awayIncomeMod = CheckUpgradeList(record.awayIncomeModList, 1.0f);
+    record.fireflyCoinMultiplier = CheckUpgradeList(record.fireflyCoinMultiplierList, 1.0f);
+    record.upgradeCostDecreaseEffective = 1.0f - 0.1f * static_cast<float>(record.upgradeCostDecreaseLevel);
+
+    EconomyOutputs::speedStepMaxEffective = record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
+    EconomyOutputs::katanaSlashRangeLevel = record.katanaSlashSlashRangeLevel;
+
+    DeriveGemstoneThresholds(record, EconomyInputs::gemstoneFeverEffective);
+    EconomyHooks::Call(EconomyHooks::updateFireflyChances);
+
+    EconomyOutputs::enemyWaveDensityEffective =
+        0.2f * static_cast<float>(record.enemyWaveDensityLevel) + 0.2f;
+    EconomyOutputs::distanceToSpawnNextClusterNormal =
+        35.0f - 5.0f * static_cast<float>(record.enemySpawnRateLevel);
+
+    const int daysCounted = std::clamp(Data::data ? Data::data->daysSinceStart : 0, 1, daysSinceStartCounted);
+    record.gpsExtraForDaysSinceStartEffective =
+        record.gpsExtraForDaysSinceStartBase * static_cast<float>(daysCounted);
+
+    BuildingManager::incomeRecalculateForce = true;
+}
+
+} // namespace vellomir

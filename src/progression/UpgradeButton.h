@@ -1,0 +1,81 @@
+#pragma once
+
+#include "progression/HoldToBuy.h"
+#include "progression/ResearchCatalogue.h"
+#include "progression/UpgradeVariables.h"
+
+#include <string>
+
+namespace vellomir {
+
+class UpgradeTier;
+
+/// One research upgrade: its steps, its price and the purchase of one step. The saved steps are
+/// restored and replayed into the modifier record at every run set-up.
+class UpgradeButton {
+public:
+    /// The owning tier.
+    UpgradeTier* upgradeTier = nullptr;
+    int tier = 0;
+    /// Its place in the tier; also its slot in the saved step table.
+    int index = 0;
+    /// Steps bought, 0..`maxStep`.
+    int currentStep = 0;
+    /// All steps bought.
+    bool upgradeDone = false;
+    /// Permanent and completed: not shown.
+    bool upgradeHidden = false;
+    /// Price of step 0 before reductions.
+    double priceBaseActual = 0.0;
+    /// Price of the next step.
+    double price = 0.0;
+    /// Steps the upgrade has (at least 1).
+    int maxStep = 1;
+    float priceBaseFluctuation = 0.0f;
+    /// Price growth per step bought.
+    float priceMultiplier = 1.0f;
+    UpgradeVariables upgradeVariable;
+    /// An explicit price of step 0, honoured only in tiers 0 and 1 (0: derived from the tier).
+    double priceBase = 0.0;
+    /// Completes itself on every run after the first ascension.
+    bool permanentUpgrade = false;
+    /// The gold covers the next step now (read by the tier's buy-all button).
+    bool upgradeBuyable = false;
+    /// The button is shown in its tier.
+    bool shown = false;
+    /// The author's working title, named in log lines.
+    std::string debugTitle;
+    /// Vertical position in the scrolling list (set by the layout).
+    float yCoordinate = 0.0f;
+
+    explicit UpgradeButton(const ResearchUpgradeEntry& entry);
+    UpgradeButton(const UpgradeButton&) = delete;
+    UpgradeButton& operator=(const UpgradeButton&) = delete;
+
+    /// Restores the upgrade from the saved steps, replays their effect and fixes its prices.
+    void Setup(int tierImport, int indexImport, UpgradeTier& upgradeTierImport);
+    /// Recomputes and returns the price of the next step.
+    double GetPrice();
+    /// Buys one step; false when it is done or the gold does not cover the price.
+    bool ButtonBuyUpgrade();
+    /// Completes the upgrade at once (permanent upgrades after the first ascension).
+    void PermanentUpgrade();
+    /// Affordability of the next step for `gold`: sets `upgradeBuyable`.
+    void CheckBuyable(double gold);
+
+    /// Press-and-hold buying of this button.
+    void ButtonActive(bool activeImport);
+    void Update(float deltaTime);
+
+    /// Steps as played: a `maxStep` of 0 or less is one step.
+    int Steps() const { return maxStep > 0 ? maxStep : 1; }
+    /// The name log lines give this upgrade.
+    std::string OwnerName() const;
+
+private:
+    void FixBasePrice();
+
+    HoldToBuy hold_;
+};
+
+} // namespace vellomir
