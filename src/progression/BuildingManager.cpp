@@ -146,18 +146,23 @@ void BuildingManager::BuyBuilding(int id) {
 }
 
 int BuildingManager::PayForLevels(int id, int quantity, PlayerData& record) {
+    // Summed in the quote's order and paid at once, so a quote the gold covers is bought whole: paying
+    // level after level would leave the last one short by a rounding error.
+    const double gold = record.GoldNow();
+    double paid = 0.0;
     int levelsBought = 0;
-    while (levelsBought < quantity && LevelOf(record, id) < highestLevel) {
-        const double price = ReturnBuildingCost(id, 0);
-        if (record.GoldNow() < price) {
+    while (levelsBought < quantity && LevelOf(record, id) + levelsBought < highestLevel) {
+        const double price = ReturnBuildingCost(id, levelsBought);
+        if (paid + price > gold) {
             break;
         }
-        record.GoldDecrease(price);
-        ++record.buildingLevel[At(id)];
-        ++record.buildingsOwnedLifetime;
-        ++record.buildingsOwnedAscension;
+        paid += price;
         ++levelsBought;
     }
+    record.GoldDecrease(paid);
+    record.buildingLevel[At(id)] = static_cast<std::uint16_t>(LevelOf(record, id) + levelsBought);
+    record.buildingsOwnedLifetime += levelsBought;
+    record.buildingsOwnedAscension += levelsBought;
     return levelsBought;
 }
 
