@@ -1,7 +1,6 @@
 #include "core/PlayerData.h"
 
 #include "core/DataLocal.h"
-#include "core/GameSettings.h"
 #include "core/HUDEvents.h"
 #include "engine/Clock.h"
 #include "engine/ErrorLog.h"
@@ -36,9 +35,7 @@ void MoveAccountToDevice(PlayerData& data) {
     if (data.accountEmail.empty() && data.accountPassword.empty()) {
         return;
     }
-    const GameSettings& settings = GameSettings::Active();
-    const std::optional<std::string> enciphered =
-        AccountCipher::Encrypt(data.accountPassword, settings.CipherPassPhrase(), settings.cipherSalt);
+    const std::optional<std::string> enciphered = AccountCipher::Encrypt(data.accountPassword);
     if (!enciphered) {
         // Keep the account where it is rather than lose it; the next check tries again.
         ErrorLog::Write("Account not moved to the device settings: the password could not be enciphered");

@@ -1,5 +1,6 @@
 #include "persistence/AccountCipher.h"
 
+#include "core/GameSettings.h"
 #include "engine/ErrorLog.h"
 
 #include <array>
@@ -210,6 +211,16 @@ std::optional<std::string> AccountCipher::Decrypt(std::string_view cipherText, s
         ErrorLog::Write("Account password could not be deciphered");
     }
     return clearText;
+}
+
+std::optional<std::string> AccountCipher::Encrypt(std::string_view clearText) {
+    const GameSettings& settings = GameSettings::Active();
+    return Encrypt(clearText, settings.CipherPassPhrase(), settings.cipherSalt);
+}
+
+std::optional<std::string> AccountCipher::Decrypt(std::string_view cipherText) {
+    const GameSettings& settings = GameSettings::Active();
+    return Decrypt(cipherText, settings.CipherPassPhrase(), settings.cipherSalt);
 }
 
 } // namespace vellomir

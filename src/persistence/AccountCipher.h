@@ -25,6 +25,10 @@ public:
     /// signs). Nothing for damaged Base64, a wrong pass phrase or salt, broken padding or broken UTF-16.
     static std::optional<std::string> Decrypt(std::string_view cipherText, std::string_view passPhrase,
                                               std::span<const std::uint8_t> salt);
+
+    /// The same with the pass phrase and salt of the game settings (`GameSettings::Active()`).
+    static std::optional<std::string> Encrypt(std::string_view clearText);
+    static std::optional<std::string> Decrypt(std::string_view cipherText);
 };
 
 } // namespace vellomir

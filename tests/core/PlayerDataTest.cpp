@@ -253,10 +253,7 @@ TEST_F(PlayerDataTest, CheckNewVariablesUpgradesAnOldRecord) {
     EXPECT_TRUE(record.accountEmail.empty() && record.accountPassword.empty());
     EXPECT_EQ(DataLocal::dataLocal.accountEmail, "ninja@example.org");
     EXPECT_NE(DataLocal::dataLocal.accountPassword, "hunter2");
-    const GameSettings& settings = GameSettings::Active();
-    EXPECT_EQ(AccountCipher::Decrypt(DataLocal::dataLocal.accountPassword, settings.CipherPassPhrase(),
-                                     settings.cipherSalt),
-              "hunter2");
+    EXPECT_EQ(AccountCipher::Decrypt(DataLocal::dataLocal.accountPassword), "hunter2");
 }
 
 TEST_F(PlayerDataTest, CheckNewVariablesTwiceIsCheckNewVariablesOnce) {
