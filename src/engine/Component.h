@@ -58,6 +58,8 @@ public:
     bool isActiveAndEnabled() const;
 
     GameObject& gameObject() const { return *owner_; }
+    /// False only while the component is being constructed, before `AddComponent` attaches it.
+    bool isAttached() const { return owner_ != nullptr; }
     Transform& transform() const;
     ObjectId id() const { return slot_.id(); }
     /// True from the `Destroy` call on (its object's, or its own).

@@ -1,7 +1,10 @@
 #include "engine/Runtime.h"
 
 #include "engine/ErrorLog.h"
+#include "engine/Input.h"
 #include "engine/Lifecycle.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -38,6 +41,9 @@ Runtime::Runtime() {
     }
     CurrentRuntime() = this;
     Time::Reset();
+    Input::Reset();
+    Screen::Reset();
+    Random::InitState(Random::kDefaultSeed);
     RunStaticResets(ResetOn::newRuntime);
     RunStaticResets(ResetOn::sceneBuild);
 }
@@ -168,6 +174,7 @@ void Runtime::Frame(float deltaSeconds) {
     Time::deltaTime = std::min(unscaled, Time::maximumDeltaTime) * scale;
     Time::time += Time::deltaTime;
 
+    Input::BeginFrame();
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
