@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 RUN_ARGS ?=
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -24,5 +24,15 @@ run: build
 bench: build
 	@$(BUILD_DIR)/vellomir-bench
 
+# The save file fuzzer, built with clang in a build of its own, run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/install-deps --fuzz
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DVELLOMIR_BUILD_FUZZERS=ON -DVELLOMIR_BUILD_TESTS=OFF -DVELLOMIR_BUILD_BENCH=OFF -DVELLOMIR_BUILD_APP=OFF >/dev/null
+	@cmake --build build-fuzz --target vellomir-fuzz-save-file
+	@mkdir -p build-fuzz/corpus
+	@build-fuzz/vellomir-fuzz-save-file -max_total_time=$(FUZZ_SECONDS) -max_len=65536 build-fuzz/corpus fuzz/seeds
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) build-fuzz

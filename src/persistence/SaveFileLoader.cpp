@@ -54,9 +54,7 @@ double StoredRecord::TimeActivePlay() const {
     return std::isfinite(seconds) ? seconds : 0.0;
 }
 
-StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::path& path,
-                              const std::string& saveKey) {
-    StoreContent content = KeyedStore::Read(fileSystem, path);
+StoredRecord StoredRecordFrom(StoreContent content, const std::string& saveKey) {
     switch (content.status) {
     case StoreContent::Status::missing:
         return StoredRecord{};
@@ -76,6 +74,11 @@ StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::pat
     stored.status = StoredRecord::Status::record;
     stored.record = std::move(entry->second);
     return stored;
+}
+
+StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::path& path,
+                              const std::string& saveKey) {
+    return StoredRecordFrom(KeyedStore::Read(fileSystem, path), saveKey);
 }
 
 bool SetDamagedSaveAside(FileSystem& fileSystem, const std::filesystem::path& file,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DateTime.h"
+#include "persistence/KeyedStore.h"
 #include "persistence/SaveFilePaths.h"
 #include "platform/FileSystem.h"
 
@@ -21,6 +22,9 @@ struct StoredRecord {
     /// The stored record's seconds of active play; 0 when it has none that reads as a number.
     double TimeActivePlay() const;
 };
+
+/// The record of a save file's content (see `ReadStoredRecord`).
+StoredRecord StoredRecordFrom(StoreContent content, const std::string& saveKey);
 
 /// Reads the file's record. A file that is unreadable, fails its checksums, lacks the save key or keeps
 /// something other than a record under it is damaged: it holds no progress the game can trust.
