@@ -37,6 +37,8 @@ b2BodyType TypeOf(BodyKind kind) {
 
 struct BodySlot {
     b2Body* body = nullptr;
+    /// Falling bodies: the mass impulses act on (Box2D forgets it whenever a box comes or goes).
+    float mass = 1;
     std::uint32_t generation = 0;
     bool live = false;
 };
@@ -140,6 +142,19 @@ struct PhysicsWorld::Impl {
         slot.fixture->SetFilterData(FilterFor(slot));
     }
 
+    void ApplyMass(BodyId id) {
+        const BodySlot& slot = bodies[id.index];
+        if (slot.body->GetType() != b2_dynamicBody) {
+            return;
+        }
+        b2MassData mass;
+        mass.mass = slot.mass;
+        mass.center = b2Vec2_zero;
+        // A thin box's inertia is plenty for a coin's tumble.
+        mass.I = slot.mass * 0.1f;
+        slot.body->SetMassData(&mass);
+    }
+
     void FreeCollider(std::uint32_t index) {
         ColliderSlot& slot = colliders[index];
         slot.live = false;
@@ -214,14 +229,6 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     bodyDef.gravityScale = def.kind == BodyKind::falling ? def.gravityScale : 0;
     bodyDef.fixedRotation = def.fixedRotation;
     b2Body* body = impl_->world.CreateBody(&bodyDef);
-    if (def.kind == BodyKind::falling) {
-        b2MassData mass;
-        mass.mass = def.mass > 0 ? def.mass : 1;
-        mass.center = b2Vec2_zero;
-        // A thin box's inertia is plenty for a coin's tumble.
-        mass.I = mass.mass * 0.1f;
-        body->SetMassData(&mass);
-    }
     std::uint32_t index = 0;
     if (!impl_->freeBodies.empty()) {
         index = impl_->freeBodies.back();
@@ -232,10 +239,13 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     }
     BodySlot& slot = impl_->bodies[index];
     slot.body = body;
+    slot.mass = def.mass > 0 ? def.mass : 1;
     slot.live = true;
     ++slot.generation;
     ++impl_->liveBodies;
-    return {index, slot.generation};
+    const BodyId id{index, slot.generation};
+    impl_->ApplyMass(id);
+    return id;
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {
@@ -285,6 +295,7 @@ ColliderId PhysicsWorld::AddBox(BodyId bodyId, const ColliderDef& def) {
     slot.def = def;
     ++slot.generation;
     impl_->MakeFixture(index, body);
+    impl_->ApplyMass(bodyId);
     return {index, slot.generation};
 }
 
@@ -294,7 +305,9 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
         return;
     }
     slot->fixture->GetBody()->DestroyFixture(slot->fixture);
+    const BodyId body = slot->body;
     impl_->FreeCollider(id.index);
+    impl_->ApplyMass(body);
 }
 
 bool PhysicsWorld::Exists(ColliderId collider) const {
@@ -315,17 +328,24 @@ bool PhysicsWorld::ColliderEnabled(ColliderId id) const {
     return slot != nullptr && slot->enabled;
 }
 
-void PhysicsWorld::SetBox(ColliderId id, Vector2 size, Vector2 offset) {
+void PhysicsWorld::Reshape(ColliderId id, const ColliderDef& def) {
     ColliderSlot* slot = impl_->SlotOf(id);
-    if (slot == nullptr || !(size.x > 0) || !(size.y > 0)) {
+    if (slot == nullptr || !(def.size.x > 0) || !(def.size.y > 0)) {
         return;
     }
     b2Body* body = slot->fixture->GetBody();
     body->DestroyFixture(slot->fixture);
-    slot->def.size = size;
-    slot->def.offset = offset;
-    // The collider keeps its id and creation order, so its running trigger pairs go on as stays.
+    const std::uint64_t owner = slot->owner;
+    slot->def = def;
+    slot->def.owner = owner;
+    slot->sensor = def.sensor;
     impl_->MakeFixture(id.index, body);
+    impl_->ApplyMass(slot->body);
+}
+
+ColliderDef PhysicsWorld::Definition(ColliderId id) const {
+    const ColliderSlot* slot = impl_->SlotOf(id);
+    return slot != nullptr ? slot->def : ColliderDef{};
 }
 
 std::uint64_t PhysicsWorld::OwnerOf(ColliderId id) const {

@@ -82,8 +82,11 @@ public:
     /// A disabled collider reports nothing, is found by no query and (solid) holds nothing up.
     void SetColliderEnabled(ColliderId collider, bool enabled);
     bool ColliderEnabled(ColliderId collider) const;
-    /// Reshapes a box (an ability box scaled by its range level).
-    void SetBox(ColliderId collider, Vector2 size, Vector2 offset);
+    /// Changes a box (an ability box scaled by its range level, a box made solid). It keeps its id,
+    /// its owner and its creation order, so its running trigger pairs go on as stays.
+    void Reshape(ColliderId collider, const ColliderDef& def);
+    /// The box as it is now.
+    ColliderDef Definition(ColliderId collider) const;
     std::uint64_t OwnerOf(ColliderId collider) const;
     BodyId BodyOf(ColliderId collider) const;
 

@@ -165,14 +165,31 @@ TEST(PhysicsWorld, AReshapedBoxKeepsItsRunningContacts) {
     Area(world, BodyKind::still, {1.2f, 0}, {0.2f, 1});
     world.Step(kStep);
     EXPECT_TRUE(world.Triggers().empty());
-    world.SetBox(slash, {2.4f, 1}, {0, 0});
+    ColliderDef longer = world.Definition(slash);
+    longer.size = {2.4f, 1};
+    world.Reshape(slash, longer);
     world.Step(kStep);
     ASSERT_EQ(world.Triggers().size(), 2u);
     EXPECT_TRUE(world.Triggers()[0].entered);
-    world.SetBox(slash, {2.6f, 1}, {0, 0});
+    longer.size = {2.6f, 1};
+    world.Reshape(slash, longer);
     world.Step(kStep);
     ASSERT_EQ(world.Triggers().size(), 2u);
     EXPECT_FALSE(world.Triggers()[0].entered);
+}
+
+TEST(PhysicsWorld, AFallingBodyKeepsItsMassAndGravityWhenItsBoxChanges) {
+    PhysicsWorld world;
+    const BodyId shield = world.CreateBody({BodyKind::falling, {0, 0}, 0, 1, 2.0f});
+    ColliderDef box;
+    box.sensor = false;
+    const ColliderId collider = world.AddBox(shield, box);
+    box.size = {0.5f, 0.9f};
+    world.Reshape(collider, box);
+    world.ApplyImpulse(shield, {4, 0});
+    EXPECT_FLOAT_EQ(world.Velocity(shield).x, 2.0f);
+    world.Step(0.1f);
+    EXPECT_NEAR(world.Velocity(shield).y, -0.981f, 1e-4f);
 }
 
 TEST(PhysicsWorld, APointFindsTheEnabledBoxesUnderIt) {
