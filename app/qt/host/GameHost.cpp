@@ -1,5 +1,6 @@
 #include "host/GameHost.h"
 
+#include "host/ProcessUsage.h"
 #include "stage/StageItem.h"
 
 #include <QGuiApplication>
@@ -64,6 +65,7 @@ void GameHost::RunFrame(bool draw) {
         seconds = static_cast<float>(static_cast<double>(now - lastFrameAt_) / 1e9);
     }
     lastFrameAt_ = now;
+    const double cpuAtStart = ProcessUsage::ThreadCpuSeconds();
     game_.Frame(seconds);
     ++framesRun_;
     secondsRun_ += seconds;
@@ -72,6 +74,7 @@ void GameHost::RunFrame(bool draw) {
         game_.Capture(frame);
         stage_->ShowFrame(std::move(frame));
     }
+    gameCpuSeconds_ += ProcessUsage::ThreadCpuSeconds() - cpuAtStart;
     emit frameRun();
 }
 

@@ -39,6 +39,8 @@ public:
     long long framesRun() const { return framesRun_; }
     /// Seconds of frames run so far, as the game counted them.
     double secondsRun() const { return secondsRun_; }
+    /// CPU seconds spent running the game's frames and handing their sprites to the stage.
+    double gameCpuSeconds() const { return gameCpuSeconds_; }
 
 signals:
     /// After each game frame, drawn or not.
@@ -68,6 +70,7 @@ private:
     bool applicationInBackground_ = false;
     long long framesRun_ = 0;
     double secondsRun_ = 0;
+    double gameCpuSeconds_ = 0;
 };
 
 } // namespace vellomir

@@ -9,8 +9,8 @@ namespace vellomir {
 
 SpriteArt SpriteArt::Load(const QString& folder) {
     SpriteArt art;
-    const QDir root(folder);
-    QDirIterator files(folder, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    const QDir root(QDir(folder).absolutePath()); // ids are relative to the folder however it was named
+    QDirIterator files(root.path(), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         QSvgRenderer renderer(file);

@@ -94,10 +94,11 @@ StageNode::SpriteNodes& StageNode::SpriteNodesAt(std::size_t index) {
     return sprites_.back();
 }
 
-void StageNode::SetTileCount(SpriteNodes& nodes, std::size_t count) {
+void StageNode::SetTileCount(SpriteNodes& nodes, std::size_t count, QSGTexture* texture) {
     while (nodes.tiles.size() < count) {
         QSGImageNode* tile = window_.createImageNode();
         tile->setFiltering(QSGTexture::Linear);
+        tile->setTexture(texture); // the software renderer reads it the moment the node joins the tree
         nodes.opacity->appendChildNode(tile);
         nodes.tiles.push_back(tile);
     }
@@ -114,8 +115,8 @@ void StageNode::Place(SpriteNodes& nodes, const StageSprite& sprite, const Sprit
 
     const QSizeF picture = entry.worldSize;
     const TileGrid grid = GridFor(sprite, picture);
-    SetTileCount(nodes, static_cast<std::size_t>(grid.columns * grid.rows));
     QSGTexture* texture = textures_[static_cast<std::size_t>(entry.page)].get();
+    SetTileCount(nodes, static_cast<std::size_t>(grid.columns * grid.rows), texture);
     std::size_t tileIndex = 0;
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {

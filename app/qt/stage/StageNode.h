@@ -44,7 +44,7 @@ private:
 
     void UploadAtlas(const SpriteAtlas& atlas, int atlasGeneration);
     SpriteNodes& SpriteNodesAt(std::size_t index);
-    void SetTileCount(SpriteNodes& nodes, std::size_t count);
+    void SetTileCount(SpriteNodes& nodes, std::size_t count, QSGTexture* texture);
     void Place(SpriteNodes& nodes, const StageSprite& sprite, const SpriteAtlas::Entry& entry,
                const StageProjection& projection);
 

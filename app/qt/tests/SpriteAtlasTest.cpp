@@ -4,6 +4,7 @@
 #include "stage/SpriteArt.h"
 
 #include <QColor>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace vellomir {
@@ -28,6 +29,12 @@ TEST(SpriteArt, NamesPicturesByTheirPathAndSizesThemInWorldUnits) {
     EXPECT_EQ(art.Find("block")->worldSize, QSizeF(1, 1));
     EXPECT_EQ(art.Find("halves")->worldSize, QSizeF(2, 0.5));
     EXPECT_EQ(art.Find("effects/dot")->worldSize, QSizeF(0.2, 0.2));
+}
+
+TEST(SpriteArt, NamesPicturesTheSameWhenTheFolderIsGivenRelatively) {
+    const SpriteArt art = SpriteArt::Load(QDir::current().relativeFilePath(testing::FixtureArtFolder()));
+    EXPECT_NE(art.Find("block"), nullptr);
+    EXPECT_NE(art.Find("effects/dot"), nullptr);
 }
 
 TEST(SpriteAtlas, RasterisesEveryPictureAtTheScaleItIsDrawnAt) {

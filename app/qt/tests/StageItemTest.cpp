@@ -88,6 +88,15 @@ TEST_F(StageItemDrawing, TiledSpritesRepeatTheirPictureOverTheArea) {
     }
 }
 
+TEST_F(StageItemDrawing, ASpriteTakesMoreTilesFromOneFrameToTheNext) {
+    Draw({Sprite("block", {0, 0})});
+    StageSprite strip = Sprite("halves", {0, 0});
+    strip.tiledSize = {6, 0.5};
+    const QImage image = Draw({strip}); // the quads it gains join a tree that is already drawn
+    EXPECT_EQ(image.pixelColor(200 - 75, 150), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(200 + 75, 150), QColor(Qt::green));
+}
+
 TEST_F(StageItemDrawing, SpritesWithoutArtAreLeftOut) {
     const QImage image = Draw({Sprite("no-such-sprite", {0, 0}), Sprite("block", {0, 0})});
     EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));

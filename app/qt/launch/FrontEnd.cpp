@@ -1,0 +1,99 @@
+#include "launch/FrontEnd.h"
+
+#include "host/GameHost.h"
+#include "launch/FrameBench.h"
+#include "launch/FrontEndOptions.h"
+#include "launch/ScriptedPlay.h"
+#include "platform/DataFolder.h"
+#include "platform/QtDeviceLanguage.h"
+#include "platform/QtStoredPreferences.h"
+#include "stage/SpriteArt.h"
+#include "stage/StageItem.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QtDebug>
+
+namespace vellomir {
+
+namespace {
+
+// Puts the desktop's services behind the game's seams for as long as the program runs.
+class DeviceServices {
+public:
+    explicit DeviceServices(const QString& dataFolder)
+        : preferences_(dataFolder.isEmpty()
+                           ? std::make_unique<QtStoredPreferences>()
+                           : std::make_unique<QtStoredPreferences>(
+                                 QDir(dataFolder).filePath(QStringLiteral("preferences.ini")))) {
+        if (!dataFolder.isEmpty()) {
+            DataFolder::Set(QDir(dataFolder).absolutePath().toStdString());
+        }
+        StoredPreferences::SetActive(preferences_.get());
+        DeviceLanguage::SetDevice(&language_);
+    }
+    ~DeviceServices() {
+        DeviceLanguage::SetDevice(nullptr);
+        StoredPreferences::SetActive(nullptr);
+        DataFolder::Set({});
+    }
+    DeviceServices(const DeviceServices&) = delete;
+    DeviceServices& operator=(const DeviceServices&) = delete;
+
+private:
+    std::unique_ptr<QtStoredPreferences> preferences_;
+    QtDeviceLanguage language_;
+};
+
+} // namespace
+
+int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Vellomir"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELLOMIR_VERSION));
+
+    QString error;
+    const FrontEndOptions options = FrontEndOptions::Parse(QGuiApplication::arguments(), error);
+    if (!error.isEmpty()) {
+        QTextStream(stderr) << error << '\n';
+        return 1;
+    }
+
+    DeviceServices services(options.dataFolder);
+    const std::unique_ptr<HostedGame> game = makeGame();
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    auto* stage = window != nullptr ? window->findChild<StageItem*>(QStringLiteral("stage")) : nullptr;
+    if (stage == nullptr) {
+        qCritical() << "The window could not be opened.";
+        return 1;
+    }
+    stage->SetArt(SpriteArt::Load(QDir(options.assetsFolder).filePath(QStringLiteral("art"))));
+
+    GameHost host(*game);
+    host.SetFixedFrameTime(options.frameTime);
+    std::unique_ptr<ScriptedPlay> scriptedPlay;
+    std::unique_ptr<FrameBench> bench;
+    if (options.playSeconds) {
+        scriptedPlay =
+            std::make_unique<ScriptedPlay>(host, *window, *options.playSeconds, options.screenshotFolder);
+    }
+    if (options.benchFrames) {
+        bench = std::make_unique<FrameBench>(host, *options.benchFrames);
+    }
+    host.Attach(*window, *stage);
+
+    const int exitCode = QGuiApplication::exec();
+    if (scriptedPlay != nullptr && !scriptedPlay->succeeded()) {
+        return 2;
+    }
+    return exitCode;
+}
+
+} // namespace vellomir

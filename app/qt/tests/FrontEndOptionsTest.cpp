@@ -1,0 +1,48 @@
+#include "launch/FrontEndOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+FrontEndOptions Parse(QStringList arguments, QString& error) {
+    arguments.prepend(QStringLiteral("vellomir"));
+    return FrontEndOptions::Parse(arguments, error);
+}
+
+TEST(FrontEndOptions, ReadsScriptedPlayAndBenchmarkRuns) {
+    QString error;
+    const FrontEndOptions options = Parse({"--data-dir", "/tmp/d", "--play-seconds", "20", "--frame-time",
+                                           "0.02", "--bench-frames", "3600", "--screenshot-dir", "shots"},
+                                          error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(options.dataFolder, "/tmp/d");
+    EXPECT_EQ(options.playSeconds, 20.0);
+    EXPECT_EQ(options.frameTime, 0.02f);
+    EXPECT_EQ(options.benchFrames, 3600);
+    EXPECT_EQ(options.screenshotFolder, "shots");
+    EXPECT_EQ(options.assetsFolder, VELLOMIR_DEFAULT_ASSETS_DIR) << "the source tree's content by default";
+}
+
+TEST(FrontEndOptions, RefusesWhatItCannotUse) {
+    const struct {
+        QStringList arguments;
+        const char* expectedInError;
+    } cases[] = {
+        {{"--play-seconds", "soon"}, "--play-seconds needs a positive number of seconds"},
+        {{"--frame-time", "0"}, "--frame-time needs a positive number of seconds"},
+        {{"--bench-frames", "-5"}, "--bench-frames needs a positive number of frames"},
+        {{"--bench-frames", "2.5"}, "--bench-frames"},
+        {{"--no-such-option"}, "no-such-option"},
+        {{"stray"}, "Unexpected argument: stray"},
+    };
+    for (const auto& refused : cases) {
+        QString error;
+        Parse(refused.arguments, error);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(refused.expectedInError)))
+            << refused.arguments.join(' ').toStdString() << " gave: " << error.toStdString();
+    }
+}
+
+} // namespace
+} // namespace vellomir
