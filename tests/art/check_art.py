@@ -39,7 +39,7 @@ ALLOWED_ATTRIBUTES = {"id", "viewBox", "width", "height", "x", "y", "x1", "y1", 
 # A rig hides its optional parts; pose-frames removes them from the frames it writes.
 RIG_ATTRIBUTES = {"display"}
 COLOUR_ATTRIBUTES = ("fill", "stroke", "stop-color")
-CHARACTER_FOLDERS = ("ninja", "enemy", "effect", "pickup")
+CHARACTER_FOLDERS = ("ninja", "enemy", "effect", "pickup", "projectile")
 ZONE_COLOURS_MAX = 28
 
 
