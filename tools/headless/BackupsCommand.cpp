@@ -1,0 +1,95 @@
+#include "headless/BackupsCommand.h"
+
+#include "core/GameSettings.h"
+#include "core/NumberFormatting.h"
+#include "engine/Clock.h"
+#include "persistence/RecordSnapshots.h"
+#include "persistence/SaveFilePaths.h"
+#include "platform/DataFolder.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace vellomir {
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+std::filesystem::path FolderOf(const HeadlessOptions& options) {
+    return options.dataDir.empty() ? DataFolder::Path() : std::filesystem::path(options.dataDir);
+}
+
+// "2026-05-01 09:00:00"
+std::string TimeText(DateTime time) {
+    const DateTime::Civil c = time.ToCivil();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                  c.minute, c.second);
+    return text;
+}
+
+// "3d 04:05:06" or "04:05:06"
+std::string PlayTimeText(double seconds) {
+    const auto whole = static_cast<long long>(std::max(0.0, std::floor(seconds)));
+    const long long days = whole / 86400;
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole % 86400 / 3600, whole % 3600 / 60,
+                  whole % 60);
+    return days > 0 ? std::to_string(days) + "d " + text : text;
+}
+
+} // namespace
+
+int RunBackupsCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string& saveKey = GameSettings::Active().saveKey;
+    if (saveKey.empty()) {
+        err << "backups: there is no save key in the game settings\n";
+        return kFailed;
+    }
+    RecordSnapshots snapshots(FileSystem::Device(), SaveFilePaths(FolderOf(options)), saveKey);
+    const std::vector<SnapshotInfo> listed = snapshots.List();
+    if (listed.empty()) {
+        out << "no snapshots in " << SaveFilePaths(FolderOf(options)).snapshots.string() << "\n";
+        return 0;
+    }
+    std::size_t number = 0;
+    for (const SnapshotInfo& snapshot : listed) {
+        out << ++number << "  " << TimeText(snapshot.time) << "  play "
+            << PlayTimeText(snapshot.timeActivePlay) << "  gold "
+            << NumberFormatting::ReturnNumberFormatted(snapshot.gold, NumberFormatting::nrScientific) << "\n";
+    }
+    return 0;
+}
+
+int RunRestoreCommand(const HeadlessOptions& options, const std::vector<std::string>& args, std::ostream& out,
+                      std::ostream& err) {
+    std::size_t number = 0;
+    if (args.size() != 1 || std::from_chars(args[0].data(), args[0].data() + args[0].size(), number).ptr !=
+                                args[0].data() + args[0].size()) {
+        err << "restore takes one snapshot number, as `backups` lists it\n";
+        return kBadCommandLine;
+    }
+    const std::string& saveKey = GameSettings::Active().saveKey;
+    if (saveKey.empty()) {
+        err << "restore: there is no save key in the game settings\n";
+        return kFailed;
+    }
+    RecordSnapshots snapshots(FileSystem::Device(), SaveFilePaths(FolderOf(options)), saveKey);
+    const std::size_t count = snapshots.List().size();
+    if (number < 1 || number > count) {
+        err << "restore: there is no snapshot " << args[0] << " (" << count << " listed)\n";
+        return kBadCommandLine;
+    }
+    const DateTime now = options.now.value_or(Clock::Device().Now());
+    if (FileError error = snapshots.Restore(number - 1, now)) {
+        err << "restore: " << *error << "\n";
+        return kFailed;
+    }
+    out << "snapshot " << number << " is now the main save\n";
+    return 0;
+}
+
+} // namespace vellomir
