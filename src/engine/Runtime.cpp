@@ -104,14 +104,25 @@ void Runtime::LoadScene(int sceneIndex) {
         ErrorLog::Write("Unknown scene index " + std::to_string(sceneIndex));
         return;
     }
-    if (inFrame_) {
+    if (inFrame_ || loading_) {
         pendingLoad_ = sceneIndex; // the calling component may be one of the objects to go
         return;
     }
     PerformLoad(sceneIndex);
+    RunPendingLoad();
+}
+
+void Runtime::RunPendingLoad() {
+    // A load asked for while building (from an Awake) follows once the build is complete.
+    while (pendingLoad_) {
+        const int sceneIndex = *pendingLoad_;
+        pendingLoad_.reset();
+        PerformLoad(sceneIndex);
+    }
 }
 
 void Runtime::PerformLoad(int sceneIndex) {
+    loading_ = true;
     RunDestroyQueue();
     TearDownScene(loaded_);
     FreeTornDown();
@@ -123,6 +134,7 @@ void Runtime::PerformLoad(int sceneIndex) {
         BuildScope scope(*this);
         builder(loaded_);
     }
+    loading_ = false;
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
@@ -183,11 +195,7 @@ void Runtime::Frame(float deltaSeconds) {
     Visit(&HookMask::lateUpdate, &Component::LateUpdate);
     FinishFrame();
     inFrame_ = false;
-    if (pendingLoad_) {
-        const int sceneIndex = *pendingLoad_;
-        pendingLoad_.reset();
-        PerformLoad(sceneIndex);
-    }
+    RunPendingLoad();
 }
 
 void Runtime::RunFixedSteps() {

@@ -53,7 +53,8 @@ public:
     /// Sets the builder of "start" or "game" (an unknown name is logged and ignored).
     void SetSceneBuilder(std::string_view sceneName, SceneBuilder builder);
     /// Destroys the loaded scene's objects (survivors stay), runs the static resets and builds the
-    /// scene again. Asked for during a frame it happens at the end of that frame.
+    /// scene again. Asked for during a frame it happens at the end of that frame; asked for during a
+    /// load (from an `Awake`), once that load is complete.
     void LoadScene(std::string_view sceneName);
     void LoadScene(int sceneIndex);
 
@@ -128,6 +129,7 @@ private:
 
     GameObject& CreateObject(Scene& scene, std::string name, GameObject* parent);
     void PerformLoad(int sceneIndex);
+    void RunPendingLoad();
     static void RunStaticResets(ResetOn when);
     void RunPendingStarts();
     void RunFixedSteps();
@@ -158,6 +160,7 @@ private:
     int buildDepth_ = 0;
     int visitDepth_ = 0; // > 0 while hooks are being called from a loop over `objects_`
     bool inFrame_ = false;
+    bool loading_ = false; // tearing down or building a scene
 };
 
 /// Shorthands for the calls on the object's runtime.

@@ -43,6 +43,22 @@ TEST(FrameTimingFresh, FixedStepsAccumulateAcrossFrames) {
     }
 }
 
+TEST_F(FrameTiming, EachFixedStepSeesItsOwnTimeAndTheFrameItsStartTime) {
+    struct StepTimes : Component {
+        std::vector<double> times;
+        void FixedUpdate() override { times.push_back(Time::time); }
+        void Update() override { times.push_back(-Time::time); } // negative marks the frame
+    };
+    auto& steps = runtime.activeScene().CreateObject("s").AddComponent<StepTimes>();
+    runtime.Frame(0.045f);
+    runtime.Frame(0.045f);
+    ASSERT_EQ(steps.times.size(), 6u);
+    const double expected[] = {0.02, 0.04, -0.045, 0.06, 0.08, -0.09};
+    for (std::size_t i = 0; i < steps.times.size(); ++i) {
+        EXPECT_NEAR(steps.times[i], expected[i], 1e-6) << i;
+    }
+}
+
 TEST_F(FrameTiming, TimeScaleZeroFreezesScaledTimeAndFixedStepsButNotFrames) {
     runtime.Frame(0.02f);
     const int stepsBefore = counter.fixedSteps;

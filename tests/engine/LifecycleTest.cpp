@@ -87,6 +87,27 @@ TEST_F(ComponentLifecycle, DisabledComponentIsAwokenButGetsNoStartOrUpdatesUntil
     EXPECT_THAT(journal, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
 }
 
+TEST_F(ComponentLifecycle, ComponentsAreFoundByTheirTypeOrABaseType) {
+    struct Enemy : Component {};
+    struct Shieldbearer : Enemy {};
+    Scene& scene = runtime.activeScene();
+    GameObject& wave = scene.CreateObject("wave");
+    GameObject& hidden = scene.CreateObject("hidden", &wave);
+    GameObject& visible = scene.CreateObject("visible", &wave);
+    auto& hiddenEnemy = hidden.AddComponent<Shieldbearer>();
+    auto& visibleEnemy = visible.AddComponent<Enemy>();
+    hidden.SetActive(false);
+
+    EXPECT_EQ(hidden.GetComponent<Enemy>(), &hiddenEnemy);
+    EXPECT_EQ(visible.GetComponent<Shieldbearer>(), nullptr);
+    EXPECT_EQ(wave.GetComponent<Enemy>(), nullptr);
+    EXPECT_EQ(wave.GetComponentInChildren<Enemy>(), &visibleEnemy) << "inactive children are skipped";
+    EXPECT_EQ(wave.GetComponentInChildren<Enemy>(true), &hiddenEnemy);
+    EXPECT_EQ(hidden.GetComponentInParent<Shieldbearer>(), &hiddenEnemy);
+    EXPECT_EQ(scene.FindObjectsOfType<Enemy>(), std::vector<Enemy*>{&visibleEnemy});
+    EXPECT_EQ(&visibleEnemy.gameObject(), &visible);
+}
+
 TEST_F(ComponentLifecycle, ActiveInHierarchyFollowsEveryParent) {
     Scene& scene = runtime.activeScene();
     GameObject& root = scene.CreateObject("root");

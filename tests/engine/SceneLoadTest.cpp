@@ -136,6 +136,19 @@ TEST_F(SceneLoading, LoadAskedDuringAFrameHappensAtItsEnd) {
                                      "game1.OnDestroy", "game2.Awake", "game2.OnEnable"));
 }
 
+TEST_F(SceneLoading, LoadAskedFromAnAwakeFollowsOnceTheBuildIsComplete) {
+    struct GoesOn : Component {
+        void Awake() override { gameObject().runtime().LoadScene("game"); }
+    };
+    runtime.SetSceneBuilder("start",
+                            [](Scene& scene) { scene.CreateObject("StartScreen").AddComponent<GoesOn>(); });
+    runtime.LoadScene("start");
+    EXPECT_EQ(runtime.activeScene().name(), "game");
+    EXPECT_EQ(gameBuilds, 1);
+    EXPECT_EQ(runtime.Find("StartScreen"), nullptr);
+    EXPECT_NE(runtime.Find("MainController"), nullptr);
+}
+
 TEST_F(SceneLoading, UnknownSceneNamesAreLoggedAndChangeNothing) {
     runtime.LoadScene("game");
     runtime.LoadScene("credits");
