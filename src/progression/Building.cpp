@@ -1,5 +1,6 @@
 #include "progression/Building.h"
 
+#include "engine/Time.h"
 #include "progression/BuildingManager.h"
 
 namespace vellomir {
@@ -22,7 +23,11 @@ void Building::ButtonBuy() {
     }
 }
 
-void Building::Update(float deltaTime) {
+void Building::Update() {
+    FrameUpdate(Time::deltaTime);
+}
+
+void Building::FrameUpdate(float deltaTime) {
     hold_.Update(deltaTime, yCoordinate);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "progression/HoldToBuy.h"
 
 #include <string>
@@ -10,7 +11,7 @@ class BuildingManager;
 
 /// One row of the buildings menu: its texts, its buy button's affordability and the press-and-hold
 /// buying that forwards to `BuildingManager::BuyBuilding`. It holds what the row shows; it never draws.
-class Building {
+class Building : public Component {
 public:
     /// This row's building.
     int index = 0;
@@ -31,8 +32,6 @@ public:
     float yCoordinate = 0.0f;
 
     Building();
-    Building(const Building&) = delete;
-    Building& operator=(const Building&) = delete;
 
     void SetBuildings(BuildingManager& manager);
     /// Press (true) and release (false) of the buy button.
@@ -40,7 +39,8 @@ public:
     /// A plain click: buys once.
     void ButtonBuy();
     /// Advances press-and-hold buying by the frame time.
-    void Update(float deltaTime);
+    void FrameUpdate(float deltaTime);
+    void Update() override;
 
     const HoldToBuy& hold() const { return hold_; }
 

@@ -5,6 +5,9 @@
 #include "core/NumberFormatting.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "persistence/SaveLoadManager.h"
 #include "progression/Building.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
@@ -27,9 +30,28 @@ int LevelOf(const PlayerData& record, int id) {
     return record.buildingLevel[At(id)];
 }
 
+const bool buildingStateResets =
+    Runtime::RegisterStaticReset([] { BuildingManager::ResetClassState(false); }) &&
+    Runtime::RegisterStaticReset([] { BuildingManager::ResetClassState(true); },
+                                 Runtime::ResetOn::newRuntime);
+
 } // namespace
 
 BuildingManager::BuildingManager() = default;
+
+void BuildingManager::ResetClassState(bool newRuntime) {
+    moneyPerSecond = 0.0;
+    buildingsTotal = 0;
+    buildingMilestonesTotal = 0;
+    buildingsDiscovered = 0;
+    incomeRecalculateForce = true;
+    if (newRuntime) {
+        highestQuantityBought = 0;
+    }
+    UIButtonBuyQuantity::unlocked = false;
+    UIButtonBuyQuantity::unlockAnimated = false;
+    UIButtonBuyQuantity::buyQuantity = BuyQuantity::x1;
+}
 BuildingManager::~BuildingManager() = default;
 
 bool BuildingManager::ValidBuilding(int id) {
@@ -181,7 +203,9 @@ void BuildingManager::AfterPurchase(int id, int milestoneIndexBefore, PlayerData
         ++row->levelUpAnimationsPlayed;
     }
     EconomyHooks::Call(EconomyHooks::playBuildingBuySound);
-    EconomyHooks::Call(EconomyHooks::requestSave);
+    if (SaveLoadManager::instance != nullptr) {
+        SaveLoadManager::instance->RequestSave();
+    }
     if (!UIButtonBuyQuantity::unlocked && buildingsTotal >= buyQuantityUnlockLevels) {
         UIButtonBuyQuantity::UnlockBuyQuantityButtons(true);
     }
@@ -295,7 +319,11 @@ void BuildingManager::DiscoverAndHint(int id, bool forced, PlayerData& record, b
     }
 }
 
-void BuildingManager::Update(float deltaTime) {
+void BuildingManager::Update() {
+    FrameUpdate(Time::deltaTime);
+}
+
+void BuildingManager::FrameUpdate(float deltaTime) {
     if (!dataSet || !Data::data) {
         return;
     }
@@ -332,11 +360,6 @@ void BuildingManager::Update(float deltaTime) {
     }
     if (record.autoBuyBuildings) {
         AutoBuyBuildings();
-    }
-    for (Building* row : buildings) {
-        if (row != nullptr) {
-            row->Update(deltaTime);
-        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "progression/BuildingCatalogue.h"
 #include "progression/BuildingMilestone.h"
 #include "progression/BuildingPricing.h"
@@ -16,7 +18,7 @@ struct PlayerData;
 /// earning gold every second and each milestone doubling a building's earnings. Owns the price and
 /// income arithmetic, the buy quantities, the discovery of the next building and the per-frame
 /// payment of building income. Levels, discovery and counters live in the game-state record.
-class BuildingManager {
+class BuildingManager : public Component, public SingleInstance<BuildingManager> {
 public:
     using Milestone = BuildingMilestone;
 
@@ -74,13 +76,14 @@ public:
     static constexpr float hiddenSideMenuAlpha = 0.01f;
 
     BuildingManager();
-    ~BuildingManager();
+    ~BuildingManager() override;
     BuildingManager(const BuildingManager&) = delete;
     BuildingManager& operator=(const BuildingManager&) = delete;
 
     /// Takes the bases of the sixteen buildings.
     void UseCatalogue(const BuildingCatalogue& catalogue);
-    /// Gives the manager its own sixteen rows (the headless game and tests have no menu scene).
+    /// Gives the manager sixteen rows of its own, for rules run without a menu scene (their press-and-hold
+    /// is advanced by whoever drives the frames).
     void CreateRows();
 
     /// Run set-up, after the research, ascension, store and star-upgrade set-ups: milestones, level
@@ -104,12 +107,16 @@ public:
     void CheckBuildingObjectVisibility();
     /// The per-frame work: milestones, incomes (fully on forced frames, else from the caches),
     /// discovery and hints, quotes, and the payment of `moneyPerSecond` × frame time.
-    void Update(float deltaTime);
+    void FrameUpdate(float deltaTime);
+    void Update() override;
     /// Developer aid: buys every building back up to the highest level it ever had.
     void AutoBuyBuildings();
 
     /// The latest quote of building `id`; its `affordable` flag decides whether a press buys.
     const BuildingQuote& Quote(int id) const { return quotes_[static_cast<std::size_t>(id)]; }
+
+    /// The class-wide values of a new game scene (`highestQuantityBought` only for a new runtime).
+    static void ResetClassState(bool newRuntime);
 
     /// Whether `id` names a building; logs "Bad building index (" otherwise.
     static bool ValidBuilding(int id);

@@ -33,9 +33,8 @@ struct EconomyInputs {
     static inline std::string buyTranslation;
     static inline std::string levelTranslation;
 
-    /// Back to a game with no events, boosts or holidays, before start-up.
+    /// Back to a scene with no events, boosts or holidays (the boot flag outlives scene rebuilds).
     static void Reset() {
-        bootupDone = false;
         activeMenuTab = MenuTabs::buildings;
         achievementsDone = 0;
         gemstoneFeverEffective = 1.0f;
@@ -53,8 +52,6 @@ struct EconomyInputs {
 /// What the buildings and the research ask of the subsystems around them. Each owner installs its
 /// operation here when it starts; an empty one is skipped.
 struct EconomyHooks {
-    /// Write the save soon (`SaveLoadManager::save`).
-    static inline std::function<void()> requestSave;
     /// The coin value depends on the income (`MainController::UpdateCoinValue`).
     static inline std::function<void()> updateCoinValue;
     /// Re-derive the firefly events' chances from new modifiers (`FireflyEvents::UpdateChanceValues`).
@@ -69,7 +66,6 @@ struct EconomyHooks {
         }
     }
     static void Reset() {
-        requestSave = nullptr;
         updateCoinValue = nullptr;
         updateFireflyChances = nullptr;
         playBuildingBuySound = nullptr;

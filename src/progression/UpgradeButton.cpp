@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/UpgradeEvents.h"
+#include "persistence/SaveLoadManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
@@ -120,7 +121,9 @@ bool UpgradeButton::ButtonBuyUpgrade() {
     GetPrice();
     ++record->upgradesLifetime;
     ++record->upgradesAscension;
-    EconomyHooks::Call(EconomyHooks::requestSave);
+    if (SaveLoadManager::instance != nullptr) {
+        SaveLoadManager::instance->RequestSave();
+    }
     EconomyHooks::Call(EconomyHooks::playUpgradeBuySound);
     return true;
 }
@@ -137,7 +140,7 @@ void UpgradeButton::ButtonActive(bool activeImport) {
     hold_.ButtonActive(activeImport, yCoordinate);
 }
 
-void UpgradeButton::Update(float deltaTime) {
+void UpgradeButton::FrameUpdate(float deltaTime) {
     hold_.Update(deltaTime, yCoordinate);
 }
 

@@ -65,7 +65,7 @@ public:
 
     /// Press-and-hold buying of this button.
     void ButtonActive(bool activeImport);
-    void Update(float deltaTime);
+    void FrameUpdate(float deltaTime);
 
     /// Steps as played: a `maxStep` of 0 or less is one step.
     int Steps() const { return maxStep > 0 ? maxStep : 1; }

@@ -3,6 +3,8 @@
 #include "core/Data.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeTier.h"
@@ -14,7 +16,26 @@ namespace {
 // The keys that come with the first unlock of the challenges.
 constexpr int firstChallengeKeys = 3;
 
+// Research state and the economy's seams belong to the game scene; the boot flag to the whole run.
+const bool researchStateResets =
+    Runtime::RegisterStaticReset([] {
+        UpgradeManager::ResetClassState();
+        EconomyInputs::Reset();
+        EconomyHooks::Reset();
+    }) &&
+    Runtime::RegisterStaticReset([] { EconomyInputs::bootupDone = false; }, Runtime::ResetOn::newRuntime);
+
 } // namespace
+
+void UpgradeManager::ResetClassState() {
+    Upgrade::upgrade = Upgrades{};
+    tiersComplete = 0;
+    upgradesBought = 0;
+    tierCompleteLowest = 0;
+    setupDone = false;
+    firstTierComplete = false;
+    EconomyOutputs::Reset();
+}
 
 UpgradeManager::UpgradeManager() = default;
 
@@ -61,9 +82,13 @@ void UpgradeManager::RechceckCompleteTiers() {
     firstTierComplete = !tiers.empty() && tiers.front()->tier == 0 && tiers.front()->tierComplete;
 }
 
-void UpgradeManager::Update(float deltaTime) {
+void UpgradeManager::Update() {
+    FrameUpdate(Time::deltaTime);
+}
+
+void UpgradeManager::FrameUpdate(float deltaTime) {
     for (const auto& tier : tiers) {
-        tier->Update(deltaTime);
+        tier->FrameUpdate(deltaTime);
     }
 }
 

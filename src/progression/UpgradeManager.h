@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/SingleInstance.h"
 #include "progression/ResearchCatalogue.h"
 #include "progression/UpgradeList.h"
 #include "progression/UpgradeVariables.h"
@@ -20,7 +22,7 @@ struct PlayerData;
 /// all pass through `UpgradeActivate`; `RecalculateModifiers` turns the collected contributions into
 /// multipliers, thresholds and published values. It also holds the research tiers and restores
 /// them from the saved steps at every run set-up.
-class UpgradeManager {
+class UpgradeManager : public Component, public SingleInstance<UpgradeManager> {
 public:
     /// Size of the saved step tables: [tier, index].
     static constexpr int maxTiers = 50;
@@ -40,9 +42,7 @@ public:
     std::vector<std::unique_ptr<UpgradeTier>> tiers;
 
     UpgradeManager();
-    ~UpgradeManager();
-    UpgradeManager(const UpgradeManager&) = delete;
-    UpgradeManager& operator=(const UpgradeManager&) = delete;
+    ~UpgradeManager() override;
 
     /// Builds the tiers and their upgrades from the catalogue (once, when the scene is built).
     void UseCatalogue(const ResearchCatalogue& catalogue);
@@ -52,10 +52,11 @@ public:
     /// Recounts `tierCompleteLowest` and `firstTierComplete`.
     void RechceckCompleteTiers();
     /// Advances the tiers' buy-all checks and every press-and-hold.
-    void Update(float deltaTime);
+    void FrameUpdate(float deltaTime);
+    void Update() override;
     /// Recalculates the modifiers whenever a bonus was bought (while active).
-    void OnEnable();
-    void OnDisable();
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// The saved step of research (`tier`, `index`), or nothing — with the log line "Bad research
     /// slot [" — when the pair lies outside the saved tables.
@@ -78,6 +79,9 @@ public:
 
     /// The product of (1 + `modifierFloat` × `multiplier`) over a list, starting from 1.
     static float CheckUpgradeList(const std::vector<UpgradeList>& list, float multiplier);
+
+    /// The class-wide research state and the live modifier record of a new game scene.
+    static void ResetClassState();
 
     /// The three free keys of the first challenge unlock, given once per save.
     static void GiveFirstChallengeKeys();

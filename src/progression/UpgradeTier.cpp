@@ -195,7 +195,7 @@ void UpgradeTier::ButtonBuyAll() {
     CheckIfBuyAllPossible();
 }
 
-void UpgradeTier::Update(float deltaTime) {
+void UpgradeTier::FrameUpdate(float deltaTime) {
     checkTimer -= deltaTime;
     if (checkTimer <= 0.0f) {
         CheckIfBuyAllPossible();
@@ -203,7 +203,7 @@ void UpgradeTier::Update(float deltaTime) {
     }
     hold_.Update(deltaTime, yCoordinate);
     for (const auto& upgrade : upgrades) {
-        upgrade->Update(deltaTime);
+        upgrade->FrameUpdate(deltaTime);
     }
 }
 

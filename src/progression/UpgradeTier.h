@@ -83,7 +83,7 @@ public:
     /// Buys the cheapest affordable step again and again, pricing every candidate afresh each round.
     void ButtonBuyAll();
     /// Advances the buy-all button's checks and press-and-hold buying.
-    void Update(float deltaTime);
+    void FrameUpdate(float deltaTime);
 
     /// Listens to the modifier-changed and tab-sort events while the tier is active.
     void OnEnable();

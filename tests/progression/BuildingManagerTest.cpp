@@ -23,14 +23,18 @@ protected:
         EconomyFixture::SetUp();
         EconomyInputs::levelTranslation = "Level";
         EconomyInputs::buyTranslation = "Buy";
-        EconomyHooks::requestSave = [this] { ++savesRequested; };
         manager.UseCatalogue(BuildingCatalogue::Load(BuildingCatalogue::DefaultPath()));
         manager.CreateRows();
         UpgradeManager::RecalculateModifiers();
     }
 
     /// One frame of play.
-    void Frame(float deltaTime = 0.02f) { manager.Update(deltaTime); }
+    void Frame(float deltaTime = 0.02f) {
+        manager.FrameUpdate(deltaTime);
+        for (Building* row : manager.buildings) {
+            row->FrameUpdate(deltaTime);
+        }
+    }
     /// A frame that recomputes every income.
     void ForcedFrame() {
         BuildingManager::incomeRecalculateForce = true;
@@ -43,7 +47,6 @@ protected:
     Building& Row(int id) { return *manager.buildings[static_cast<std::size_t>(id)]; }
 
     BuildingManager manager;
-    int savesRequested = 0;
 };
 
 TEST_F(Buildings, FreshGameShowsOnlyTheFarmAndTheNextBuildingOnceTheFarmIsOwned) {
@@ -166,7 +169,7 @@ TEST_F(Buildings, UnaffordableQuoteIgnoresPresses) {
     manager.BuyBuilding(0);
     EXPECT_EQ(Level(0), 0);
     EXPECT_NEAR(record().GoldNow(), 3.99, 1e-9);
-    EXPECT_EQ(savesRequested, 0);
+    EXPECT_FALSE(SaveRequested());
 }
 
 TEST_F(Buildings, EveryLevelIsPaidAtItsOwnPrice) {
@@ -200,7 +203,7 @@ TEST_F(Buildings, PurchaseThatRunsShortPartWayKeepsEveryTotal) {
     EXPECT_EQ(record().buildingLevelMaxHad[0], 9);
     EXPECT_EQ(BuildingManager::highestQuantityBought, 9);
     EXPECT_EQ(Row(0).textLevel, "Level 9/10");
-    EXPECT_EQ(savesRequested, 1);
+    EXPECT_TRUE(SaveRequested());
     EXPECT_TRUE(BuildingManager::incomeRecalculateForce);
     EXPECT_FALSE(manager.Quote(0).affordable); // re-quoted at once
 }

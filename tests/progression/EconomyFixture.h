@@ -3,11 +3,15 @@
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "core/UpgradeEvents.h"
+#include "engine/Clock.h"
+#include "persistence/SaveLoadManager.h"
+#include "platform/FileSystem.h"
 #include "progression/BuildingManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "support/QuietLog.h"
+#include "support/TemporaryFolder.h"
 #include "ui/UIButtonBuyQuantity.h"
 
 #include <memory>
@@ -21,24 +25,11 @@ protected:
     void SetUp() override {
         QuietLog::SetUp();
         Data::data = std::make_shared<PlayerData>();
-        Upgrade::upgrade = Upgrades{};
-        UpgradeManager::tiersComplete = 0;
-        UpgradeManager::upgradesBought = 0;
-        UpgradeManager::tierCompleteLowest = 0;
-        UpgradeManager::setupDone = false;
-        UpgradeManager::firstTierComplete = false;
-        BuildingManager::moneyPerSecond = 0.0;
-        BuildingManager::highestQuantityBought = 0;
-        BuildingManager::buildingsTotal = 0;
-        BuildingManager::buildingMilestonesTotal = 0;
-        BuildingManager::buildingsDiscovered = 0;
-        BuildingManager::incomeRecalculateForce = true;
-        UIButtonBuyQuantity::unlocked = false;
-        UIButtonBuyQuantity::unlockAnimated = false;
-        UIButtonBuyQuantity::buyQuantity = BuyQuantity::x1;
+        UpgradeManager::ResetClassState();
+        BuildingManager::ResetClassState(true);
         EconomyInputs::Reset();
         EconomyHooks::Reset();
-        EconomyOutputs::Reset();
+        EconomyInputs::bootupDone = false;
         ErrorLog::Clear();
     }
     void TearDown() override {
@@ -47,9 +38,15 @@ protected:
     }
 
     PlayerData& record() { return *Data::data; }
+    /// A purchase asked for the record to be saved.
+    bool SaveRequested() const { return saveManager.save; }
 
     UpgradeEvents upgradeEvents;
     HUDEvents hudEvents;
+    testing::TemporaryFolder folder;
+    LocalFileSystem files;
+    ManualClock clock;
+    SaveLoadManager saveManager{folder.Path(), files, clock, SaveLoadOptions{}};
 };
 
 } // namespace vellomir

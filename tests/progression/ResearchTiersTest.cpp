@@ -136,8 +136,6 @@ TEST_F(Research, BuyingAStepPaysRecordsAndTellsTheGame) {
     std::vector<std::string> heard;
     upgradeEvents.OnRecheckUpgradeManager.Subscribe([&] { heard.push_back("recheck"); });
     upgradeEvents.OnUpgradeModifierRecalculate.Subscribe([&] { heard.push_back("recalculate"); });
-    int saves = 0;
-    EconomyHooks::requestSave = [&] { ++saves; };
     record().GoldIncrease(35.0);
     EXPECT_TRUE(Upgrade(0, 0).ButtonBuyUpgrade());
     EXPECT_DOUBLE_EQ(record().GoldNow(), 25.0);
@@ -145,7 +143,7 @@ TEST_F(Research, BuyingAStepPaysRecordsAndTellsTheGame) {
     EXPECT_EQ(record().upgradeLevelMaxHad[0][0], 1);
     EXPECT_EQ(record().upgradesLifetime, 1);
     EXPECT_EQ(record().upgradesAscension, 1);
-    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(SaveRequested());
     EXPECT_EQ(heard, (std::vector<std::string>{"recheck", "recalculate"}));
     EXPECT_FLOAT_EQ(Upgrade::upgrade.gpsMod, 1.1f);
     EXPECT_DOUBLE_EQ(Upgrade(0, 0).price, 30.0);
@@ -309,11 +307,11 @@ TEST_F(Research, HoldingAResearchButtonBuysUntilTheLastStep) {
     Build({Tier(0, {Income(0, 4, 1, 1.0f)})});
     record().GoldIncrease(100.0);
     Upgrade(0, 0).ButtonActive(true);
-    manager.Update(0.5f);
+    manager.FrameUpdate(0.5f);
     EXPECT_EQ(Upgrade(0, 0).currentStep, 2);
-    manager.Update(0.1f);
-    manager.Update(0.1f);
-    manager.Update(0.1f);
+    manager.FrameUpdate(0.1f);
+    manager.FrameUpdate(0.1f);
+    manager.FrameUpdate(0.1f);
     Upgrade(0, 0).ButtonActive(false);
     EXPECT_EQ(Upgrade(0, 0).currentStep, 4);
     EXPECT_DOUBLE_EQ(record().GoldNow(), 96.0);
