@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/Application.h"
 #include "engine/ErrorLog.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
@@ -41,6 +42,7 @@ Runtime::Runtime() {
     }
     CurrentRuntime() = this;
     Time::Reset();
+    Application::Reset();
     Input::Reset();
     Screen::Reset();
     Random::InitState(Random::kDefaultSeed);

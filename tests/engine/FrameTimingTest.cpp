@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "support/QuietLog.h"
@@ -106,13 +107,17 @@ TEST_F(FrameTiming, NegativeOrNonFiniteFrameTimesCountAsZero) {
     EXPECT_EQ(counter.fixedSteps, 0);
 }
 
-TEST(FrameTimingFresh, ANewRuntimeStartsTheClocksAfresh) {
+TEST(FrameTimingFresh, ANewRuntimeStartsTheClocksAndTheApplicationStateAfresh) {
     {
         Runtime earlier;
         Time::timeScale = 0;
         earlier.Frame(0.5f);
     }
+    Application::targetFrameRate = 60;
+    Application::Quit();
     Runtime fresh;
+    EXPECT_FALSE(Application::quitRequested);
+    EXPECT_EQ(Application::targetFrameRate, -1);
     EXPECT_EQ(Time::frameCount, 0);
     EXPECT_EQ(Time::timeScale, 1.0f);
     EXPECT_EQ(Time::unscaledTime, 0.0);
