@@ -247,6 +247,27 @@ void SaveLoadManager::CountSaveResult(bool saved) {
     }
 }
 
+void SaveLoadManager::DebugSaveWithNotaiton(int notation) {
+    std::filesystem::path path = paths_.main;
+    path += " " + std::to_string(notation);
+    if (!filesLocked_.empty() || !Data::data) {
+        LogSaveError("developer save not written: " + (filesLocked_.empty() ? "no record" : filesLocked_));
+        return;
+    }
+    if (ReadStoredRecord(fileSystem_, path, options_.saveKey).status == StoredRecord::Status::record) {
+        ErrorLog::Write("developer save " + path.filename().string() + " exists already");
+        return;
+    }
+    try {
+        if (FileError error =
+                KeyedStore::Write(fileSystem_, path, {{options_.saveKey, Data::data->ToJson()}})) {
+            LogSaveError(*error);
+        }
+    } catch (const std::exception& error) {
+        LogSaveError(error.what());
+    }
+}
+
 void SaveLoadManager::Update(float deltaTime, float unscaledDeltaTime) {
     if (save) {
         saveTimer += unscaledDeltaTime;

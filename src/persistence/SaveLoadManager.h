@@ -71,6 +71,11 @@ public:
     /// written.
     bool DataSaveLocal();
 
+    /// Developer menu: writes the live record beside the main save as "Vellomir.data N" (N the notation),
+    /// to keep one record per notation for checking labels. A file of that name that already holds a
+    /// record is kept; that is only logged.
+    void DebugSaveWithNotaiton(int notation);
+
     /// Late in every frame: makes a requested save when it is due. `deltaTime` is game time (it stands
     /// still while paused), `unscaledDeltaTime` real time.
     void Update(float deltaTime, float unscaledDeltaTime);

@@ -413,5 +413,18 @@ TEST_F(SaveLoadManagerTest, SnapshotsFollowThePlayTime) {
     EXPECT_EQ(manager->Snapshots().List().front().timeActivePlay, 1800);
 }
 
+TEST_F(SaveLoadManagerTest, TheDeveloperSaveByNotationNeverReplacesAnEarlierOne) {
+    const auto manager = Start();
+    const std::filesystem::path path = folder / "Vellomir.data 3";
+    Data::data->gold = 1;
+    manager->DebugSaveWithNotaiton(3);
+    Data::data->gold = 2;
+    manager->DebugSaveWithNotaiton(3);
+
+    EXPECT_EQ(Read(path).record.at("gold"), 1);
+    EXPECT_TRUE(ErrorLog::Contains("developer save Vellomir.data 3 exists already"));
+    EXPECT_FALSE(files.Exists(manager->Paths().main));
+}
+
 } // namespace
 } // namespace vellomir
