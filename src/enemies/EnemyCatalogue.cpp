@@ -30,8 +30,8 @@ std::optional<ShieldTemplate> ReadShield(CatalogueEntryReader& enemy) {
 
 std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& where) {
     CatalogueEntryReader reader(object, "enemy template", where);
-    reader.OnlyKeys({"name", "type", "health", "sprite", "centre", "hitBox", "blockingBox", "destroyOnImpact",
-                     "detectableByEnergy", "speed", "shield"});
+    reader.OnlyKeys({"name", "type", "health", "sprite", "spriteSize", "centre", "hitBox", "blockingBox",
+                     "destroyOnImpact", "detectableByEnergy", "speed", "shield"});
     EnemyTemplate enemy;
     enemy.name = reader.RequiredString("name");
     enemy.type = reader.Name<EnemyType>("type", EnemyType::none, true);
@@ -49,6 +49,7 @@ std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& wh
         enemy.health = reader.Int("health", 1, 1, 1000, true);
     }
     enemy.sprite = reader.RequiredString("sprite");
+    enemy.spriteSize = ReadPoint(reader, "spriteSize", enemy.spriteSize, false);
     enemy.centre = ReadPoint(reader, "centre", enemy.centre, true);
     enemy.hitBox = ReadBox(reader, "hitBox");
     if (reader.Find("blockingBox") != nullptr) {

@@ -29,6 +29,8 @@ struct EnemyTemplate {
     /// Hits it takes (the shieldbearer always takes two).
     int health = 1;
     std::string sprite;
+    /// The picture's size in world units (its canvas, feet at the bottom centre).
+    Vector2 spriteSize{1, 1};
     /// The body centre that abilities aim at and coins burst from.
     Vector2 centre;
     BoxShape hitBox;

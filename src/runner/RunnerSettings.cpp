@@ -28,8 +28,9 @@ void ReadGroupInto(RunnerSettings& settings, CatalogueEntryReader& top, std::str
 }
 
 void ReadRunner(CatalogueEntryReader& reader, RunnerSettings& s) {
-    reader.OnlyKeys({"sprites", "speedRushing", "hitBox", "enemyDetector", "buffSpawnPointOverHead",
-                     "criticalSignSpawnPoint", "ascensionVortexSpawnPoint", "effects"});
+    reader.OnlyKeys({"sprites", "spriteSize", "speedRushing", "hitBox", "enemyDetector",
+                     "buffSpawnPointOverHead", "criticalSignSpawnPoint", "ascensionVortexSpawnPoint",
+                     "effects"});
     if (const json* sprites = reader.Require("sprites")) {
         CatalogueEntryReader names(*sprites, std::string(kKind), reader.where() + ", sprites");
         names.OnlyKeys({"body", "legs", "shuriken"});
@@ -40,6 +41,7 @@ void ReadRunner(CatalogueEntryReader& reader, RunnerSettings& s) {
             reader.Problem("has bad 'sprites'");
         }
     }
+    s.spriteSize = ReadPoint(reader, "spriteSize", s.spriteSize, true);
     s.speedRushing = static_cast<float>(reader.NumberAbove("speedRushing", s.speedRushing, 0.0));
     s.hitBox = ReadBox(reader, "hitBox");
     s.enemyDetector = ReadBox(reader, "enemyDetector");
@@ -60,8 +62,9 @@ void ReadRunner(CatalogueEntryReader& reader, RunnerSettings& s) {
 }
 
 void ReadKatanaSlash(CatalogueEntryReader& reader, RunnerSettings& s) {
-    reader.OnlyKeys({"sprite", "spawnPoint", "box", "lifetime", "penetrationsMax"});
+    reader.OnlyKeys({"sprite", "spriteSize", "spawnPoint", "box", "lifetime", "penetrationsMax"});
     s.katanaSlashSprite = reader.RequiredString("sprite");
+    s.katanaSlashSpriteSize = ReadPoint(reader, "spriteSize", s.katanaSlashSpriteSize, true);
     s.spawnPointKatanaSlash = ReadPoint(reader, "spawnPoint", s.spawnPointKatanaSlash, true);
     s.katanaSlashBox = ReadBox(reader, "box");
     s.katanaSlashLifetime = static_cast<float>(reader.NumberAbove("lifetime", s.katanaSlashLifetime, 0.0));

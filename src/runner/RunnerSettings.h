@@ -11,9 +11,11 @@ namespace vellomir {
 /// Positions are local to the runner's feet unless said otherwise. The defaults are the shipped
 /// values, so a damaged file still gives a playable run.
 struct RunnerSettings {
-    std::string bodySprite = "ninja-body";
-    std::string legsSprite = "ninja-legs";
-    std::string shurikenSprite = "ninja-shuriken";
+    std::string bodySprite = "ninja/kage/body/run/0";
+    std::string legsSprite = "ninja/kage/legs/run/0";
+    std::string shurikenSprite = "projectile/shuriken";
+    /// The runner's picture in world units (legs and body share the canvas, feet at the bottom centre).
+    Vector2 spriteSize{2.8f, 2.0f};
     /// Dash speed of a rush, units per second.
     float speedRushing = 16;
     BoxShape hitBox{{0.7f, 1.5f}, {0, 0.75f}};
@@ -22,11 +24,12 @@ struct RunnerSettings {
     Vector2 buffSpawnPointOverHead{0, 1.9f};
     Vector2 criticalSignSpawnPoint{0.4f, 2.1f};
     Vector2 ascensionVortexSpawnPoint{0, 0.8f};
-    EffectTemplate speedResetEffect{"effect-speed-reset", 0.8f};
-    EffectTemplate criticalSign{"effect-critical", 0.8f};
-    EffectTemplate ascensionVortex{"effect-ascension-vortex", 2};
+    EffectTemplate speedResetEffect{"effect/speed-reset/0", 0.8f};
+    EffectTemplate criticalSign{"effect/critical-sign", 0.8f};
+    EffectTemplate ascensionVortex{"effect/smoke/0", 2};
 
-    std::string katanaSlashSprite = "slash-katana";
+    std::string katanaSlashSprite = "effect/slash/0";
+    Vector2 katanaSlashSpriteSize{2.0f, 1.6f};
     Vector2 spawnPointKatanaSlash{0.35f, 0.8f};
     /// The slash's damaging box at range level 1 (its width is scaled by the range level).
     BoxShape katanaSlashBox{{1.2f, 1.8f}, {0.6f, 0}};
@@ -35,7 +38,7 @@ struct RunnerSettings {
 
     float shurikenThrowCooldown = 0.5f;
     Vector2 spawnPointShurikenThrow{0.4f, 1};
-    std::string projectileSprite = "projectile-shuriken";
+    std::string projectileSprite = "projectile/shuriken";
     BoxShape projectileBox{{0.35f, 0.35f}, {0, 0}};
     int projectileRotationSpeed = 4;
     int projectilePenetrationsMax = 1;

@@ -20,7 +20,8 @@ std::string EnemyFile(const std::string& enemies) {
     return std::string(R"({"enemies": [)") + enemies + "], " + kCoin + "}";
 }
 
-constexpr const char* kSamurai = R"({"name": "samurai", "type": "samurai", "health": 1, "sprite": "s",
+constexpr const char* kSamurai =
+    R"({"name": "samurai", "type": "samurai", "health": 1, "sprite": "s", "spriteSize": [1, 1],
     "centre": [0, 0.8], "hitBox": {"size": [0.9, 1.6], "offset": [0, 0.8]}})";
 
 struct EnemyProblem {
