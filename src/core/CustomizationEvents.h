@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
 
@@ -10,7 +11,7 @@ namespace vellomir {
 class AchievementGoal;
 
 /// The hub for skins and dyes.
-class CustomizationEvents : public SingleInstance<CustomizationEvents> {
+class CustomizationEvents : public Component, public SingleInstance<CustomizationEvents> {
 public:
     Event<> OnReset;
     Event<> OnCheckDyeButtonUnlock;

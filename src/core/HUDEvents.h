@@ -1,6 +1,7 @@
 #pragma once
 
 #include "achievements/AchieveCategory.h"
+#include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
 #include "ui/MenuTabs.h"
@@ -15,7 +16,7 @@ class Skin;
 class Dye;
 
 /// The hub for what the menus, toasts and counters on screen must hear.
-class HUDEvents : public SingleInstance<HUDEvents> {
+class HUDEvents : public Component, public SingleInstance<HUDEvents> {
 public:
     /// toast rich text, error (an error toast stays until the player closes it)
     Event<const std::string&, bool> OnToastEvent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abilities/Ability.h"
+#include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
 #include "runner/CharacterState.h"
@@ -11,7 +12,7 @@ class EnemyController;
 class FireflyEvent;
 
 /// The hub where the runner and combat announce what happened.
-class PlayerEvents : public SingleInstance<PlayerEvents> {
+class PlayerEvents : public Component, public SingleInstance<PlayerEvents> {
 public:
     Event<int> OnSpeedUp;
     Event<bool> OnSpeedReset;

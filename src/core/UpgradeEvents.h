@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
 
@@ -10,7 +11,7 @@ class ElementUpgrade;
 class StarUpgradeButton;
 
 /// The hub for upgrades, skills and ascension.
-class UpgradeEvents : public SingleInstance<UpgradeEvents> {
+class UpgradeEvents : public Component, public SingleInstance<UpgradeEvents> {
 public:
     /// recompute all modifiers from the bought upgrades
     Event<> OnRecheckUpgradeManager;

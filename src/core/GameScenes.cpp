@@ -1,0 +1,42 @@
+#include "core/GameScenes.h"
+
+#include "core/ChallengeEvents.h"
+#include "core/CustomizationEvents.h"
+#include "core/HUDEvents.h"
+#include "core/MainController.h"
+#include "core/PlayerEvents.h"
+#include "core/StartScene.h"
+#include "core/UpgradeEvents.h"
+#include "engine/Scene.h"
+#include "runner/PlayerController.h"
+
+namespace vellomir {
+
+void BuildStartScene(Scene& scene) {
+    scene.CreateObject("Start").AddComponent<StartScene>();
+}
+
+void BuildGameScene(Scene& scene) {
+    GameObject& hubs = scene.CreateObject("Event hubs");
+    hubs.AddComponent<PlayerEvents>();
+    hubs.AddComponent<HUDEvents>();
+    hubs.AddComponent<UpgradeEvents>();
+    hubs.AddComponent<CustomizationEvents>();
+    hubs.AddComponent<ChallengeEvents>();
+
+    GameObject& menus = scene.CreateObject("Menus");
+    auto menu = [&scene, &menus](const char* name) {
+        GameObject& object = scene.CreateObject(name, &menus);
+        return &object;
+    };
+    MainController& main = scene.CreateObject("MainController").AddComponent<MainController>();
+    main.firstSkinChoiceMenu = menu("First skin choice menu");
+    main.pauseMenuMobile = menu("Pause menu");
+    main.pauseMenuSteam = menu("Pause menu desktop");
+    main.mainMenuButton = menu("Main menu button");
+    main.challengeMenuButton = menu("Challenge menu button");
+
+    scene.CreateObject("Runner").AddComponent<PlayerController>();
+}
+
+} // namespace vellomir

@@ -1,0 +1,49 @@
+#include "core/GameSession.h"
+
+#include "core/Data.h"
+#include "core/GameScenes.h"
+#include "localization/LanguageManager.h"
+#include "persistence/FilePreferences.h"
+#include "persistence/SaveTimer.h"
+#include "platform/Application.h"
+#include "platform/DataFolder.h"
+
+namespace vellomir {
+
+GameSession::GameSession(GameSessionSetup setup) {
+    FileSystem& fileSystem = setup.fileSystem != nullptr ? *setup.fileSystem : FileSystem::Device();
+    const std::filesystem::path dataFolder = setup.dataFolder.empty() ? DataFolder::Path() : setup.dataFolder;
+    StoredPreferences* preferences = setup.preferences;
+    if (preferences == nullptr) {
+        ownPreferences_ = std::make_unique<FilePreferences>(fileSystem, dataFolder, Clock::Device().Now());
+        preferences = ownPreferences_.get();
+    }
+    StoredPreferences::SetActive(preferences);
+    Application::ClearQuitRequest();
+    Data::data.reset();
+    LanguageManager::table = TranslationTable{};
+    LanguageManager::table.LoadFolder(setup.assetsFolder / "i18n");
+
+    SaveLoadOptions options = SaveLoadOptions::Game();
+    options.preferences = preferences;
+    saves_ = std::make_unique<SaveLoadManager>(dataFolder, fileSystem, Clock::Device(), options);
+
+    runtime_.SetSceneBuilder(Runtime::kStartScene, BuildStartScene);
+    runtime_.SetSceneBuilder(Runtime::kGameScene, BuildGameScene);
+}
+
+GameSession::~GameSession() {
+    StoredPreferences::SetActive(nullptr);
+}
+
+void GameSession::Start() {
+    GameObject& keeper = runtime_.persistentScene().CreateObject("SaveLoadManager");
+    keeper.AddComponent<SaveTimer>();
+    runtime_.LoadScene(Runtime::kStartScene);
+}
+
+void GameSession::Frame(float deltaSeconds) {
+    runtime_.Frame(deltaSeconds);
+}
+
+} // namespace vellomir

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
+#include "persistence/SaveLoadManager.h"
+#include "platform/FileSystem.h"
+#include "platform/StoredPreferences.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace vellomir {
+
+/// Where a run of the game keeps its files and what it runs on. Empty services are the device's own.
+struct GameSessionSetup {
+    /// The save files; the player's own data folder when empty.
+    std::filesystem::path dataFolder;
+    /// The authored content (data tables, texts, art).
+    std::filesystem::path assetsFolder;
+    FileSystem* fileSystem = nullptr;
+    /// The settings record; a durable file in the data folder when absent.
+    StoredPreferences* preferences = nullptr;
+};
+
+/// One run of the game, from the start scene on: the runtime and its scenes, the save manager that
+/// outlives the scenes, and the application events of the host (the window or the headless driver).
+class GameSession {
+public:
+    explicit GameSession(GameSessionSetup setup);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Opens the start scene, which loads the record and opens the game scene.
+    void Start();
+    /// One frame of `deltaSeconds` real seconds.
+    void Frame(float deltaSeconds);
+
+    void ApplicationFocus(bool hasFocus) { runtime_.ApplicationFocus(hasFocus); }
+    void ApplicationPause(bool paused) { runtime_.ApplicationPause(paused); }
+    /// The application closes: the game saves.
+    void ApplicationQuit() { runtime_.ApplicationQuit(); }
+
+    Runtime& runtime() { return runtime_; }
+    SaveLoadManager& saves() { return *saves_; }
+
+private:
+    Runtime runtime_;
+    std::unique_ptr<StoredPreferences> ownPreferences_;
+    std::unique_ptr<SaveLoadManager> saves_;
+};
+
+} // namespace vellomir

@@ -1,0 +1,411 @@
+#include "core/MainController.h"
+
+#include "core/AwayIncome.h"
+#include "core/CalendarDay.h"
+#include "core/Data.h"
+#include "core/HUDEvents.h"
+#include "core/NumberFormatting.h"
+#include "core/PlayerEvents.h"
+#include "core/UpgradeEvents.h"
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "localization/LanguageManager.h"
+#include "localization/Languages.h"
+#include "persistence/SaveLoadManager.h"
+#include "platform/Analytics.h"
+#include "platform/Application.h"
+#include "progression/Upgrade.h"
+#include "runner/PlayerController.h"
+
+#include <cmath>
+
+namespace vellomir {
+
+namespace {
+
+std::chrono::seconds WholeSeconds(float seconds) {
+    return std::chrono::seconds(
+        static_cast<std::int64_t>(std::isfinite(seconds) && seconds > 0 ? seconds : 0));
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+void Toast(const std::string& text, bool error) {
+    if (HUDEvents::instance != nullptr) {
+        HUDEvents::instance->ToastEvent(text, error);
+    }
+}
+
+// The coins an enemy drops beyond its first, as the away income counts them.
+double ExtraCoinsPerKill() {
+    const Upgrades& upgrades = Upgrade::upgrade;
+    return static_cast<double>(upgrades.enemySamuraiExtraCoinDropped) +
+           static_cast<double>(upgrades.enemyHoundExtraCoinDropped) +
+           static_cast<double>(upgrades.enemySpearmanExtraCoinDropped) +
+           static_cast<double>(upgrades.enemyShieldBearerExtraCoinDropped) +
+           static_cast<double>(upgrades.coinExtraDropChance);
+}
+
+std::string LanguageNameOf(Languages language) {
+    const auto index = static_cast<std::size_t>(language);
+    return index < languageNames.size() ? std::string(languageNames[index]) : std::to_string(index);
+}
+
+// Every class-wide field starts afresh with the game, not with a scene reload: a reload after a cloud
+// copy must not run the boot-up or count a restart again.
+const bool kStaticsReset = Runtime::RegisterStaticReset(
+    [] {
+        MainController::coinValueEffective = 0;
+        MainController::gamePaused = false;
+        MainController::openingFadeDone = false;
+        MainController::bootupDone = false;
+        MainController::timeActivePlay = MainController::timeSpeedStepMaxed = std::chrono::seconds{0};
+        MainController::timeThisSession = MainController::timeThisAscension = std::chrono::seconds{0};
+        MainController::timeThisSessionSeconds = 0;
+        MainController::gameMode = MainController::GameMode::normal;
+        MainController::timeValue = 1;
+        MainController::counter = 0;
+        MainController::idleProgressChecked = false;
+    },
+    Runtime::ResetOn::newRuntime);
+
+} // namespace
+
+void MainController::Awake() {
+    (void)kStaticsReset;
+    PlayerData& data = *Data::data;
+    timeActivePlay = WholeSeconds(data.timeActivePlay);
+    timeSpeedStepMaxed = WholeSeconds(data.timeSpeedStepMaxed);
+    timeThisAscension = WholeSeconds(data.timeThisAscension);
+    thisSessionStartTime = Clock::Device().Now();
+    pauseMenu = pauseMenuMobile;
+    SetShown(pauseMenuSteam, false);
+    SetShown(pauseMenu, false);
+}
+
+void MainController::Start() {
+    PlayerData& data = *Data::data;
+    gameMode = GameMode::normal;
+    data.debugMode = false;
+    data.autoBuyBuildings = false;
+    data.autoBuyUpgradesContinuous = false;
+    data.autoKatanaSlash = false;
+
+    const DateTime now = Clock::Device().Now();
+    if (RestartWindowClosed(data.achGameRestartsStartTime, now)) {
+        data.achGameRestartsDone = 0;
+        data.achGameRestartsStartTime = now;
+    }
+    if (!bootupDone) {
+        ++data.achGameRestartsDone;
+    }
+
+    RefreshRun();
+    SetShown(mainMenuButton, true);
+    SetShown(challengeMenuButton, false);
+    CheckOfflineProgress();
+
+    if (const SaveLoadManager* saves = SaveLoadManager::instance) {
+        if (saves->saveBackupBroken) {
+            Toast(LanguageManager::GetTranslation("GENERAL.SAVECORRUPTED.BACKUP"), true);
+        } else if (saves->saveMainBroken) {
+            Toast(LanguageManager::GetTranslation("GENERAL.SAVECORRUPTED.REGULAR"), true);
+        }
+    }
+}
+
+void MainController::RefreshRun() {
+    if (UpgradeEvents::instance != nullptr) {
+        UpgradeEvents::instance->UpgradeModifierRecalculate();
+        UpgradeEvents::instance->RecheckUpgradeManager();
+    }
+    if (PlayerEvents::instance != nullptr) {
+        PlayerEvents::instance->SpeedReset(true);
+    }
+    UpdateCoinValue();
+    CheckDaysPlayed();
+}
+
+void MainController::UpdateCoinValue() {
+    const Upgrades& upgrades = Upgrade::upgrade;
+    double value = upgrades.coinBaseValue;
+    value += value * (Data::data->gpsFull * static_cast<double>(upgrades.coinValueAsGpsValuePercent));
+    const float infiniteBonus = 1.0f + 0.01f * static_cast<float>(Data::data->infiniteBonusCoinLevel);
+    coinValueEffective = value * static_cast<double>(infiniteBonus);
+}
+
+void MainController::OnEnable() {
+    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+        savesFailingToken_ = saves->OnSavesFailing.Subscribe(
+            [] { Toast(LanguageManager::GetTranslation("GENERAL.SAVEFAILED"), true); });
+    }
+}
+
+void MainController::OnDisable() {
+    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+        saves->OnSavesFailing.Unsubscribe(savesFailingToken_);
+    }
+}
+
+void MainController::Update() {
+    if (!bootupDone) {
+        return;
+    }
+    timeInPause = gamePaused ? timeInPause + Time::unscaledDeltaTime : 0.0f;
+}
+
+void MainController::LateUpdate() {
+    PlayerData& data = *Data::data;
+    if (!data.skinFirstChoiceDoneNew) {
+        SetShown(firstSkinChoiceMenu, true);
+        return;
+    }
+    SetShown(firstSkinChoiceMenu, false);
+    if (!bootupDone) {
+        bootupDone = true;
+        if (PlayerController::instance != nullptr) {
+            PlayerController::instance->ActivatePlayer();
+        }
+    }
+
+    const DateTime now = Clock::Device().Now();
+    PlayClocksAdvance(Time::deltaTime);
+    data.daysSinceStart = static_cast<int>(WholeDaysSince(data.timeGameStarted, now));
+
+    timer += Time::deltaTime;
+    if (timer >= 10.0f) {
+        timer = 0.0f;
+        CheckDaysPlayed();
+    }
+    if (gamePaused) {
+        return;
+    }
+    if (now.SecondsSince(data.lastTimeBeforeAway) >= AwayIncome::offlineProgressTimer) {
+        CheckOfflineProgress();
+    }
+    data.lastTimeBeforeAway = now;
+    data.achPerfectAwayBonusHoursTimer += static_cast<double>(Time::deltaTime) / 60.0 / 60.0;
+}
+
+void MainController::PlayClocksAdvance(float dt) {
+    PlayerData& data = *Data::data;
+    data.timeActivePlay += dt;
+    timeActivePlay = WholeSeconds(data.timeActivePlay);
+    data.timeThisAscension += dt;
+    timeThisAscension = WholeSeconds(data.timeThisAscension);
+    timeThisSessionSeconds += dt;
+    timeThisSession = WholeSeconds(timeThisSessionSeconds);
+}
+
+void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
+    if (gameMode != GameMode::normal) {
+        return;
+    }
+    PlayerData& data = *Data::data;
+    const DateTime now = Clock::Device().Now();
+    const double away = now.SecondsSince(data.lastTimeBeforeAway);
+    data.lastTimeBeforeAway = now;
+
+    const Upgrades& upgrades = Upgrade::upgrade;
+    const AwayIncomeQuote quote =
+        QuoteAwayIncome(away, static_cast<float>(upgrades.awayIncomeMaxDurationMinutes),
+                        upgrades.awayIncomeMod, upgrades.awayIncomeDurationUnlimited);
+    AFKTimerColor = quote.colorTag;
+    if (quote.reachedCap) {
+        data.achPerfectAwayBonusHoursTimer = 0;
+    } else {
+        data.achPerfectAwayBonusHoursTimer += quote.secondsPaid / 60.0 / 60.0;
+    }
+    const double income = IdleIncome(quote.share, quote.secondsPaid);
+    if (income > 0) {
+        StartRoutine(OfflineGainPopout(income, quote.timeText));
+    }
+    idleProgressChecked = true;
+}
+
+double MainController::IdleIncome(float awayIncomePercent, double idleTimeDouble) {
+    return vellomir::IdleIncome(Data::data->gpsRaw, ExtraCoinsPerKill(),
+                                static_cast<float>(PlayerController::speedStepMaxEffective),
+                                awayIncomePercent, idleTimeDouble);
+}
+
+Routine MainController::OfflineGainPopout(double idleIncome, std::string idleTimeString) {
+    co_await WaitForSeconds{2.0f};
+    PlayerData& data = *Data::data;
+    std::string toast = LanguageManager::GetTranslation("GENERAL.AWAYFOR") + " " + AFKTimerColor +
+                        idleTimeString + "</color><br><size=70%><color=yellow>" +
+                        NumberFormatting::ReturnNumberFormatted(idleIncome) + "</color> <sprite=9>";
+    double paid = idleIncome;
+    if (data.vipStatus) {
+        // VIP players get the bank at once instead of through the double-income button.
+        paid += data.awayIncomeBanked;
+        if (data.awayIncomeBanked > 0) {
+            data.awayIncomeBanked = 0;
+            ++data.awayIncomeBankOpened;
+        }
+        toast += "<size=50%> x2</size>";
+    }
+    data.GoldIncrease(paid);
+    data.awayIncomeEarnedLifetime += paid;
+    data.awayIncomeEarnedAscension += paid;
+    if (!data.vipStatus) {
+        data.awayIncomeBanked += idleIncome;
+    }
+    Toast(toast, false);
+}
+
+void MainController::IdleIncomeBankOpen() {
+    PlayerData& data = *Data::data;
+    const double banked = data.awayIncomeBanked;
+    data.GoldIncrease(banked);
+    data.awayIncomeEarnedLifetime += banked;
+    data.awayIncomeEarnedAscension += banked;
+    Toast("<color=yellow>+" + NumberFormatting::ReturnNumberFormatted(banked) + " <sprite=9>", false);
+    data.awayIncomeBanked = 0;
+    ++data.awayIncomeBankOpened;
+    SaveNow();
+}
+
+void MainController::CheckDaysPlayed() {
+    PlayerData& data = *Data::data;
+    const DateTime now = Clock::Device().Now();
+    const CalendarDayCheck check = CheckCalendarDay(data.lastDailyDate, now);
+    if (!check.newDay) {
+        return;
+    }
+    ++data.daysPlayedDifferent;
+    data.daysPlayedConsecutive = check.followsYesterday ? data.daysPlayedConsecutive + 1 : 0;
+    DailyReset();
+    data.lastDailyDate = now.Date();
+}
+
+void MainController::DailyReset() {
+    PlayerData& data = *Data::data;
+    data.vipDailyAmberAdWatchedToday = 0;
+    data.vipDailyKeyAdWatchedToday = 0;
+    data.holidayFireflyDestroyedToday = 0;
+    data.eventDailyKeyDropGot = false;
+    if (Upgrade::upgrade.challengesUnlocked) {
+        data.KeysIncrease(1);
+    }
+    if (HUDEvents::instance != nullptr) {
+        HUDEvents::instance->UpdateShineForTab(MenuTabs::amberStore, false);
+        HUDEvents::instance->UpdateShineForTab(MenuTabs::quests, false);
+    }
+    Analytics& analytics = Analytics::Active();
+    analytics.Send("Skin active: " + std::to_string(data.skinActiveNow), {});
+    analytics.Send("Dye active: " + std::to_string(data.dyeActive), {});
+    analytics.Send("Language active: " + LanguageNameOf(data.languageActive), {});
+    analytics.Send("Enemies", {{"Samurai", data.samuraiDestroyedLifetime},
+                               {"Hellhound", data.hellhoundDestroyedLifetime},
+                               {"Spearman", data.spearmanDestroyedLifetime},
+                               {"Shieldbearer", data.shieldbearerDestroyedLifetime}});
+}
+
+std::string MainController::ReturnDailyResetTimer() {
+    return FormatDailyResetTimer(Clock::Device().Now());
+}
+
+void MainController::ButtonOpenPauseMenu() {
+    if (gameMode == GameMode::challenge) {
+        // Challenges pause through their own manager, which joins the game with the challenges.
+        return;
+    }
+    if (gamePaused) {
+        ButtonPauseMenu(false);
+        return;
+    }
+    SaveNow();
+    gamePaused = true;
+    SetShown(pauseMenu, true);
+    SetPaused(true);
+}
+
+void MainController::ButtonPauseMenu(bool exitGame) {
+    if (exitGame) {
+        SaveNow();
+        Application::Quit();
+        return;
+    }
+    gamePaused = false;
+    SetShown(pauseMenu, false);
+    SetPaused(false);
+    if (timeInPause >= 20.0f) {
+        // The time in the pause menu is paid as away time: the last frame before it stood still.
+        CheckOfflineProgress();
+    }
+}
+
+void MainController::SetPaused(bool paused) {
+    Time::timeScale = paused ? 0.0f : 1.0f;
+    timeValue = Time::timeScale;
+}
+
+void MainController::ChangeGameMode(GameMode changeTo) {
+    SetPaused(false);
+    StartRoutine(ChangeGameModeFade(changeTo));
+}
+
+Routine MainController::ChangeGameModeFade(GameMode changeTo) {
+    co_await WaitForSeconds{0.22f};
+    if (changeTo == GameMode::normal && gameMode == GameMode::challenge && HUDEvents::instance != nullptr) {
+        HUDEvents::instance->MenuToggleEvent(true);
+    }
+    gameMode = changeTo;
+    const bool challenge = changeTo == GameMode::challenge;
+    SetShown(mainMenuButton, !challenge);
+    SetShown(challengeMenuButton, challenge);
+    if (challenge && HUDEvents::instance != nullptr) {
+        HUDEvents::instance->MenuToggleEvent(false);
+    }
+}
+
+void MainController::AnalyticsCheck() {
+    PlayerData& data = *Data::data;
+    auto reached = [&data](double amount, auto& minutes, const char* eventName) {
+        for (std::size_t i = 0; i < minutes.size() && amount >= std::pow(10.0, static_cast<double>(i + 1));
+             ++i) {
+            if (minutes[i] == 0) {
+                minutes[i] = data.timeActivePlay;
+                Analytics::Active().Send(eventName,
+                                         {{"Notation", static_cast<int>(i)}, {"Total Minutes", minutes[i]}});
+            }
+        }
+    };
+    reached(data.gpsRaw, data.gpsNotationReachedMinutes, "Gps Raw reached");
+    reached(data.gold, data.goldNotationReachedMinutes, "Gold Total reached");
+}
+
+void MainController::AnalyticsCustom(const std::string& eventText) {
+    Analytics::Active().Send(eventText, {});
+}
+
+void MainController::SaveNow() {
+    if (SaveLoadManager::instance != nullptr) {
+        SaveLoadManager::instance->SaveNow();
+    }
+}
+
+void MainController::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        SaveNow();
+    }
+}
+
+void MainController::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveNow();
+    }
+}
+
+void MainController::OnApplicationQuit() {
+    SaveNow();
+}
+
+} // namespace vellomir

@@ -1,0 +1,330 @@
+#include "core/MainController.h"
+
+#include "SessionFixture.h"
+#include "engine/Time.h"
+#include "localization/LanguageManager.h"
+#include "platform/Analytics.h"
+#include "platform/Application.h"
+#include "runner/PlayerController.h"
+#include "support/FaultyFileSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+class MainControllerTest : public SessionFixture {
+protected:
+    MainController& Main() { return *MainController::instance; }
+    PlayerData& Record() { return *Data::data; }
+
+    /// Buildings earn 100 gold a second and every kill drops one coin more than the first.
+    void GiveIncome() {
+        Record().gpsRaw = 100.0;
+        Upgrade::upgrade.enemySamuraiExtraCoinDropped = 1.0f;
+    }
+    /// What the away income pays for `seconds` at the base share, with `GiveIncome`.
+    static double AwayPay(double seconds) {
+        return 100.0 * 1.0 * seconds * 4.0 * static_cast<double>(0.0035f);
+    }
+    /// The device sleeps for `seconds`: no frames, the clock moves on.
+    void BeAway(double seconds) { clock.AdvanceSeconds(seconds); }
+};
+
+TEST_F(MainControllerTest, NothingAdvancesBeforeTheFirstCharacterChoice) {
+    Play(5.0);
+    EXPECT_FALSE(MainController::bootupDone);
+    EXPECT_TRUE(Main().firstSkinChoiceMenu->activeSelf());
+    EXPECT_FLOAT_EQ(Record().timeActivePlay, 0.0f);
+    EXPECT_FALSE(PlayerController::instance->bodyShown);
+
+    MakeFirstChoice();
+    Play(2.0);
+    EXPECT_TRUE(MainController::bootupDone);
+    EXPECT_FALSE(Main().firstSkinChoiceMenu->activeSelf());
+    EXPECT_TRUE(PlayerController::instance->bodyShown);
+    EXPECT_NEAR(Record().timeActivePlay, 2.0f, 0.05f);
+    EXPECT_EQ(MainController::timeActivePlay.count(), static_cast<long>(Record().timeActivePlay));
+}
+
+TEST_F(MainControllerTest, AnAbsenceOfNinetySecondsPaysAwayIncomeAfterTwoSeconds) {
+    MakeFirstChoice();
+    GiveIncome();
+    Play(1.0);
+    BeAway(89.0);
+    Play(3.0);
+    EXPECT_DOUBLE_EQ(Record().gold, 0.0) << "89 seconds is not an absence";
+
+    BeAway(90.0);
+    Play(1.0);
+    EXPECT_DOUBLE_EQ(Record().gold, 0.0) << "the payout waits for its toast";
+    Play(1.5);
+    const double paid = Record().gold;
+    EXPECT_NEAR(paid, AwayPay(90.0), AwayPay(0.1));
+    EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, paid);
+    EXPECT_DOUBLE_EQ(Record().awayIncomeEarnedLifetime, paid);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text.rfind("Away for <color=green>00:01:30</color><br><size=70%><color=yellow>", 0),
+              0u)
+        << toasts[0].text;
+    EXPECT_FALSE(toasts[0].error);
+}
+
+TEST_F(MainControllerTest, AbsencesThatPayNothing) {
+    MakeFirstChoice();
+    GiveIncome();
+    Play(1.0);
+
+    BeAway(-86'400.0); // the player set the device clock a day back
+    Play(3.0);
+    BeAway(3'600.0);
+    Record().gpsRaw = 0.0; // no buildings yet
+    Play(3.0);
+
+    EXPECT_DOUBLE_EQ(Record().gold, 0.0);
+    EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, 0.0);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(Record().lastTimeBeforeAway, clock.Now());
+}
+
+TEST_F(MainControllerTest, AnAbsenceBeyondTheCapPaysTheCapAndEndsThePerfectAwayHours) {
+    MakeFirstChoice();
+    GiveIncome();
+    Upgrade::upgrade.awayIncomeMaxDurationMinutes = 60;
+    Record().achPerfectAwayBonusHoursTimer = 5.0;
+    Play(1.0);
+    BeAway(5 * 3'600.0);
+    Play(2.5);
+    EXPECT_NEAR(Record().gold, AwayPay(3'600.0), 1e-6);
+    EXPECT_LT(Record().achPerfectAwayBonusHoursTimer, 0.01);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_NE(toasts[0].text.find("<color=red>+01:00:00</color>"), std::string::npos) << toasts[0].text;
+}
+
+TEST_F(MainControllerTest, TheBankPaysTheAwayIncomeASecondTimeAndSaves) {
+    MakeFirstChoice();
+    GiveIncome();
+    Play(1.0);
+    BeAway(600.0);
+    Play(2.5);
+    const double firstPay = Record().gold;
+    const int savesBefore = session->saves().savesThisSession;
+
+    Main().IdleIncomeBankOpen();
+    EXPECT_DOUBLE_EQ(Record().gold, 2 * firstPay);
+    EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, 0.0);
+    EXPECT_EQ(Record().awayIncomeBankOpened, 1);
+    EXPECT_EQ(session->saves().savesThisSession, savesBefore + 1);
+    EXPECT_EQ(toasts.back().text.rfind("<color=yellow>+", 0), 0u);
+}
+
+TEST_F(MainControllerTest, AChallengeIsNeverPaidAwayIncome) {
+    MakeFirstChoice();
+    GiveIncome();
+    Play(1.0);
+    Main().ChangeGameMode(MainController::GameMode::challenge);
+    Play(0.5);
+    ASSERT_EQ(MainController::gameMode, MainController::GameMode::challenge);
+    EXPECT_FALSE(Main().mainMenuButton->activeSelf());
+    EXPECT_TRUE(Main().challengeMenuButton->activeSelf());
+
+    BeAway(10'000.0);
+    Play(3.0);
+    EXPECT_DOUBLE_EQ(Record().gold, 0.0);
+
+    Main().ChangeGameMode(MainController::GameMode::normal);
+    Play(0.5);
+    EXPECT_EQ(MainController::gameMode, MainController::GameMode::normal);
+    EXPECT_TRUE(Main().mainMenuButton->activeSelf());
+}
+
+TEST_F(MainControllerTest, APauseOfTwentySecondsIsPaidAsAwayTimeButNineteenIsNot) {
+    MakeFirstChoice();
+    GiveIncome();
+    Play(1.0);
+    const int savesBefore = session->saves().savesThisSession;
+    Main().ButtonOpenPauseMenu();
+    EXPECT_TRUE(MainController::gamePaused);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(MainController::timeValue, 0.0f);
+    EXPECT_TRUE(Main().pauseMenu->activeSelf());
+    EXPECT_EQ(session->saves().savesThisSession, savesBefore + 1) << "opening the pause menu saves";
+    const float activeBefore = Record().timeActivePlay;
+    Play(19.0);
+    EXPECT_FLOAT_EQ(Record().timeActivePlay, activeBefore) << "play clocks stand still in the pause";
+    Main().ButtonOpenPauseMenu(); // the same control closes it again
+    EXPECT_FALSE(MainController::gamePaused);
+    Play(3.0);
+    EXPECT_DOUBLE_EQ(Record().gold, 0.0);
+
+    Main().ButtonOpenPauseMenu();
+    Play(20.1);
+    Main().ButtonPauseMenu(false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    Play(2.5);
+    EXPECT_NEAR(Record().gold, AwayPay(20.1), AwayPay(0.1));
+}
+
+TEST_F(MainControllerTest, ExitFromThePauseMenuSavesAndAsksToQuit) {
+    MakeFirstChoice();
+    Play(1.0);
+    const int savesBefore = session->saves().savesThisSession;
+    Main().ButtonPauseMenu(true);
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(session->saves().savesThisSession, savesBefore + 1);
+}
+
+TEST_F(MainControllerTest, LosingFocusSuspendingAndQuittingEachSave) {
+    MakeFirstChoice();
+    Play(1.0);
+    int saves = session->saves().savesThisSession;
+    session->ApplicationFocus(false);
+    EXPECT_EQ(session->saves().savesThisSession, ++saves);
+    session->ApplicationFocus(true);
+    EXPECT_EQ(session->saves().savesThisSession, saves) << "regaining focus does nothing";
+    session->ApplicationPause(true);
+    EXPECT_EQ(session->saves().savesThisSession, ++saves);
+    session->ApplicationQuit();
+    EXPECT_EQ(session->saves().savesThisSession, ++saves);
+}
+
+TEST_F(MainControllerTest, DaysPlayedCountNewDatesAndTheStreakBreaksOnASkippedDay) {
+    RecordingAnalytics analytics;
+    Analytics::SetActive(&analytics);
+    MakeFirstChoice();
+    Play(1.0);
+    EXPECT_EQ(Record().daysPlayedDifferent, 1) << "a new game's first day counts";
+    EXPECT_EQ(Record().lastDailyDate, DateTime::FromCivil(2026, 12, 22));
+
+    Record().vipDailyKeyAdWatchedToday = 2;
+    clock.Set(DateTime::FromCivil(2026, 12, 23, 0, 0, 5));
+    Record().lastTimeBeforeAway = clock.Now(); // played through midnight
+    Play(10.5);
+    EXPECT_EQ(Record().daysPlayedDifferent, 2);
+    EXPECT_EQ(Record().daysPlayedConsecutive, 1);
+    EXPECT_EQ(Record().vipDailyKeyAdWatchedToday, 0);
+
+    clock.Set(DateTime::FromCivil(2026, 12, 25, 9, 0, 0)); // skipped the 24th
+    Record().lastTimeBeforeAway = clock.Now();
+    Play(10.5);
+    EXPECT_EQ(Record().daysPlayedDifferent, 3);
+    EXPECT_EQ(Record().daysPlayedConsecutive, 0);
+
+    ASSERT_GE(analytics.sent.size(), 4u);
+    const auto& enemies = analytics.sent.back();
+    EXPECT_EQ(enemies.eventName, "Enemies");
+    EXPECT_EQ(enemies.parameters.size(), 4u);
+    EXPECT_EQ(analytics.sent[analytics.sent.size() - 2].eventName, "Language active: English");
+    Analytics::SetActive(nullptr);
+}
+
+TEST_F(MainControllerTest, TheDailyResetGivesAKeyOnceChallengesAreUnlocked) {
+    MakeFirstChoice();
+    Play(1.0);
+    const double keys = Record().KeysNow();
+    Upgrade::upgrade.challengesUnlocked = true;
+    clock.Set(DateTime::FromCivil(2026, 12, 23, 8, 0, 0));
+    Record().lastTimeBeforeAway = clock.Now();
+    Play(10.5);
+    EXPECT_DOUBLE_EQ(Record().KeysNow(), keys + 1);
+}
+
+TEST_F(MainControllerTest, CoinValueFollowsTheModifiersTheIncomeAndTheInfiniteBonus) {
+    Upgrade::upgrade.coinBaseValue = 2.0f;
+    Upgrade::upgrade.coinValueAsGpsValuePercent = 0.5f;
+    Record().gpsFull = 10.0;
+    Record().infiniteBonusCoinLevel = 10;
+    MainController::UpdateCoinValue();
+    // 2 + 2 * (10 * 0.5) = 12, then 10 % more.
+    EXPECT_NEAR(MainController::coinValueEffective, 12.0 * static_cast<double>(1.0f + 0.01f * 10.0f), 1e-9);
+}
+
+TEST_F(MainControllerTest, AQuickRestartCountsButALaterOneStartsTheWindowAgain) {
+    EXPECT_EQ(Record().achGameRestartsDone, 1);
+    const DateTime windowStart = Record().achGameRestartsStartTime;
+    session->ApplicationQuit();
+
+    clock.AdvanceSeconds(30.0);
+    StartSession();
+    EXPECT_EQ(Record().achGameRestartsDone, 2);
+    EXPECT_EQ(Record().achGameRestartsStartTime, windowStart);
+    session->ApplicationQuit();
+
+    clock.AdvanceSeconds(3'600.0);
+    StartSession();
+    EXPECT_EQ(Record().achGameRestartsDone, 1);
+    EXPECT_EQ(Record().achGameRestartsStartTime, clock.Now());
+}
+
+TEST_F(MainControllerTest, AnotherRunContinuesWithTheSavedProgress) {
+    MakeFirstChoice();
+    GiveIncome();
+    Play(30.0);
+    Record().GoldIncrease(1'234.0);
+    session->ApplicationQuit();
+    const double gold = Record().gold;
+
+    BeAway(600.0);
+    StartSession();
+    EXPECT_TRUE(Record().skinFirstChoiceDoneNew);
+    EXPECT_DOUBLE_EQ(Record().gold, gold);
+    Record().gpsRaw = 100.0; // the income is rebuilt by the buildings on a real start
+    Play(2.5);
+    EXPECT_TRUE(MainController::bootupDone);
+    EXPECT_GT(Record().gold, gold) << "away income for the ten minutes closed";
+}
+
+TEST_F(MainControllerTest, DailyResetTimerCountsToLocalMidnight) {
+    clock.Set(DateTime::FromCivil(2026, 12, 22, 21, 15, 0));
+    EXPECT_EQ(MainController::ReturnDailyResetTimer(), "02:44:59");
+}
+
+} // namespace
+} // namespace vellomir
+
+namespace vellomir {
+namespace {
+
+TEST_F(MainControllerTest, ADamagedSaveIsToldAtStartAndProgressComesFromTheBackup) {
+    MakeFirstChoice();
+    Play(1.0);
+    Record().GoldIncrease(500.0);
+    for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
+        session->saves().SaveNow();
+    }
+    session->ApplicationQuit();
+    testing::WriteWholeFile(session->saves().localSaveFileDirectory, "{ torn");
+
+    StartSession();
+    EXPECT_TRUE(session->saves().saveMainBroken);
+    EXPECT_DOUBLE_EQ(Record().gold, 500.0);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(toasts[0].error);
+    EXPECT_EQ(toasts[0].text, LanguageManager::GetTranslation("GENERAL.SAVECORRUPTED.REGULAR"));
+}
+
+TEST_F(MainControllerTest, SavesThatKeepFailingAreToldAsAnError) {
+    testing::FaultyFileSystem disk;
+    session.reset();
+    session = std::make_unique<GameSession>(
+        GameSessionSetup{folder.Path(), VELLOMIR_DEFAULT_ASSETS_DIR, &disk, &preferences});
+    session->Start();
+    session->Frame(kFrame);
+    HUDEvents::instance->OnToastEvent.Subscribe([this](const std::string& text, bool error) {
+        toasts.push_back({text, error});
+    });
+    session->Frame(kFrame);
+    MakeFirstChoice();
+    Play(1.0);
+
+    disk.FailAt(testing::FileStep::write);
+    for (int attempt = 0; attempt < SaveLoadManager::kFailuresBeforeTelling; ++attempt) {
+        EXPECT_FALSE(session->saves().SaveNow());
+    }
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(toasts[0].error);
+    EXPECT_EQ(toasts[0].text, LanguageManager::GetTranslation("GENERAL.SAVEFAILED"));
+}
+
+} // namespace
+} // namespace vellomir
