@@ -5,7 +5,7 @@
 #include "localization/LanguageManager.h"
 #include "persistence/FilePreferences.h"
 #include "persistence/SaveTimer.h"
-#include "platform/Application.h"
+#include "engine/Application.h"
 #include "platform/DataFolder.h"
 
 namespace vellomir {
@@ -19,7 +19,6 @@ GameSession::GameSession(GameSessionSetup setup) {
         preferences = ownPreferences_.get();
     }
     StoredPreferences::SetActive(preferences);
-    Application::ClearQuitRequest();
     Data::data.reset();
     LanguageManager::table = TranslationTable{};
     LanguageManager::table.LoadFolder(setup.assetsFolder / "i18n");

@@ -15,7 +15,7 @@
 #include "localization/Languages.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/Analytics.h"
-#include "platform/Application.h"
+#include "engine/Application.h"
 #include "progression/Upgrade.h"
 #include "runner/PlayerController.h"
 
