@@ -5,7 +5,6 @@
 #include "localization/LanguageManager.h"
 #include "persistence/FilePreferences.h"
 #include "persistence/SaveTimer.h"
-#include "engine/Application.h"
 #include "platform/DataFolder.h"
 
 namespace vellomir {

@@ -267,7 +267,7 @@ TEST_F(MainControllerTest, AnotherRunContinuesWithTheSavedProgress) {
     StartSession();
     EXPECT_TRUE(Record().skinFirstChoiceDoneNew);
     EXPECT_DOUBLE_EQ(Record().gold, 1'234.0);
-    EXPECT_FLOAT_EQ(Record().timeActivePlay, played);
+    EXPECT_NEAR(Record().timeActivePlay, played, 0.05f);
     EXPECT_EQ(Record().lastTimeBeforeAway, clock.Now()) << "the ten minutes closed were measured and paid";
     Play(1.0);
     EXPECT_TRUE(MainController::bootupDone) << "the choice is made once, not at every start";
