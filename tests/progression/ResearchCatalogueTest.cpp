@@ -171,3 +171,91 @@ TEST_F(ResearchCatalogueLoad, StepsBeyondALevelCapAreReported) {
 
 } // namespace
 } // namespace vellomir
+
+namespace vellomir {
+namespace {
+
+// Where the shipped catalogue first offers a bonus: its tier, or -1 when it never does.
+int FirstTierOffering(const ResearchCatalogue& catalogue, UpgradeType type, int subType) {
+    for (const ResearchTierEntry& tier : catalogue.tiers) {
+        for (const ResearchUpgradeEntry& upgrade : tier.upgrades) {
+            if (upgrade.upgradeVariable.upgradeType == type && upgrade.upgradeVariable.SubType() == subType) {
+                return tier.tier;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST_F(ResearchCatalogueLoad, ShippedCatalogueLoadsWholeAndEveryStepStaysWithinItsCaps) {
+    const ResearchCatalogue catalogue = ResearchCatalogue::Load(ResearchCatalogue::DefaultPath());
+    EXPECT_TRUE(ErrorLog::Recent().empty()) << ErrorLog::Recent().front();
+    ASSERT_EQ(catalogue.tiers.size(), 50u);
+    for (std::size_t i = 0; i < catalogue.tiers.size(); ++i) {
+        EXPECT_EQ(catalogue.tiers[i].tier, static_cast<int>(i));
+        EXPECT_FALSE(catalogue.tiers[i].upgrades.empty());
+    }
+}
+
+struct Unlock {
+    UpgradeType type;
+    int subType;
+    const char* what;
+};
+
+TEST_F(ResearchCatalogueLoad, ShippedCatalogueOpensEveryFeatureOnceInAnOrderThatMakesSense) {
+    const ResearchCatalogue catalogue = ResearchCatalogue::Load(ResearchCatalogue::DefaultPath());
+    using T = UpgradeType;
+    const Unlock unlocks[] = {
+        {T::speedStep, 1, "speed steps"},
+        {T::speedStep, 2, "speed-step coins"},
+        {T::elixir, 1, "achievements"},
+        {T::elixir, 2, "ascension"},
+        {T::elixir, 3, "amber store"},
+        {T::elixir, 4, "elixir income"},
+        {T::elixir, 6, "challenges"},
+        {T::elixir, 10, "elements"},
+        {T::firefly, 1, "fireflies"},
+        {T::firefly, 5, "rainbow fireflies"},
+        {T::fireflyEvent, 1, "gemstone fever"},
+        {T::fireflyEvent, 2, "firefly swarm"},
+        {T::fireflyEvent, 4, "key drop"},
+        {T::shurikenVortex, 1, "shuriken vortex"},
+        {T::ropeHook, 1, "rope hook"},
+        {T::energy, 1, "energy"},
+        {T::critical, 1, "critical"},
+        {T::building, 4, "Treasury"},
+        {T::upgrades, 2, "buy-all"},
+        {T::gps, 4, "away income"},
+        {T::gps, 6, "away duration"},
+        {T::coin, 1, "coins follow the income"},
+    };
+    for (const Unlock& unlock : unlocks) {
+        EXPECT_GE(FirstTierOffering(catalogue, unlock.type, unlock.subType), 0) << unlock.what;
+    }
+    const auto tierOf = [&](T type, int subType) { return FirstTierOffering(catalogue, type, subType); };
+    EXPECT_LT(tierOf(T::speedStep, 1), tierOf(T::speedStep, 2));           // steps before their coins
+    EXPECT_LT(tierOf(T::firefly, 1), tierOf(T::fireflyEvent, 1));          // fireflies before their events
+    EXPECT_LT(tierOf(T::elixir, 6), tierOf(T::fireflyEvent, 4));           // challenges before keys drop
+    EXPECT_LT(tierOf(T::elixir, 2), tierOf(T::elixir, 10));                // ascension before elements
+    EXPECT_LE(tierOf(T::elixir, 2), tierOf(T::elixir, 4));                 // elixir income with ascension
+    EXPECT_LT(tierOf(T::shurikenVortex, 1), tierOf(T::shurikenVortex, 2)); // an ability before its bonuses
+    EXPECT_LT(tierOf(T::ropeHook, 1), tierOf(T::ropeHook, 3));
+    EXPECT_LT(tierOf(T::energy, 1), tierOf(T::energy, 3));
+    EXPECT_LT(tierOf(T::critical, 1), tierOf(T::critical, 2));
+}
+
+TEST_F(ResearchCatalogueLoad, ShippedPricesRiseFromTierToTierAndHandSetPricesStayEarly) {
+    const ResearchCatalogue catalogue = ResearchCatalogue::Load(ResearchCatalogue::DefaultPath());
+    for (std::size_t i = 1; i < catalogue.tiers.size(); ++i) {
+        EXPECT_GE(catalogue.tiers[i].basePriceNotation, catalogue.tiers[i - 1].basePriceNotation) << i;
+        if (i > 1) {
+            for (const ResearchUpgradeEntry& upgrade : catalogue.tiers[i].upgrades) {
+                EXPECT_EQ(upgrade.priceBase, 0.0) << "tier " << i << " " << upgrade.debugTitle;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vellomir

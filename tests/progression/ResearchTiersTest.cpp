@@ -319,3 +319,37 @@ TEST_F(Research, HoldingAResearchButtonBuysUntilTheLastStep) {
 
 } // namespace
 } // namespace vellomir
+
+namespace vellomir {
+namespace {
+
+using ShippedResearch = EconomyFixture;
+
+TEST_F(ShippedResearch, EverythingBoughtReplaysWithoutAProblemOrAPassedCap) {
+    UpgradeManager manager;
+    manager.UseCatalogue(ResearchCatalogue::Load(ResearchCatalogue::DefaultPath()));
+    for (const auto& tier : manager.tiers) {
+        for (const auto& upgrade : tier->upgrades) {
+            record()
+                .upgrades[static_cast<std::size_t>(tier->tier)][static_cast<std::size_t>(upgrade->index)] =
+                upgrade->Steps();
+        }
+    }
+    manager.Setup();
+    EXPECT_TRUE(ErrorLog::Recent().empty()) << ErrorLog::Recent().front();
+    EXPECT_EQ(UpgradeManager::tiersComplete, 50);
+    EXPECT_EQ(UpgradeManager::tierCompleteLowest, 50);
+    const Upgrades& all = Upgrade::upgrade;
+    EXPECT_EQ(all.buildingCostDecreaseLevel, 6);
+    EXPECT_EQ(all.upgradeCostDecreaseLevel, 6);
+    EXPECT_EQ(all.enemyWaveDensityLevel, 4);
+    EXPECT_EQ(all.enemySpawnRateLevel, 4);
+    EXPECT_GT(all.ropeHookCooldown, 5);
+    EXPECT_TRUE(all.buildingTreasuryUnlocked && all.ascensionUnlocked && all.challengesUnlocked &&
+                all.dragonShopUnlocked && all.upgradeBuyAllUnlocked && all.eventUnlockedKeyDrop);
+    EXPECT_LT(all.coinChanceForDiamondEffective, 0.9f);
+    EXPECT_GT(all.gpsMod, 1e10f);
+}
+
+} // namespace
+} // namespace vellomir
