@@ -1,19 +1,13 @@
-#include "stage/SpriteArt.h"
-#include "stage/StageItem.h"
+#include "host/RuntimeGame.h"
+#include "launch/FrontEnd.h"
 
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VellomirPlugin)
 
 int main(int argc, char* argv[]) {
-    QGuiApplication application(argc, argv);
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
-        return 1;
-    }
-    return QGuiApplication::exec();
+    // The game's scenes are installed here once the core's scene builders exist; until then the window
+    // shows an empty stage.
+    return vellomir::RunFrontEnd(
+        argc, argv, [] { return std::make_unique<vellomir::RuntimeGame>([](vellomir::Runtime&) {}); });
 }

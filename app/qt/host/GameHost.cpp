@@ -45,15 +45,49 @@ void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
 }
 
 bool GameHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-            !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-            game_.KeyPressed(HostKey::escape);
-        } else if (event->type() == QEvent::Close) {
-            lifecycle_.Quit(); // the game saves before the window goes
+    if (watched != window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const std::optional<KeyCode> key = KeyCodeOf(keyEvent->key());
+        if (key && !keyEvent->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress) {
+                game_.KeyPressed(*key);
+            } else {
+                game_.KeyReleased(*key);
+            }
         }
+    } else if (event->type() == QEvent::Close) {
+        lifecycle_.Quit(); // the game saves before the window goes
     }
     return QObject::eventFilter(watched, event);
+}
+
+std::optional<KeyCode> GameHost::KeyCodeOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Escape:
+        return KeyCode::escape;
+    case Qt::Key_Space:
+        return KeyCode::space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyCode::enter;
+    case Qt::Key_Backspace:
+        return KeyCode::backspace;
+    case Qt::Key_Tab:
+        return KeyCode::tab;
+    case Qt::Key_Left:
+        return KeyCode::leftArrow;
+    case Qt::Key_Right:
+        return KeyCode::rightArrow;
+    case Qt::Key_Up:
+        return KeyCode::upArrow;
+    case Qt::Key_Down:
+        return KeyCode::downArrow;
+    default:
+        return std::nullopt;
+    }
 }
 
 void GameHost::RunFrame(bool draw) {

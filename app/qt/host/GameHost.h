@@ -37,6 +37,8 @@ public:
     bool drawing() const { return !lifecycle_.paused(); }
     const ApplicationLifecycle& lifecycle() const { return lifecycle_; }
     long long framesRun() const { return framesRun_; }
+    /// The game's name for a key of the keyboard, when it listens to that key.
+    static std::optional<KeyCode> KeyCodeOf(int qtKey);
     /// Seconds of frames run so far, as the game counted them.
     double secondsRun() const { return secondsRun_; }
     /// CPU seconds spent running the game's frames and handing their sprites to the stage.

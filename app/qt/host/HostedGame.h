@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/Input.h"
 #include "stage/StageFrame.h"
 
 #include <QPointF>
 #include <QSizeF>
 
 namespace vellomir {
-
-/// The keys the game listens to on desktop.
-enum class HostKey { escape };
 
 /// What the window drives: the game's runtime with its scenes, seen from the front end. The host calls
 /// these on the GUI thread only.
@@ -28,7 +26,8 @@ public:
     virtual void PointerPressed(int pointerId, QPointF position) = 0;
     virtual void PointerMoved(int pointerId, QPointF position) = 0;
     virtual void PointerReleased(int pointerId, QPointF position) = 0;
-    virtual void KeyPressed(HostKey key) = 0;
+    virtual void KeyPressed(KeyCode key) = 0;
+    virtual void KeyReleased(KeyCode key) = 0;
 
     /// What the camera sees now, back to front.
     virtual void Capture(StageFrame& frame) const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <map>
@@ -14,12 +15,20 @@ public:
     /// Drawn sizes in the SVG files are in art pixels; this many make one world unit on the stage.
     static constexpr double kArtPixelsPerUnit = 100.0;
 
+    /// The file that says where each picture is held: "pivots.json" in the art folder, an object from id
+    /// prefixes to [x, y], the fractions of the picture's width from its left and of its height from its
+    /// top ("ninja/": [0.5, 1] holds every ninja sprite by its feet). The longest prefix wins; a picture
+    /// no prefix names is held by its centre.
+    static constexpr const char* kPivotFile = "pivots.json";
+
     struct Picture {
         QString file;
-        QSizeF worldSize; ///< in world units, from the picture's own size
+        QSizeF worldSize;        ///< in world units, from the picture's own size
+        QPointF pivot{0.5, 0.5}; ///< the point its position names, as fractions from its top left
     };
 
-    /// Reads every SVG under `folder`; a file the SVG reader refuses is left out with a warning.
+    /// Reads every SVG under `folder`; a file the SVG reader refuses is left out with a warning, and so is a
+    /// pivot file that cannot be read.
     static SpriteArt Load(const QString& folder);
 
     const std::map<std::string, Picture>& pictures() const { return pictures_; }

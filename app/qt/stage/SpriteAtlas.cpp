@@ -58,7 +58,7 @@ SpriteAtlas SpriteAtlas::Build(const SpriteArt& art, double pixelsPerUnit, int m
         QSvgRenderer renderer(picture.file);
         renderer.render(&painter, bounds);
         painter.restore();
-        atlas.entries_[id] = {placement.page, bounds, picture.worldSize};
+        atlas.entries_[id] = {placement.page, bounds, picture.worldSize, picture.pivot};
     }
     return atlas;
 }

@@ -17,7 +17,8 @@ public:
     struct Entry {
         int page = 0;
         QRectF pixels;    ///< where the sprite sits in its page, in page pixels
-        QSizeF worldSize; ///< how big it is drawn at scale 1, in world units
+        QSizeF worldSize; ///< the picture's own size, in world units
+        QPointF pivot;    ///< as fractions of the picture from its top left
     };
 
     /// Rasterises every picture at `pixelsPerUnit` device pixels per world unit. A picture that would

@@ -11,13 +11,14 @@ namespace vellomir {
 /// One sprite as the stage draws it this frame, read from the game's sprite renderer and its object.
 struct StageSprite {
     std::string spriteId;
-    QPointF position;          ///< world position of the sprite's centre
+    QPointF position;          ///< world position of the picture's pivot (see the art's pivots)
+    QSizeF size{1, 1};         ///< world units before the scale
     QSizeF scale{1, 1};        ///< world scale; a negative side mirrors the picture
     float rotationDegrees = 0; ///< counter-clockwise, as the world turns
     bool flipX = false;
     bool flipY = false;
     float alpha = 1;  ///< 0 invisible … 1 opaque (zone cross-fades and fading effects)
-    QSizeF tiledSize; ///< empty: drawn once; otherwise the picture repeats over this area
+    QSizeF tiledSize; ///< empty: drawn once; otherwise pictures of `size` repeat over this area
 };
 
 /// What the camera sees: its centre and its half height, both in world units.

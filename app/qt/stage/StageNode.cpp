@@ -16,16 +16,16 @@ struct TileGrid {
     QSizeF area; ///< the sprite's whole drawn area in its own units
 };
 
-TileGrid GridFor(const StageSprite& sprite, QSizeF pictureSize) {
+TileGrid GridFor(const StageSprite& sprite) {
     if (sprite.tiledSize.isEmpty()) {
-        return {1, 1, pictureSize};
+        return {1, 1, sprite.size};
     }
     // A sliver below a thousandth of a picture is rounding, not another tile.
     auto count = [](double area, double picture) {
         return std::max(1, static_cast<int>(std::ceil(area / picture - 1e-3)));
     };
-    return {count(sprite.tiledSize.width(), pictureSize.width()),
-            count(sprite.tiledSize.height(), pictureSize.height()), sprite.tiledSize};
+    return {count(sprite.tiledSize.width(), sprite.size.width()),
+            count(sprite.tiledSize.height(), sprite.size.height()), sprite.tiledSize};
 }
 } // namespace
 
@@ -46,7 +46,8 @@ void StageNode::Update(const StageFrame& frame, const SpriteAtlas& atlas, int at
 
     std::size_t used = 0;
     for (const StageSprite& sprite : frame.sprites) {
-        if (sprite.alpha <= 0 || sprite.scale.width() == 0 || sprite.scale.height() == 0) {
+        if (sprite.alpha <= 0 || sprite.size.isEmpty() || sprite.scale.width() == 0 ||
+            sprite.scale.height() == 0) {
             continue;
         }
         const SpriteAtlas::Entry* entry = atlas.Find(sprite.spriteId);
@@ -113,19 +114,21 @@ void StageNode::Place(SpriteNodes& nodes, const StageSprite& sprite, const Sprit
     nodes.transform->setMatrix(QMatrix4x4(projection.SpriteTransform(sprite)));
     nodes.opacity->setOpacity(std::min(1.0f, sprite.alpha));
 
-    const QSizeF picture = entry.worldSize;
-    const TileGrid grid = GridFor(sprite, picture);
+    const QSizeF picture = sprite.size;
+    const TileGrid grid = GridFor(sprite);
+    // The pivot, where the sprite's position lies, is the same point of the whole area as of one picture.
+    const QPointF areaTopLeft(-entry.pivot.x() * grid.area.width(), -entry.pivot.y() * grid.area.height());
     QSGTexture* texture = textures_[static_cast<std::size_t>(entry.page)].get();
     SetTileCount(nodes, static_cast<std::size_t>(grid.columns * grid.rows), texture);
     std::size_t tileIndex = 0;
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
             // Tiles run from the area's top left; the last column and row are cut to fit.
-            const double left = -grid.area.width() / 2 + column * picture.width();
-            const double top = -grid.area.height() / 2 + row * picture.height();
-            const double width = std::min(picture.width(), grid.area.width() / 2 - left);
-            const double height = std::min(picture.height(), grid.area.height() / 2 - top);
-            const QRectF rect(left, top, width, height);
+            const double left = column * picture.width();
+            const double top = row * picture.height();
+            const double width = std::min(picture.width(), grid.area.width() - left);
+            const double height = std::min(picture.height(), grid.area.height() - top);
+            const QRectF rect(areaTopLeft.x() + left, areaTopLeft.y() + top, width, height);
             const QRectF source(entry.pixels.topLeft(),
                                 QSizeF(entry.pixels.width() * width / picture.width(),
                                        entry.pixels.height() * height / picture.height()));

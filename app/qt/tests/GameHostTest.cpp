@@ -77,10 +77,20 @@ TEST_F(GameHostInWindow, ClosingTheWindowQuitsTheGameOnce) {
 TEST_F(GameHostInWindow, EscapeAndPressesReachTheGame) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&window_, &escape);
-    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window_, &other);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(&window_, &repeated);
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &released);
+    QKeyEvent unheard(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &unheard);
     emit stage_->pointerPressed(0, QPointF(10, 20));
-    EXPECT_EQ(std::count(game_.calls.begin(), game_.calls.end(), "escape"), 1);
+    const std::string escapeDown = "key down " + std::to_string(static_cast<int>(KeyCode::escape));
+    EXPECT_EQ(std::count(game_.calls.begin(), game_.calls.end(), escapeDown), 1) << "held keys do not repeat";
+    EXPECT_THAT(game_.calls, Contains("key up " + std::to_string(static_cast<int>(KeyCode::escape))));
+    EXPECT_EQ(std::count_if(game_.calls.begin(), game_.calls.end(),
+                            [](const std::string& call) { return call.starts_with("key"); }),
+              2)
+        << "keys the game does not listen to stay out";
     EXPECT_THAT(game_.calls, Contains("press 0 10,20"));
 }
 

@@ -23,7 +23,12 @@ public:
     void PointerReleased(int pointerId, QPointF position) override {
         Pointer("release", pointerId, position);
     }
-    void KeyPressed(HostKey /*key*/) override { calls.push_back("escape"); }
+    void KeyPressed(KeyCode key) override {
+        calls.push_back("key down " + std::to_string(static_cast<int>(key)));
+    }
+    void KeyReleased(KeyCode key) override {
+        calls.push_back("key up " + std::to_string(static_cast<int>(key)));
+    }
     void Capture(StageFrame& frame) const override {
         ++captures;
         StageSprite block;

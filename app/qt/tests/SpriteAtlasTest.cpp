@@ -31,6 +31,13 @@ TEST(SpriteArt, NamesPicturesByTheirPathAndSizesThemInWorldUnits) {
     EXPECT_EQ(art.Find("effects/dot")->worldSize, QSizeF(0.2, 0.2));
 }
 
+TEST(SpriteArt, HoldsEachPictureByTheLongestPivotPrefixThatNamesIt) {
+    const SpriteArt art = SpriteArt::Load(testing::FixtureArtFolder());
+    EXPECT_EQ(art.Find("block")->pivot, QPointF(0.5, 0.5)) << "no prefix: the centre";
+    EXPECT_EQ(art.Find("effects/dot")->pivot, QPointF(0, 0)) << "the longer of two prefixes";
+    EXPECT_EQ(art.Find("halves")->pivot, QPointF(0.5, 0.5)) << "a pivot that is not a point is ignored";
+}
+
 TEST(SpriteArt, NamesPicturesTheSameWhenTheFolderIsGivenRelatively) {
     const SpriteArt art = SpriteArt::Load(QDir::current().relativeFilePath(testing::FixtureArtFolder()));
     EXPECT_NE(art.Find("block"), nullptr);

@@ -22,10 +22,14 @@ protected:
         return window_.grabWindow();
     }
 
-    static StageSprite Sprite(const char* id, QPointF position) {
+    // Drawn at the art's own size, or 1 × 1 when there is no such art.
+    StageSprite Sprite(const char* id, QPointF position) const {
         StageSprite sprite;
         sprite.spriteId = id;
         sprite.position = position;
+        if (const SpriteAtlas::Entry* art = stage_->atlas().Find(id)) {
+            sprite.size = art->worldSize;
+        }
         return sprite;
     }
 
@@ -95,6 +99,16 @@ TEST_F(StageItemDrawing, ASpriteTakesMoreTilesFromOneFrameToTheNext) {
     const QImage image = Draw({strip}); // the quads it gains join a tree that is already drawn
     EXPECT_EQ(image.pixelColor(200 - 75, 150), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(200 + 75, 150), QColor(Qt::green));
+}
+
+TEST_F(StageItemDrawing, ThePositionNamesThePicturesPivotAndTheSizeIsTheGames) {
+    StageSprite dot = Sprite("effects/dot", {0, 0}); // held by its top left corner
+    dot.size = {2, 2};
+    const QImage image = Draw({dot});
+    EXPECT_EQ(image.pixelColor(200 + 30, 150 + 30), QColor(Qt::white))
+        << "the dot's middle, 1 right and 1 down";
+    EXPECT_EQ(image.pixelColor(200 - 5, 150 + 30), QColor(Qt::black)) << "nothing left of its pivot";
+    EXPECT_EQ(image.pixelColor(200 + 30, 150 - 5), QColor(Qt::black)) << "nothing above it";
 }
 
 TEST_F(StageItemDrawing, SpritesWithoutArtAreLeftOut) {

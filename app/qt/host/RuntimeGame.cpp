@@ -1,0 +1,144 @@
+#include "host/RuntimeGame.h"
+
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+
+#include <QtDebug>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace vellomir {
+
+namespace {
+Vector2 ScreenPoint(QPointF position) {
+    return {static_cast<float>(position.x()), static_cast<float>(position.y())};
+}
+
+QColor ColourOf(const Color& colour) {
+    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
+}
+
+// Pointer 0 is the mouse; the others are fingers.
+bool IsTouch(int pointerId) {
+    return pointerId != 0;
+}
+} // namespace
+
+RuntimeGame::RuntimeGame(const SceneSetUp& setUp) {
+    setUp(runtime_);
+}
+
+void RuntimeGame::Frame(float deltaSeconds) {
+    runtime_.Frame(deltaSeconds);
+}
+
+void RuntimeGame::ApplicationFocus(bool hasFocus) {
+    runtime_.ApplicationFocus(hasFocus);
+}
+
+void RuntimeGame::ApplicationPause(bool paused) {
+    runtime_.ApplicationPause(paused);
+}
+
+void RuntimeGame::ApplicationQuit() {
+    runtime_.ApplicationQuit();
+}
+
+void RuntimeGame::ScreenResized(QSizeF pixels) {
+    Screen::width = std::max(1, static_cast<int>(std::lround(pixels.width())));
+    Screen::height = std::max(1, static_cast<int>(std::lround(pixels.height())));
+}
+
+void RuntimeGame::PointerPressed(int pointerId, QPointF position) {
+    Input::QueuePointerDown(ScreenPoint(position), IsTouch(pointerId));
+}
+
+void RuntimeGame::PointerMoved(int /*pointerId*/, QPointF position) {
+    Input::QueuePointerMove(ScreenPoint(position));
+}
+
+void RuntimeGame::PointerReleased(int /*pointerId*/, QPointF position) {
+    Input::QueuePointerUp(ScreenPoint(position));
+}
+
+void RuntimeGame::KeyPressed(KeyCode key) {
+    Input::QueueKeyDown(key);
+}
+
+void RuntimeGame::KeyReleased(KeyCode key) {
+    Input::QueueKeyUp(key);
+}
+
+int RuntimeGame::LayerRank(const std::string& layer) const {
+    const auto found = std::find(kSortingLayers.begin(), kSortingLayers.end(), layer);
+    if (found != kSortingLayers.end()) {
+        return static_cast<int>(found - kSortingLayers.begin());
+    }
+    if (reportedLayers_.insert(layer).second) {
+        qWarning().noquote() << "Unknown sorting layer" << QString::fromStdString(layer)
+                             << "draws with Default";
+    }
+    return 1;
+}
+
+void RuntimeGame::Capture(StageFrame& frame) const {
+    if (const Camera* camera = Camera::main()) {
+        const Vector2 position = camera->transform().position();
+        frame.camera.position = {position.x, position.y};
+        frame.camera.orthographicSize = camera->orthographicSize;
+        frame.camera.background = ColourOf(camera->backgroundColor);
+    }
+
+    struct Ranked {
+        int layer;
+        int order;
+        std::size_t created;
+    };
+    std::vector<Ranked> ranks;
+    frame.sprites.clear();
+    for (const auto& object : runtime_.objects()) {
+        if (object == nullptr || !object->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->components()) {
+            const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get());
+            if (renderer == nullptr || !renderer->IsDrawn()) {
+                continue;
+            }
+            const Transform& transform = object->transform;
+            const Vector2 position = transform.position();
+            const Vector2 scale = transform.lossyScale();
+            StageSprite sprite;
+            sprite.spriteId = renderer->sprite;
+            sprite.position = {position.x, position.y};
+            sprite.size = {renderer->size.x, renderer->size.y};
+            sprite.scale = {scale.x, scale.y};
+            sprite.rotationDegrees = transform.rotation();
+            sprite.flipX = renderer->flipX;
+            sprite.flipY = renderer->flipY;
+            sprite.alpha = renderer->color.a;
+            ranks.push_back({LayerRank(renderer->sortingLayer), renderer->sortingOrder, ranks.size()});
+            frame.sprites.push_back(std::move(sprite));
+        }
+    }
+
+    // Back to front: by layer, then order in the layer, then the object made first.
+    std::vector<std::size_t> drawOrder(ranks.size());
+    for (std::size_t index = 0; index < drawOrder.size(); ++index) {
+        drawOrder[index] = index;
+    }
+    std::sort(drawOrder.begin(), drawOrder.end(), [&ranks](std::size_t a, std::size_t b) {
+        return std::tie(ranks[a].layer, ranks[a].order, ranks[a].created) <
+               std::tie(ranks[b].layer, ranks[b].order, ranks[b].created);
+    });
+    std::vector<StageSprite> sorted;
+    sorted.reserve(drawOrder.size());
+    for (std::size_t index : drawOrder) {
+        sorted.push_back(std::move(frame.sprites[index]));
+    }
+    frame.sprites = std::move(sorted);
+}
+
+} // namespace vellomir

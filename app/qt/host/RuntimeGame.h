@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Runtime.h"
+#include "host/HostedGame.h"
+
+#include <array>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace vellomir {
+
+/// The game's runtime as the window runs it: frames, lifecycle calls, the screen's size, taps, clicks
+/// and keys go in; the camera's view of every drawn sprite renderer comes out.
+class RuntimeGame final : public HostedGame {
+public:
+    /// Sets the scene builders up and loads the first scene; called once the runtime exists.
+    using SceneSetUp = std::function<void(Runtime&)>;
+    /// Sorting layers, back to front. A layer not listed draws with "Default".
+    static constexpr std::array<std::string_view, 4> kSortingLayers{"Background", "Default", "Foreground",
+                                                                    "UI"};
+
+    explicit RuntimeGame(const SceneSetUp& setUp);
+
+    Runtime& runtime() { return runtime_; }
+
+    void Frame(float deltaSeconds) override;
+    void ApplicationFocus(bool hasFocus) override;
+    void ApplicationPause(bool paused) override;
+    void ApplicationQuit() override;
+    void ScreenResized(QSizeF pixels) override;
+    void PointerPressed(int pointerId, QPointF position) override;
+    void PointerMoved(int pointerId, QPointF position) override;
+    void PointerReleased(int pointerId, QPointF position) override;
+    void KeyPressed(KeyCode key) override;
+    void KeyReleased(KeyCode key) override;
+    void Capture(StageFrame& frame) const override;
+
+private:
+    int LayerRank(const std::string& layer) const;
+
+    Runtime runtime_;
+    mutable std::set<std::string> reportedLayers_;
+};
+
+} // namespace vellomir
