@@ -45,3 +45,13 @@ void GameSession::Frame(float deltaSeconds) {
 }
 
 } // namespace vellomir
+
+namespace vellomir {
+
+void GameSession::ApplicationQuit() {
+    const int attemptsBefore = saves_->savesThisSession;
+    runtime_.ApplicationQuit();
+    lastQuitSaved_ = saves_->savesThisSession > attemptsBefore && saves_->saveFailuresInRow == 0;
+}
+
+} // namespace vellomir

@@ -39,7 +39,9 @@ public:
     void ApplicationFocus(bool hasFocus) { runtime_.ApplicationFocus(hasFocus); }
     void ApplicationPause(bool paused) { runtime_.ApplicationPause(paused); }
     /// The application closes: the game saves.
-    void ApplicationQuit() { runtime_.ApplicationQuit(); }
+    void ApplicationQuit();
+    /// The save made on the way out was written.
+    bool lastQuitSaved() const { return lastQuitSaved_; }
 
     Runtime& runtime() { return runtime_; }
     SaveLoadManager& saves() { return *saves_; }
@@ -48,6 +50,7 @@ private:
     Runtime runtime_;
     std::unique_ptr<StoredPreferences> ownPreferences_;
     std::unique_ptr<SaveLoadManager> saves_;
+    bool lastQuitSaved_ = false;
 };
 
 } // namespace vellomir

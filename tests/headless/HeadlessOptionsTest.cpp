@@ -37,7 +37,8 @@ TEST(HeadlessOptions, RefusesWhatItCannotRead) {
         {{"--seconds"}, "--seconds needs a value"}, {{"--seconds", "-1"}, "--seconds takes"},
         {{"--seconds", "ten"}, "--seconds takes"},  {{"--fps", "0"}, "--fps takes"},
         {{"--fps", "inf"}, "--fps takes"},          {{"--now", "yesterday"}, "--now takes"},
-        {{"--seed", "-3"}, "--seed takes"},         {{"--turbo"}, "unknown option --turbo"},
+        {{"--seed", "-3"}, "--seed takes"},         {{"--seed", "4294967296"}, "--seed takes"},
+        {{"--turbo"}, "unknown option --turbo"},
     };
     for (const auto& c : cases) {
         const HeadlessCommandLine line = ParseHeadlessCommandLine(c.args);

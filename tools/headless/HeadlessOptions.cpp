@@ -10,7 +10,10 @@ const std::string_view kHeadlessUsage =
     "       vellomir-headless COMMAND [ARGS]\n"
     "\n"
     "Plays Vellomir without a window at a fixed frame time, as fast as the machine allows,\n"
-    "and prints one line of JSON with the session's figures.\n"
+    "saves on the way out as quitting does, and prints one line of JSON with the session's figures:\n"
+    "gold, gpsRaw, timeActivePlay, enemiesDestroyedTotalLifetime, daysPlayedDifferent and more.\n"
+    "Exits 1 when the save on the way out failed. A second run with the same --data-dir goes on\n"
+    "where the first stopped; move --now forward to be paid for the time away.\n"
     "\n"
     "Options:\n"
     "  --data-dir DIR        where the save files live (default: the player's data folder)\n"
@@ -23,11 +26,8 @@ const std::string_view kHeadlessUsage =
     "  --help                this text\n"
     "\n"
     "Commands:\n"
-    "  dump-record           prints the game-state record as stored JSON\n"
-    "  format NOTATION NUMBER...\n"
-    "                        prints each number as a gold label shows it, one per line;\n"
-    "                        NOTATION: mathematical, engineering, scientific, alphabeticLong,\n"
-    "                        alphabeticShort, or a stored notation number\n";
+    "dump-record\n"
+    "    Prints the record the game would start with from the data folder, as stored JSON.\n";
 
 namespace {
 
@@ -37,13 +37,13 @@ bool ParseDouble(std::string_view text, double& value) {
     return result.ec == std::errc{} && result.ptr == end && std::isfinite(value);
 }
 
-bool ParseUnsigned(std::string_view text, std::uint64_t& value) {
+bool ParseUnsigned(std::string_view text, std::uint32_t& value) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc{} && result.ptr == end;
 }
 
-}  // namespace
+} // namespace
 
 HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& args) {
     HeadlessCommandLine line;
@@ -82,10 +82,11 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
             } else if (arg == "--now") {
                 options.now = DateTime::ParseIso(text);
                 if (!options.now) {
-                    return fail("--now takes a local date-time such as 2026-12-22T18:00:00, not '" + text + "'");
+                    return fail("--now takes a local date-time such as 2026-12-22T18:00:00, not '" + text +
+                                "'");
                 }
             } else if (!ParseUnsigned(text, options.seed)) {
-                return fail("--seed takes a whole number, not '" + text + "'");
+                return fail("--seed takes a whole number from 0 to 4294967295, not '" + text + "'");
             }
         } else if (!arg.empty() && arg[0] == '-') {
             return fail("unknown option " + arg);
@@ -104,4 +105,4 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
     return line;
 }
 
-}  // namespace vellomir
+} // namespace vellomir

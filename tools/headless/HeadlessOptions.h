@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/DateTime.h"
 
 namespace vellomir {
 
@@ -20,7 +20,8 @@ struct HeadlessOptions {
     double fps = 60.0;
     /// The device clock at the start; the system's local time when absent.
     std::optional<DateTime> now;
-    std::uint64_t seed = 1;
+    /// Seed of the game's one random source.
+    std::uint32_t seed = 1;
     /// Leave the first-start character choice open on a new record (play never begins).
     bool noFirstChoice = false;
 };
@@ -39,4 +40,4 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
 
 extern const std::string_view kHeadlessUsage;
 
-}  // namespace vellomir
+} // namespace vellomir

@@ -1,6 +1,40 @@
-#include <iostream>
+#include "headless/BackupsCommand.h"
+#include "headless/FormatCommand.h"
+#include "headless/HeadlessOptions.h"
+#include "headless/SessionCommand.h"
 
-int main() {
-    std::cout << "{}\n";
-    return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace vellomir;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const HeadlessCommandLine line = ParseHeadlessCommandLine(args);
+    if (!line.error.empty()) {
+        std::cerr << "vellomir-headless: " << line.error << "\n\n" << kHeadlessUsage;
+        return 2;
+    }
+    const std::string& command = line.command;
+    if (command == "help") {
+        std::cout << kHeadlessUsage << '\n' << kFormatCommandUsage << kBackupsCommandUsage;
+        return 0;
+    }
+    if (command.empty()) {
+        return RunSessionCommand(line.options, std::cout, std::cerr);
+    }
+    if (command == "dump-record" && line.commandArgs.empty()) {
+        return RunDumpRecordCommand(line.options, std::cout, std::cerr);
+    }
+    if (command == "format") {
+        return RunFormatCommand(line.commandArgs);
+    }
+    if (command == "backups" && line.commandArgs.empty()) {
+        return RunBackupsCommand(line.options, std::cout, std::cerr);
+    }
+    if (command == "restore") {
+        return RunRestoreCommand(line.options, line.commandArgs, std::cout, std::cerr);
+    }
+    std::cerr << "vellomir-headless: unknown command '" << command << "'\n\n" << kHeadlessUsage;
+    return 2;
 }

@@ -1,0 +1,69 @@
+#include "headless/SessionCommand.h"
+
+#include "support/QuietLog.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace vellomir {
+namespace {
+
+class SessionCommandTest : public QuietLog {
+protected:
+    nlohmann::json Play(double seconds, const char* now, bool firstChoice = true) {
+        HeadlessOptions options;
+        options.dataDir = folder.Path().string();
+        options.seconds = seconds;
+        options.now = DateTime::ParseIso(now);
+        options.noFirstChoice = !firstChoice;
+        std::ostringstream out;
+        std::ostringstream err;
+        status = RunSessionCommand(options, out, err);
+        return nlohmann::json::parse(out.str());
+    }
+
+    testing::TemporaryFolder folder;
+    int status = -1;
+};
+
+TEST_F(SessionCommandTest, ASecondRunGoesOnWhereTheFirstStopped) {
+    const nlohmann::json first = Play(120.0, "2026-12-22T18:00:00");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(first["saved"], true);
+    EXPECT_EQ(first["bootupDone"], true);
+    EXPECT_NEAR(first["timeActivePlay"].get<double>(), 120.0, 0.5);
+    EXPECT_EQ(first["daysPlayedDifferent"], 1);
+    for (const char* field : {"gold", "gpsRaw", "enemiesDestroyedTotalLifetime"}) {
+        EXPECT_TRUE(first.contains(field)) << field;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "Vellomir.data"));
+
+    const nlohmann::json second = Play(60.0, "2026-12-23T09:00:00");
+    EXPECT_NEAR(second["timeActivePlay"].get<double>(), 180.0, 0.5);
+    EXPECT_EQ(second["daysPlayedDifferent"], 2) << "the next morning is another day played";
+    EXPECT_GT(second["saveCounter"].get<int>(), first["saveCounter"].get<int>());
+}
+
+TEST_F(SessionCommandTest, WithoutTheFirstChoicePlayNeverBegins) {
+    const nlohmann::json summary = Play(30.0, "2026-12-22T18:00:00", false);
+    EXPECT_EQ(summary["bootupDone"], false);
+    EXPECT_EQ(summary["timeActivePlay"], 0.0);
+    EXPECT_EQ(summary["saved"], true) << "quitting saves even before play begins";
+}
+
+TEST_F(SessionCommandTest, DumpRecordPrintsTheSavedRecord) {
+    Play(10.0, "2026-12-22T18:00:00");
+    HeadlessOptions options;
+    options.dataDir = folder.Path().string();
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunDumpRecordCommand(options, out, err), 0);
+    const nlohmann::json record = nlohmann::json::parse(out.str());
+    EXPECT_EQ(record["skinFirstChoiceDoneNew"], true);
+    EXPECT_NEAR(record["timeActivePlay"].get<double>(), 10.0, 0.5);
+}
+
+} // namespace
+} // namespace vellomir

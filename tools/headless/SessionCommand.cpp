@@ -1,0 +1,90 @@
+#include "headless/SessionCommand.h"
+
+#include "core/Data.h"
+#include "core/GameSession.h"
+#include "core/MainController.h"
+#include "customization/FirstCharacterChoice.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace vellomir {
+
+namespace {
+
+/// The device clock of a headless run: it starts where `--now` says and moves with the frames.
+class HeadlessClock {
+public:
+    explicit HeadlessClock(const HeadlessOptions& options)
+        : clock_(options.now.value_or(SystemClock{}.Now())) {
+        Clock::SetDevice(&clock_);
+    }
+    ~HeadlessClock() { Clock::SetDevice(nullptr); }
+    HeadlessClock(const HeadlessClock&) = delete;
+    HeadlessClock& operator=(const HeadlessClock&) = delete;
+
+    void Advance(double seconds) { clock_.AdvanceSeconds(seconds); }
+
+private:
+    ManualClock clock_;
+};
+
+GameSessionSetup SetupFor(const HeadlessOptions& options) {
+    GameSessionSetup setup;
+    setup.dataFolder = options.dataDir;
+    setup.assetsFolder = VELLOMIR_DEFAULT_ASSETS_DIR;
+    return setup;
+}
+
+nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed) {
+    const PlayerData& data = *Data::data;
+    nlohmann::ordered_json summary;
+    summary["secondsSimulated"] = secondsPlayed;
+    summary["gold"] = data.gold;
+    summary["gpsRaw"] = data.gpsRaw;
+    summary["timeActivePlay"] = data.timeActivePlay;
+    summary["enemiesDestroyedTotalLifetime"] = data.enemiesDestroyedTotalLifetime;
+    summary["daysPlayedDifferent"] = data.daysPlayedDifferent;
+    summary["awayIncomeEarnedLifetime"] = data.awayIncomeEarnedLifetime;
+    summary["bootupDone"] = MainController::bootupDone;
+    summary["saveCounter"] = data.saveCounter;
+    summary["saved"] = session.lastQuitSaved();
+    return summary;
+}
+
+} // namespace
+
+int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& /*err*/) {
+    HeadlessClock clock(options);
+    GameSession session(SetupFor(options));
+    Random::InitState(options.seed);
+    session.Start();
+
+    const float frame = static_cast<float>(1.0 / options.fps);
+    const auto frames = static_cast<std::int64_t>(std::llround(options.seconds * options.fps));
+    std::int64_t played = 0;
+    for (; played < frames && !Application::quitRequested; ++played) {
+        clock.Advance(frame);
+        session.Frame(frame);
+        // A player's first act is the character choice; the driver makes it as soon as it is asked.
+        if (!options.noFirstChoice && Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew) {
+            StartupButtonSelectCharacter(0, 0);
+        }
+    }
+    session.ApplicationQuit();
+    out << Summary(session, static_cast<double>(played) / options.fps).dump() << '\n';
+    return session.lastQuitSaved() ? 0 : 1;
+}
+
+int RunDumpRecordCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& /*err*/) {
+    HeadlessClock clock(options);
+    GameSession session(SetupFor(options));
+    session.saves().LoadAtStart();
+    out << Data::data->ToJson().dump(2) << '\n';
+    return 0;
+}
+
+} // namespace vellomir
