@@ -232,12 +232,13 @@ def differs(p, q, tolerance=40):
 
 
 def seam_mismatch(rows, axis):
-    """Share of edge pixel pairs that differ: the last column against the first (x), or the last row (y)."""
-    if axis == "x":
-        pairs = [(row[-1], row[0]) for row in rows]
-    else:
-        pairs = list(zip(rows[-1], rows[0]))
-    return sum(1 for p, q in pairs if differs(p, q)) / len(pairs)
+    """Share of places along an edge where the picture jumps across the seam (last column to first, or
+    last row to first) although it is smooth on both sides of it: a shape that stops at one edge and is
+    missing at the other. A line that crosses the seam at a slant changes on both sides and is not a jump."""
+    lines = rows if axis == "x" else [list(column) for column in zip(*rows)]
+    jumps = sum(1 for line in lines
+                if differs(line[-1], line[0]) and not differs(line[-2], line[-1]) and not differs(line[0], line[1]))
+    return jumps / len(lines)
 
 
 SEAM_TOLERANCE = 0.02  # share of edge pixels allowed to differ (anti-aliasing where an edge runs along the seam)
