@@ -1,13 +1,18 @@
 #include "host/RuntimeGame.h"
 #include "launch/FrontEnd.h"
+#include "platform/StoredPreferences.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VellomirPlugin)
 
 int main(int argc, char* argv[]) {
-    // The game's scenes are installed here once the core's scene builders exist; until then the window
-    // shows an empty stage.
-    return vellomir::RunFrontEnd(
-        argc, argv, [] { return std::make_unique<vellomir::RuntimeGame>([](vellomir::Runtime&) {}); });
+    return vellomir::RunFrontEnd(argc, argv, [](const vellomir::FrontEndOptions& options) {
+        vellomir::GameSessionSetup setup;
+        setup.dataFolder = options.dataFolder.toStdString();
+        setup.assetsFolder = options.assetsFolder.toStdString();
+        // The desktop's own preference store, which the front end has put in place.
+        setup.preferences = &vellomir::StoredPreferences::Active();
+        return std::make_unique<vellomir::RuntimeGame>(setup);
+    });
 }

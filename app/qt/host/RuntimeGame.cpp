@@ -26,24 +26,34 @@ bool IsTouch(int pointerId) {
 }
 } // namespace
 
-RuntimeGame::RuntimeGame(const SceneSetUp& setUp) {
-    setUp(runtime_);
+RuntimeGame::RuntimeGame(const SceneSetUp& setUp)
+    : ownRuntime_(std::make_unique<Runtime>()), runtime_(ownRuntime_.get()) {
+    setUp(*runtime_);
+}
+
+RuntimeGame::RuntimeGame(const GameSessionSetup& setup)
+    : session_(std::make_unique<GameSession>(setup)), runtime_(&session_->runtime()) {
+    session_->Start();
 }
 
 void RuntimeGame::Frame(float deltaSeconds) {
-    runtime_.Frame(deltaSeconds);
+    runtime_->Frame(deltaSeconds);
 }
 
 void RuntimeGame::ApplicationFocus(bool hasFocus) {
-    runtime_.ApplicationFocus(hasFocus);
+    runtime_->ApplicationFocus(hasFocus);
 }
 
 void RuntimeGame::ApplicationPause(bool paused) {
-    runtime_.ApplicationPause(paused);
+    runtime_->ApplicationPause(paused);
 }
 
 void RuntimeGame::ApplicationQuit() {
-    runtime_.ApplicationQuit();
+    if (session_ != nullptr) {
+        session_->ApplicationQuit();
+    } else {
+        runtime_->ApplicationQuit();
+    }
 }
 
 void RuntimeGame::ScreenResized(QSizeF pixels) {
@@ -98,7 +108,7 @@ void RuntimeGame::Capture(StageFrame& frame) const {
     };
     std::vector<Ranked> ranks;
     frame.sprites.clear();
-    for (const auto& object : runtime_.objects()) {
+    for (const auto& object : runtime_->objects()) {
         if (object == nullptr || !object->activeInHierarchy()) {
             continue;
         }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/GameSession.h"
 #include "engine/Runtime.h"
 #include "host/HostedGame.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -20,9 +22,12 @@ public:
     static constexpr std::array<std::string_view, 4> kSortingLayers{"Background", "Default", "Foreground",
                                                                     "UI"};
 
+    /// A runtime of its own with the scenes `setUp` installs (the stage demo and the tests).
     explicit RuntimeGame(const SceneSetUp& setUp);
+    /// The game itself: a session from the start scene on, with its saves.
+    explicit RuntimeGame(const GameSessionSetup& setup);
 
-    Runtime& runtime() { return runtime_; }
+    Runtime& runtime() { return *runtime_; }
 
     void Frame(float deltaSeconds) override;
     void ApplicationFocus(bool hasFocus) override;
@@ -39,7 +44,9 @@ public:
 private:
     int LayerRank(const std::string& layer) const;
 
-    Runtime runtime_;
+    std::unique_ptr<Runtime> ownRuntime_;
+    std::unique_ptr<GameSession> session_;
+    Runtime* runtime_ = nullptr;
     mutable std::set<std::string> reportedLayers_;
 };
 

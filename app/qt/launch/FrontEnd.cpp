@@ -63,7 +63,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     }
 
     DeviceServices services(options.dataFolder);
-    const std::unique_ptr<HostedGame> game = makeGame();
+    const std::unique_ptr<HostedGame> game = makeGame(options);
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/HostedGame.h"
+#include "launch/FrontEndOptions.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +9,7 @@
 namespace vellomir {
 
 /// Makes the game the window will run, once the device's services are in place.
-using HostedGameFactory = std::function<std::unique_ptr<HostedGame>()>;
+using HostedGameFactory = std::function<std::unique_ptr<HostedGame>(const FrontEndOptions&)>;
 
 /// The whole windowed program: reads the command line, puts the desktop's services behind the game's
 /// seams, opens the window and runs the game made by `makeGame` in it until the window closes.

@@ -109,7 +109,7 @@ void BuildDemo(Scene& scene) {
 Q_IMPORT_QML_PLUGIN(VellomirPlugin)
 
 int main(int argc, char* argv[]) {
-    return vellomir::RunFrontEnd(argc, argv, [] {
+    return vellomir::RunFrontEnd(argc, argv, [](const vellomir::FrontEndOptions&) {
         return std::make_unique<vellomir::RuntimeGame>([](vellomir::Runtime& runtime) {
             runtime.SetSceneBuilder(vellomir::Runtime::kGameScene, vellomir::BuildDemo);
             runtime.LoadScene(vellomir::Runtime::kGameScene);
