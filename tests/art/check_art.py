@@ -7,6 +7,7 @@
   check_art.py pivots      figures stand on their pivot; the ninja is about 1.6 units tall
   check_art.py palette     character art keeps to the palette, the dyes follow their shading rule, dye keys are used
   check_art.py frames      the animation frames are what their rigs make
+  check_art.py references  every sprite the content names exists, and pivots.json holds each sprite where the catalogue says
 
 Needs rsvg-convert (librsvg2-bin) for the checks that render.
 """
@@ -378,8 +379,57 @@ def check_frames():
     return result.returncode
 
 
+# ---------------------------------------------------------------- references
+
+SURFACE_BELOW_TOP = 0.3  # units: where a ground picture's walking surface lies below its top edge
+PIVOT_POINTS = {"feet": (0.5, 1.0), "feet (overlay)": (0.5, 1.0), "bottom-left": (0.0, 1.0), "centre": (0.5, 0.5)}
+
+
+def named_sprites(value, key="", parent=""):
+    """Every text the content gives as a sprite: under "sprite", "atmosphere", or inside a "sprites" object."""
+    if isinstance(value, dict):
+        for child_key, child in value.items():
+            yield from named_sprites(child, child_key, key)
+    elif isinstance(value, list):
+        for child in value:
+            yield from named_sprites(child, key, parent)
+    elif isinstance(value, str) and (key in ("sprite", "atmosphere") or parent == "sprites"):
+        yield value
+
+
+def pivot_of(sprite_id, pivots):
+    """The longest matching prefix wins, as the front end reads pivots.json; the centre otherwise."""
+    best, point = -1, (0.5, 0.5)
+    for prefix, value in pivots.items():
+        if sprite_id.startswith(prefix) and len(prefix) > best:
+            best, point = len(prefix), tuple(value)
+    return point
+
+
+def check_references():
+    failures = Failures()
+    entries = catalogue()
+    for path in sorted(DATA.glob("*.json")):
+        for sprite_id in sorted(set(named_sprites(json.loads(path.read_text())))):
+            if sprite_id not in entries:
+                failures.add(f"{path.relative_to(ROOT)} names the sprite '{sprite_id}', which the art catalogue lacks")
+    pivots = json.loads((ART / "pivots.json").read_text())
+    for sprite_id, entry in sorted(entries.items()):
+        if entry["pivot"] == "surface-left":
+            want = (0.0, SURFACE_BELOW_TOP / entry["size"][1])
+        elif entry["pivot"] in PIVOT_POINTS:
+            want = PIVOT_POINTS[entry["pivot"]]
+        else:
+            failures.add(f"{sprite_id}: the catalogue's pivot '{entry['pivot']}' is not one the README defines")
+            continue
+        got = pivot_of(sprite_id, pivots)
+        if any(abs(a - b) > 1e-6 for a, b in zip(got, want)):
+            failures.add(f"{sprite_id}: pivots.json holds it at {got}, the catalogue's {entry['pivot']} is {want}")
+    return failures.finish("references")
+
+
 CHECKS = {"catalogue": check_catalogue, "svg": check_svg, "tiling": check_tiling, "pivots": check_pivots,
-          "palette": check_palette, "frames": check_frames}
+          "palette": check_palette, "frames": check_frames, "references": check_references}
 
 if __name__ == "__main__":
     if len(sys.argv) != 2 or sys.argv[1] not in CHECKS:
