@@ -8,6 +8,7 @@
 #include "core/StartScene.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Scene.h"
+#include "progression/EconomyScene.h"
 #include "runner/PlayerController.h"
 
 namespace vellomir {
@@ -36,6 +37,7 @@ void BuildGameScene(Scene& scene) {
     main.mainMenuButton = menu("Main menu button");
     main.challengeMenuButton = menu("Challenge menu button");
 
+    EconomyScene::Build(scene);
     scene.CreateObject("Runner").AddComponent<PlayerController>();
 }
 

@@ -7,6 +7,7 @@
 #include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -15,9 +16,11 @@
 #include "localization/Languages.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/Analytics.h"
-#include "engine/Application.h"
+#include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
+#include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
+#include "ui/UIButtonBuyQuantity.h"
 
 #include <cmath>
 
@@ -121,6 +124,14 @@ void MainController::Start() {
 }
 
 void MainController::RefreshRun() {
+    // Research first: it rebuilds the modifier record every later set-up reads.
+    if (UpgradeManager::instance != nullptr) {
+        UpgradeManager::instance->Setup();
+    }
+    if (BuildingManager::instance != nullptr) {
+        BuildingManager::instance->Setup();
+    }
+    UIButtonBuyQuantity::Setup();
     if (UpgradeEvents::instance != nullptr) {
         UpgradeEvents::instance->UpgradeModifierRecalculate();
         UpgradeEvents::instance->RecheckUpgradeManager();
@@ -129,6 +140,7 @@ void MainController::RefreshRun() {
         PlayerEvents::instance->SpeedReset(true);
     }
     UpdateCoinValue();
+    BuildingManager::incomeRecalculateForce = true;
     CheckDaysPlayed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/HUDEvents.h"
+#include "core/MainController.h"
 #include "core/NumberFormatting.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
@@ -370,7 +371,7 @@ void BuildingManager::PublishIncome(double rawSum, PlayerData& record) {
     record.goldMaxLifetime = std::max(record.goldMaxLifetime, record.GoldNow());
     record.gpsFullMaxAscension = std::max(record.gpsFullMaxAscension, record.gpsFull);
     record.gpsFullMaxLifetime = std::max(record.gpsFullMaxLifetime, record.gpsFull);
-    EconomyHooks::Call(EconomyHooks::updateCoinValue);
+    MainController::UpdateCoinValue();
     incomeRecalculateTimer = 0.0f;
     incomeRecalculateForce = false;
 }

@@ -7,13 +7,10 @@
 
 namespace vellomir {
 
-/// What the buildings and the research read from the subsystems around them: the session's
-/// start-up state, the open side-menu tab, the achievements earned, the running firefly events,
-/// the store boost and the holidays. Each owner writes its value here as it changes, so the
-/// income and modifier rules stay testable without those components.
+/// What the buildings and the research read from the subsystems around them: the open side-menu tab, the
+/// achievements earned, the running firefly events, the store boost and the holidays. Each owner writes its
+/// value here as it changes, so the income and modifier rules stay testable without those components.
 struct EconomyInputs {
-    /// Start-up has finished (`MainController::bootupDone`); unlocks bought before it are replays.
-    static inline bool bootupDone = false;
     /// The side-menu tab showing (`HUDSideMenu`); buildings are discovered while it is the buildings tab.
     static inline MenuTabs activeMenuTab = MenuTabs::buildings;
     /// Achievements earned (`AchievementManager::achievementsDone`).
@@ -33,7 +30,7 @@ struct EconomyInputs {
     static inline std::string buyTranslation;
     static inline std::string levelTranslation;
 
-    /// Back to a scene with no events, boosts or holidays (the boot flag outlives scene rebuilds).
+    /// Back to a scene with no events, boosts or holidays .
     static void Reset() {
         activeMenuTab = MenuTabs::buildings;
         achievementsDone = 0;
@@ -52,8 +49,6 @@ struct EconomyInputs {
 /// What the buildings and the research ask of the subsystems around them. Each owner installs its
 /// operation here when it starts; an empty one is skipped.
 struct EconomyHooks {
-    /// The coin value depends on the income (`MainController::UpdateCoinValue`).
-    static inline std::function<void()> updateCoinValue;
     /// Re-derive the firefly events' chances from new modifiers (`FireflyEvents::UpdateChanceValues`).
     static inline std::function<void()> updateFireflyChances;
     /// Sounds `AudioManager::Sound::buildingBuy` and `upgradeBuy`.
@@ -66,7 +61,6 @@ struct EconomyHooks {
         }
     }
     static void Reset() {
-        updateCoinValue = nullptr;
         updateFireflyChances = nullptr;
         playBuildingBuySound = nullptr;
         playUpgradeBuySound = nullptr;

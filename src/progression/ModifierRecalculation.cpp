@@ -48,7 +48,9 @@ void UpgradeManager::RecalculateModifiers() {
         CheckUpgradeList(record.gpsExtraForCompletedUpgradeTierList, static_cast<float>(tiersComplete)) -
         1.0f;
     record.coinBaseValue = CheckUpgradeList(record.coinBaseValueList, 1.0f);
-    record.awayIncomeMod = CheckUpgradeList(record.awayIncomeModList, 1.0f);
+    // The share the away income adds on top of its base share: nothing without a bonus. (As a bare product
+    // an empty list would read 1 and pay twice the base share to every player.)
+    record.awayIncomeMod = CheckUpgradeList(record.awayIncomeModList, 1.0f) - 1.0f;
     record.fireflyCoinMultiplier = CheckUpgradeList(record.fireflyCoinMultiplierList, 1.0f);
     record.upgradeCostDecreaseEffective = 1.0f - 0.1f * static_cast<float>(record.upgradeCostDecreaseLevel);
 

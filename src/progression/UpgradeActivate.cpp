@@ -1,4 +1,5 @@
 #include "core/HUDEvents.h"
+#include "core/MainController.h"
 #include "engine/ErrorLog.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
@@ -14,7 +15,7 @@ using Source = UpgradeList::Source;
 
 // Something new can be seen on a menu tab; only for unlocks bought in play, not for replays.
 void ShineAfterStartUp(MenuTabs tab) {
-    if (EconomyInputs::bootupDone && HUDEvents::instance != nullptr) {
+    if (MainController::bootupDone && HUDEvents::instance != nullptr) {
         HUDEvents::instance->UpdateShineForTab(tab, true);
     }
 }
@@ -80,7 +81,7 @@ bool Apply(Upgrades& record, const UpgradeVariables& variable, int tier, int ind
     case UpgradeType::elixir:
         switch (variable.upgradeElixir) {
         case UpgradeTypeElixir::AchievementsUnlocked:
-            record.AchievementsUnlocked(EconomyInputs::bootupDone);
+            record.AchievementsUnlocked(MainController::bootupDone);
             ShineAfterStartUp(MenuTabs::achievements);
             return true;
         case UpgradeTypeElixir::AscensionUnlocked:

@@ -16,14 +16,12 @@ namespace {
 // The keys that come with the first unlock of the challenges.
 constexpr int firstChallengeKeys = 3;
 
-// Research state and the economy's seams belong to the game scene; the boot flag to the whole run.
-const bool researchStateResets =
-    Runtime::RegisterStaticReset([] {
-        UpgradeManager::ResetClassState();
-        EconomyInputs::Reset();
-        EconomyHooks::Reset();
-    }) &&
-    Runtime::RegisterStaticReset([] { EconomyInputs::bootupDone = false; }, Runtime::ResetOn::newRuntime);
+// Research state and the economy's seams belong to the game scene.
+const bool researchStateResets = Runtime::RegisterStaticReset([] {
+    UpgradeManager::ResetClassState();
+    EconomyInputs::Reset();
+    EconomyHooks::Reset();
+});
 
 } // namespace
 

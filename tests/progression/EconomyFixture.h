@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/HUDEvents.h"
+#include "core/MainController.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Clock.h"
 #include "persistence/SaveLoadManager.h"
@@ -29,7 +30,7 @@ protected:
         BuildingManager::ResetClassState(true);
         EconomyInputs::Reset();
         EconomyHooks::Reset();
-        EconomyInputs::bootupDone = false;
+        MainController::bootupDone = false;
         ErrorLog::Clear();
     }
     void TearDown() override {

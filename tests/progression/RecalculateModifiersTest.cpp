@@ -12,7 +12,7 @@ TEST_F(ModifierRecalculation, ContributionsOfOneUpgradeAddWhileDifferentUpgrades
     UpgradeManager::RecalculateModifiers();
     EXPECT_EQ(Upgrade::upgrade.gpsMod, 1.0f);
     EXPECT_EQ(Upgrade::upgrade.coinBaseValue, 1.0f);
-    EXPECT_EQ(Upgrade::upgrade.awayIncomeMod, 1.0f);
+    EXPECT_EQ(Upgrade::upgrade.awayIncomeMod, 0.0f);
     EXPECT_EQ(Upgrade::upgrade.fireflyCoinMultiplier, 1.0f);
 
     Upgrade::upgrade.GpsMod(3, 1, Source::upgrade, 0.5f);
@@ -25,6 +25,16 @@ TEST_F(ModifierRecalculation, ContributionsOfOneUpgradeAddWhileDifferentUpgrades
     Upgrade::upgrade.GpsMod(3, 2, Source::upgrade, 0.5f);
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::upgrade.gpsMod, 2.25f);
+}
+
+TEST_F(ModifierRecalculation, AwayIncomeBonusesAreTheShareAddedToTheBaseShare) {
+    Upgrade::upgrade.AwayIncomePercentBonus(2, 5, Source::upgrade, 0.25f);
+    Upgrade::upgrade.AwayIncomePercentBonus(2, 5, Source::upgrade, 0.25f);
+    UpgradeManager::RecalculateModifiers();
+    EXPECT_FLOAT_EQ(Upgrade::upgrade.awayIncomeMod, 0.5f);
+    Upgrade::upgrade.AwayIncomePercentBonus(-1, 7, Source::skill, 1.0f);
+    UpgradeManager::RecalculateModifiers();
+    EXPECT_FLOAT_EQ(Upgrade::upgrade.awayIncomeMod, 2.0f); // 1.5 × 2 − 1
 }
 
 TEST_F(ModifierRecalculation, CompletedTierBonusScalesWithTheTiersComplete) {

@@ -192,7 +192,7 @@ TEST_F(UpgradeActivation, MenuUnlocksShineOnlyWhenBoughtDuringPlay) {
     EXPECT_TRUE(shone.empty());
     EXPECT_FALSE(Upgrade::upgrade.achievementsUnlockedThisSession);
 
-    EconomyInputs::bootupDone = true;
+    MainController::bootupDone = true;
     for (const UpgradeVariables& unlock : unlocks) {
         UpgradeManager::UpgradeActivate("", unlock, 0, 0, Source::upgrade);
     }

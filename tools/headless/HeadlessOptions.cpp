@@ -88,7 +88,7 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
             } else if (!ParseUnsigned(text, options.seed)) {
                 return fail("--seed takes a whole number from 0 to 4294967295, not '" + text + "'");
             }
-        } else if (!arg.empty() && arg[0] == '-') {
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") { // a lone "-" is standard input
             return fail("unknown option " + arg);
         } else if (line.command.empty()) {
             line.command = arg;

@@ -7,9 +7,11 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "progression/BuildingManager.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace vellomir {
 
@@ -45,6 +47,9 @@ nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed)
     summary["secondsSimulated"] = secondsPlayed;
     summary["gold"] = data.gold;
     summary["gpsRaw"] = data.gpsRaw;
+    summary["gpsFull"] = data.gpsFull;
+    summary["buildingLevel"] = std::vector<int>(data.buildingLevel.begin(),
+                                                data.buildingLevel.begin() + BuildingManager::buildingCount);
     summary["timeActivePlay"] = data.timeActivePlay;
     summary["enemiesDestroyedTotalLifetime"] = data.enemiesDestroyedTotalLifetime;
     summary["daysPlayedDifferent"] = data.daysPlayedDifferent;

@@ -1,4 +1,5 @@
 #include "headless/BackupsCommand.h"
+#include "headless/EconomyCommand.h"
 #include "headless/FormatCommand.h"
 #include "headless/HeadlessOptions.h"
 #include "headless/SessionCommand.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     }
     const std::string& command = line.command;
     if (command == "help") {
-        std::cout << kHeadlessUsage << '\n' << kFormatCommandUsage << kBackupsCommandUsage;
+        std::cout << kHeadlessUsage << '\n'
+                  << kFormatCommandUsage << kBackupsCommandUsage << kEconomyCommandUsage;
         return 0;
     }
     if (command.empty()) {
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
     }
     if (command == "backups" && line.commandArgs.empty()) {
         return RunBackupsCommand(line.options, std::cout, std::cerr);
+    }
+    if (command == "economy" && line.commandArgs.size() == 1) {
+        return RunEconomyCommand(line.commandArgs[0], std::cout, std::cerr);
     }
     if (command == "restore") {
         return RunRestoreCommand(line.options, line.commandArgs, std::cout, std::cerr);

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace vellomir {
+
+class BuildingManager;
+class Scene;
+class UpgradeManager;
+
+/// The economy's part of the game scene: the research manager with the shipped research tiers, the
+/// building manager with the shipped buildings, and one row object per building.
+struct EconomyScene {
+    UpgradeManager* upgrades = nullptr;
+    BuildingManager* buildings = nullptr;
+
+    /// Creates the objects in `scene` (inside the scene's build).
+    static EconomyScene Build(Scene& scene);
+};
+
+} // namespace vellomir
