@@ -1,5 +1,6 @@
 #include "core/GameSession.h"
 
+#include "core/AssetFile.h"
 #include "core/Data.h"
 #include "core/GameScenes.h"
 #include "localization/LanguageManager.h"
@@ -20,7 +21,8 @@ GameSession::GameSession(GameSessionSetup setup) {
     StoredPreferences::SetActive(preferences);
     Data::data.reset();
     LanguageManager::table = TranslationTable{};
-    LanguageManager::table.LoadFolder(setup.assetsFolder / "i18n");
+    SetAssetsFolder(setup.assetsFolder.string());
+    LanguageManager::table.LoadFolder(AssetPath("i18n"));
 
     SaveLoadOptions options = SaveLoadOptions::Game();
     options.preferences = preferences;

@@ -15,7 +15,7 @@ namespace vellomir {
 struct GameSessionSetup {
     /// The save files; the player's own data folder when empty.
     std::filesystem::path dataFolder;
-    /// The authored content (data tables, texts, art).
+    /// The authored content (data tables, texts, art); the folder the game was built with when empty.
     std::filesystem::path assetsFolder;
     FileSystem* fileSystem = nullptr;
     /// The settings record; a durable file in the data folder when absent.

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "localization/LanguageManager.h"
@@ -168,6 +169,10 @@ void MainController::OnDisable() {
 void MainController::Update() {
     if (!bootupDone) {
         return;
+    }
+    if (Input::GetKeyDown(KeyCode::escape)) {
+        // The side menu joins the game with the menus; until then Escape always means the pause menu.
+        ButtonOpenPauseMenu();
     }
     timeInPause = gamePaused ? timeInPause + Time::unscaledDeltaTime : 0.0f;
 }
@@ -376,6 +381,10 @@ Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     if (challenge && HUDEvents::instance != nullptr) {
         HUDEvents::instance->MenuToggleEvent(false);
     }
+    if (!challenge) {
+        UpgradeManager::RecalculateModifiers();
+    }
+    BuildingManager::incomeRecalculateForce = true;
 }
 
 void MainController::AnalyticsCheck() {

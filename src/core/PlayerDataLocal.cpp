@@ -36,7 +36,8 @@ void PlayerDataLocal::Load(const StoredPreferences& preferences) {
     const std::optional<std::string> text = preferences.GetString(kPreferencesKey);
     std::optional<PlayerDataLocal> loaded;
     if (text) {
-        if (const std::optional<nlohmann::json> stored = record_json::ParseStoredText(*text, "settings record")) {
+        if (const std::optional<nlohmann::json> stored =
+                record_json::ParseStoredText(*text, "settings record")) {
             loaded = FromJson(*stored);
         }
     }

@@ -1,10 +1,11 @@
 #include "core/MainController.h"
 
 #include "SessionFixture.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "localization/LanguageManager.h"
 #include "platform/Analytics.h"
-#include "engine/Application.h"
 #include "runner/PlayerController.h"
 #include "support/FaultyFileSystem.h"
 
@@ -23,9 +24,10 @@ protected:
         Record().gpsRaw = 100.0;
         Upgrade::upgrade.enemySamuraiExtraCoinDropped = 1.0f;
     }
-    /// What the away income pays for `seconds` at the base share, with `GiveIncome`.
+    /// What the away income pays for `seconds` with `GiveIncome`, at the share the research gives now.
     static double AwayPay(double seconds) {
-        return 100.0 * 1.0 * seconds * 4.0 * static_cast<double>(0.0035f);
+        const float share = Upgrade::upgrade.awayIncomeMod * 0.0035f + 0.0035f;
+        return 100.0 * 1.0 * seconds * 4.0 * static_cast<double>(share);
     }
     /// The device sleeps for `seconds`: no frames, the clock moves on.
     void BeAway(double seconds) { clock.AdvanceSeconds(seconds); }
@@ -163,6 +165,24 @@ TEST_F(MainControllerTest, APauseOfTwentySecondsIsPaidAsAwayTimeButNineteenIsNot
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
     Play(2.5);
     EXPECT_NEAR(Record().gold, AwayPay(20.1), AwayPay(0.1));
+}
+
+TEST_F(MainControllerTest, EscapeOpensAndClosesThePauseMenuOnceBootUpIsDone) {
+    Input::QueueKeyDown(KeyCode::escape);
+    Play(0.1);
+    EXPECT_FALSE(MainController::gamePaused) << "nothing to pause before the character choice";
+    Input::QueueKeyUp(KeyCode::escape);
+
+    MakeFirstChoice();
+    Play(0.1);
+    Input::QueueKeyDown(KeyCode::escape);
+    Play(0.1);
+    EXPECT_TRUE(MainController::gamePaused);
+    Input::QueueKeyUp(KeyCode::escape);
+    Play(0.1);
+    Input::QueueKeyDown(KeyCode::escape);
+    Play(0.1);
+    EXPECT_FALSE(MainController::gamePaused);
 }
 
 TEST_F(MainControllerTest, ExitFromThePauseMenuSavesAndAsksToQuit) {
