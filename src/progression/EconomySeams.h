@@ -67,12 +67,11 @@ struct EconomyHooks {
     }
 };
 
-/// What the research publishes for the components that read it every frame: the runner's top speed
-/// step (`PlayerController`), the katana's range level (`AbilityController`), the enemy waves and the
-/// enemy kinds opened by tiers (`StageEnemySpawner`), and the upgrades tab's layout requests
+/// What the research publishes for the components that read it every frame: the katana's range level
+/// (`AbilityController`), the enemy waves and the enemy kinds opened by tiers (`StageEnemySpawner`), and the
+/// upgrades tab's layout requests
 /// (`HUDManager`). The defaults are those of a run without any bonus.
 struct EconomyOutputs {
-    static inline int speedStepMaxEffective = 1;
     static inline int katanaSlashRangeLevel = 0;
     /// Share of an enemy section's places that hold an enemy: 0.2 to 1.0.
     static inline float enemyWaveDensityEffective = 0.2f;
@@ -85,7 +84,6 @@ struct EconomyOutputs {
     static inline bool upgradeTabSorted = false;
 
     static void Reset() {
-        speedStepMaxEffective = 1;
         katanaSlashRangeLevel = 0;
         enemyWaveDensityEffective = 0.2f;
         distanceToSpawnNextClusterNormal = 35.0f;

@@ -4,6 +4,7 @@
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
+#include "runner/PlayerController.h"
 
 #include <algorithm>
 #include <string>
@@ -54,7 +55,7 @@ void UpgradeManager::RecalculateModifiers() {
     record.fireflyCoinMultiplier = CheckUpgradeList(record.fireflyCoinMultiplierList, 1.0f);
     record.upgradeCostDecreaseEffective = 1.0f - 0.1f * static_cast<float>(record.upgradeCostDecreaseLevel);
 
-    EconomyOutputs::speedStepMaxEffective = record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
+    PlayerController::speedStepMaxEffective = record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
     EconomyOutputs::katanaSlashRangeLevel = record.katanaSlashSlashRangeLevel;
 
     DeriveGemstoneThresholds(record, EconomyInputs::gemstoneFeverEffective);

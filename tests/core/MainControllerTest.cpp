@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 #include "localization/LanguageManager.h"
 #include "platform/Analytics.h"
+#include "progression/BuildingManager.h"
+#include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
 #include "support/FaultyFileSystem.h"
 
@@ -19,10 +21,15 @@ protected:
     MainController& Main() { return *MainController::instance; }
     PlayerData& Record() { return *Data::data; }
 
-    /// Buildings earn 100 gold a second and every kill drops one coin more than the first.
+    /// An income of 100 gold a second as the away income reads it (the building manager is stopped so
+    /// that no gold flows during play), every kill drops one coin more than the first, and the runner
+    /// reaches speed step 4.
     void GiveIncome() {
+        BuildingManager::instance->SetEnabled(false);
         Record().gpsRaw = 100.0;
         Upgrade::upgrade.enemySamuraiExtraCoinDropped = 1.0f;
+        Upgrade::upgrade.SpeedStepUnlocked();
+        UpgradeManager::RecalculateModifiers();
     }
     /// What the away income pays for `seconds` with `GiveIncome`, at the share the research gives now.
     static double AwayPay(double seconds) {
