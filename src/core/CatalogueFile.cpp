@@ -1,5 +1,6 @@
 #include "core/CatalogueFile.h"
 
+#include "core/AssetFile.h"
 #include "engine/ErrorLog.h"
 
 #include <fstream>
@@ -35,7 +36,7 @@ std::optional<std::string> ReadCatalogueFile(const std::string& path, std::strin
 }
 
 std::string DefaultCataloguePath(std::string_view fileName) {
-    return std::string(VELLOMIR_DEFAULT_ASSETS_DIR) + "/data/" + std::string(fileName);
+    return AssetPath("data/" + std::string(fileName));
 }
 
 } // namespace vellomir

@@ -9,7 +9,8 @@
 #include "core/UpgradeEvents.h"
 #include "engine/Scene.h"
 #include "progression/EconomyScene.h"
-#include "runner/PlayerController.h"
+#include "runner/RunContent.h"
+#include "runner/RunScene.h"
 
 namespace vellomir {
 
@@ -38,7 +39,7 @@ void BuildGameScene(Scene& scene) {
     main.challengeMenuButton = menu("Challenge menu button");
 
     EconomyScene::Build(scene);
-    scene.CreateObject("Runner").AddComponent<PlayerController>();
+    BuildRunScene(scene, RunContent::Shipped());
 }
 
 } // namespace vellomir

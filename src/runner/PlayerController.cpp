@@ -1,36 +1,548 @@
 #include "runner/PlayerController.h"
 
+#include "abilities/AbilityController.h"
+#include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
+#include "core/HUDEvents.h"
+#include "core/MainController.h"
+#include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
+#include "enemies/EnemyCollider.h"
+#include "enemies/EnemyController.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/ErrorLog.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fireflies/FireflyEvent.h"
+#include "localization/LanguageManager.h"
+#include "progression/EconomySeams.h"
+#include "progression/Upgrade.h"
+#include "runner/AfterImageRule.h"
+#include "runner/GhostTrail.h"
+#include "runner/RunSeams.h"
+#include "runner/RunnerSettings.h"
+#include "runner/VisualEffect.h"
+
+#include <algorithm>
 
 namespace vellomir {
 
 namespace {
 
-const bool kStaticsReset = Runtime::RegisterStaticReset(
+const bool registered = Runtime::RegisterStaticReset(
     [] {
         PlayerController::speedStepMaxEffective = 0;
         PlayerController::speedStepNow = 1;
+        PlayerController::speedStepActiveCounter = {};
+        PlayerController::speedStepResetDisabled = false;
+        PlayerController::rushingDuration = 1.0f;
+        PlayerController::playerPosition = {};
+        PlayerController::characterState = CharacterState::normal;
+        PlayerController::achPickyNinja = 0;
+        PlayerController::spamButtonTimerKatana = 0;
+        PlayerController::spamButtonTimerEnergy = 0;
+        PlayerController::spamButtonTimerRopeHook = 0;
+        PlayerController::spamButtonTimerShurikenVortex = 0;
+        PlayerController::spamButtonTotalAchieveTimer = 0;
+        PlayerController::spamButtonKatanaAchieveTimer = 0;
+        PlayerController::timesEnergyButtonPressed = 0;
+        PlayerController::enemiesDestroyedInRush = 0;
     },
     Runtime::ResetOn::newRuntime);
+
+constexpr Vector2 kRespawnPoint{0, -2.6f};
+// Energy presses are counted within windows of this many seconds.
+constexpr float energyPressWindow = 5.0f;
+// The holidays' amber gift of a holiday firefly, at most three a day.
+constexpr int holidayGiftAmber = 3;
+constexpr int holidayGiftFireflyDailyMax = 3;
+
+bool InNormalMode() {
+    return MainController::gameMode == MainController::GameMode::normal;
+}
+
+void AnyAction() {
+    if (HUDEvents::instance != nullptr) {
+        HUDEvents::instance->AnyAction();
+    }
+}
+
+void Toast(const std::string& text) {
+    if (HUDEvents::instance != nullptr) {
+        HUDEvents::instance->ToastEvent(text, false);
+    }
+}
 
 } // namespace
 
 void PlayerController::Awake() {
-    (void)kStaticsReset;
+    (void)registered;
     if (speedStepMaxEffective == 0) {
-        speedStepMaxEffective = 4;
+        speedStepMaxEffective = speedStepMax;
     }
     speedStepNow = 1;
+    speedStepSpeedIncrease = SpeedSteps::SpeedIncreaseTable();
+    if (settings != nullptr) {
+        speedRushing = settings->speedRushing;
+    }
+    characterState = CharacterState::normal;
     if (PlayerEvents::instance != nullptr) {
         PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
     }
-    bodyShown = Data::data != nullptr && Data::data->skinFirstChoiceDoneNew;
+    ShowBody(Data::data != nullptr && Data::data->skinFirstChoiceDoneNew);
+}
+
+void PlayerController::OnEnable() {
+    PlayerEvents* events = PlayerEvents::instance;
+    if (events == nullptr) {
+        return;
+    }
+    events_ = Handle<PlayerEvents>(events);
+    subscriptions_ = {
+        events->OnSpeedUp.Subscribe([this](int by) { IncreaseSpeed(by); }),
+        events->OnSpeedReset.Subscribe([this](bool full) { SpeedReset(full); }),
+        events->OnEnemyDestroy.Subscribe(
+            [this](EnemyController* enemy, double income, bool useSpeed, Ability ability, FireflyEvent* event,
+                   bool critical) { EnemyDestroyed(enemy, income, useSpeed, ability, event, critical); }),
+        events->OnPlayerStateChange.Subscribe([this](CharacterState state) { ChangeState(state); }),
+        events->OnEnemyInRange.Subscribe([this] { EnemyInRange(); }),
+        events->OnRushFromHook.Subscribe([this](int most) { RushToNextTargetEventCall(most); }),
+        events->OnShurikenThrow.Subscribe([this] { ShurikenThrowAnimation(); }),
+    };
+}
+
+void PlayerController::OnDisable() {
+    PlayerEvents* events = events_.Get();
+    if (events == nullptr) {
+        return;
+    }
+    events->OnSpeedUp.Unsubscribe(subscriptions_[0]);
+    events->OnSpeedReset.Unsubscribe(subscriptions_[1]);
+    events->OnEnemyDestroy.Unsubscribe(subscriptions_[2]);
+    events->OnPlayerStateChange.Unsubscribe(subscriptions_[3]);
+    events->OnEnemyInRange.Unsubscribe(subscriptions_[4]);
+    events->OnRushFromHook.Unsubscribe(subscriptions_[5]);
+    events->OnShurikenThrow.Unsubscribe(subscriptions_[6]);
+    events_.Reset();
+}
+
+bool PlayerController::bodyShown() const {
+    return bodySprite != nullptr && bodySprite->visible && legsSprite != nullptr && legsSprite->visible;
+}
+
+void PlayerController::ShowBody(bool shown) {
+    if (bodySprite != nullptr) {
+        bodySprite->visible = shown;
+    }
+    if (legsSprite != nullptr) {
+        legsSprite->visible = shown;
+    }
 }
 
 void PlayerController::ActivatePlayer() {
-    bodyShown = true;
+    ShowBody(true);
+}
+
+void PlayerController::Respawn(bool ascensionCall) {
+    transform().SetPosition(kRespawnPoint);
+    playerPosition = kRespawnPoint;
+    if (ascensionCall && ascensionVortexSpawnPoint != nullptr && settings != nullptr) {
+        SpawnVisualEffect(gameObject().scene(), settings->ascensionVortex, {}, ascensionVortexSpawnPoint);
+    }
+}
+
+void PlayerController::ButtonKatanaSlash() {
+    spamButtonTimerKatana = 0;
+    AnyAction();
+    if (characterState == CharacterState::normal) {
+        katanaSlashCalled = true;
+    }
+}
+
+void PlayerController::ButtonShurikenVortex() {
+    if (!Upgrade::upgrade.shurikenVortexUnlocked) {
+        return;
+    }
+    spamButtonTimerShurikenVortex = 0;
+    AnyAction();
+    if (characterState == CharacterState::normal && abilityController != nullptr) {
+        abilityController->ActionShurikenVortex();
+    }
+}
+
+void PlayerController::ButtonRopeHook() {
+    if (!Upgrade::upgrade.ropeHookUnlocked) {
+        return;
+    }
+    spamButtonTimerRopeHook = 0;
+    AnyAction();
+    if (characterState == CharacterState::normal && abilityController != nullptr) {
+        abilityController->ActionRopeHook();
+    }
+}
+
+void PlayerController::ButtonEnergy() {
+    if (!Upgrade::upgrade.energyUnlocked || !InNormalMode()) {
+        return;
+    }
+    AnyAction();
+    ++timesEnergyButtonPressed;
+    if (spamButtonTimerEnergy > energyPressWindow) {
+        spamButtonTimerEnergy = 0;
+        timesEnergyButtonPressed = 0;
+    }
+    AbilityEnergy::energyOn = !AbilityEnergy::energyOn;
+    if (AbilityEnergy::energyOn) {
+        AbilityEnergy::afk = true;
+        AbilityEnergy::achieveEffectiveEnergyEarnable = true;
+        AbilityEnergy::energyActivatedAtPercent = AbilityController::energyTimerPercent;
+        AbilityEnergy::energyTimeAfterEnded = 0;
+    } else {
+        AbilityEnergy::firefliesDestroyedThisEnergyCycle = 0;
+    }
+    AbilityEnergy::achieveEffectiveEnergyTimerTreshold = 0;
+    AbilityEnergy::ropeHookUsedWithEnergy = false;
+    AbilityEnergy::shurikenVortextUsedWithEnergy = false;
+}
+
+void PlayerController::CheckTargetClick(bool /*mobileTouch*/) {
+    AnyAction();
+    // The front end answers whether the pointer is over one of the menus; a tap there is the menu's.
+    if (RunHooks::pointerOverInterface && RunHooks::pointerOverInterface()) {
+        return;
+    }
+    const Vector2 world = cameraMain != nullptr ? cameraMain->ScreenToWorldPoint(Input::pointerPosition())
+                                                : Input::pointerWorldPosition();
+    for (BoxCollider2D* collider : Physics2D::OverlapPoint(world)) {
+        const EnemyCollider* enemyCollider = collider->gameObject().GetComponent<EnemyCollider>();
+        EnemyController* enemy = enemyCollider != nullptr ? enemyCollider->enemyController : nullptr;
+        if (enemy == nullptr || enemy->enemyType != EnemyType::firefly || !enemy->alive) {
+            continue;
+        }
+        katanaSlashCalled = false;
+        if (abilityController != nullptr) {
+            abilityController->ActionShurikenThrow(enemy->centerPosition, false);
+        }
+        if (RunHooks::fireflyPlayerClick) {
+            RunHooks::fireflyPlayerClick(*enemy);
+        }
+        return;
+    }
+}
+
+void PlayerController::IncreaseSpeed(int speedUpBy) {
+    if (!InNormalMode()) {
+        return;
+    }
+    speedStepNow = SpeedSteps::Raised(speedStepNow, speedUpBy, Upgrade::upgrade.speedStepIncreaseByHitMod,
+                                      speedStepMaxEffective);
+}
+
+void PlayerController::HitFeedback() {
+    if (animatorTop != nullptr) {
+        animatorTop->SetTrigger("hit");
+    }
+    if (buffSpawnPointOverHead != nullptr && settings != nullptr) {
+        SpawnVisualEffect(gameObject().scene(), settings->speedResetEffect,
+                          buffSpawnPointOverHead->transform.localPosition, &gameObject());
+    }
+    RunHooks::PlaySound("collided");
+}
+
+void PlayerController::SpeedReset(bool fullReset) {
+    if (!InNormalMode()) {
+        HitFeedback();
+        return;
+    }
+    AbilityEnergy::achieveEffectiveEnergyEarnable = false;
+    if (speedStepResetDisabled || immune) {
+        return;
+    }
+    if (speedStepNow > 1) {
+        HitFeedback();
+    }
+    speedStepNow = SpeedSteps::Lowered(
+        speedStepNow, fullReset, Upgrade::upgrade.speedStepDeteriorationByHitLevel, speedStepMaxEffective);
+}
+
+void PlayerController::ChangeState(CharacterState state) {
+    characterState = state;
+    switch (state) {
+    case CharacterState::normal:
+        ShowBody(true);
+        if (animatorTop != nullptr) {
+            animatorTop->SetBool("rope_hook", false);
+        }
+        immune = false;
+        break;
+    case CharacterState::rushing:
+        break;
+    case CharacterState::shurikenVortex:
+        if (animatorTop != nullptr) {
+            animatorTop->SetBool("rope_hook", false);
+        }
+        ShowBody(false);
+        immune = true;
+        break;
+    case CharacterState::ropeHook:
+        if (animatorTop != nullptr) {
+            animatorTop->SetBool("rope_hook", true);
+        }
+        immune = true;
+        break;
+    }
+}
+
+void PlayerController::RushToNextTargetEventCall(int maxEnemiesDestroyed) {
+    if (characterState != CharacterState::rushing) {
+        StartRoutine(RushToNextTarget(maxEnemiesDestroyed));
+    }
+}
+
+Routine PlayerController::RushToNextTarget(int maxEnemiesDestroyed) {
+    PlayerEvents* events = PlayerEvents::instance;
+    if (events != nullptr) {
+        events->PlayerStateChange(CharacterState::rushing);
+    }
+    enemiesDestroyedInRush = 0;
+    // Summed in single precision: the tenth wait already passes 1.0, so a rush lasts ten waits at most.
+    float elapsed = 0;
+    while (true) {
+        co_await WaitForSeconds{0.1f};
+        elapsed += 0.1f;
+        if (enemiesDestroyedInRush >= maxEnemiesDestroyed || elapsed > rushingDuration) {
+            break;
+        }
+    }
+    if (PlayerEvents::instance != nullptr) {
+        PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
+    }
+}
+
+void PlayerController::EnemyInRange() {
+    if (abilityController == nullptr) {
+        return;
+    }
+    if (characterState == CharacterState::rushing) {
+        nextCoinIncomeMultiplyByRopeHook = true;
+        ++enemiesDestroyedInRush;
+        abilityController->ActionKatanaSlashAttack(true);
+    } else if (AbilityEnergy::energyOn && characterState != CharacterState::shurikenVortex) {
+        abilityController->ActionKatanaSlashAttack(false);
+        AbilityEnergy::achieveEffectiveEnergyTimerTreshold = 0;
+    }
+    if (Data::data != nullptr && Data::data->autoKatanaSlash) {
+        abilityController->ActionKatanaSlashAttack(true);
+    }
+}
+
+void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase, bool useSpeedMultiplier,
+                                      Ability abilityType, FireflyEvent* eventActivated, bool critical) {
+    PlayerData* data = Data::data.get();
+    if (data == nullptr) {
+        return;
+    }
+    const Upgrades& upgrades = Upgrade::upgrade;
+    const bool normalMode = InNormalMode();
+    double income = incomeBase;
+    const bool firefly = enemy != nullptr && enemy->enemyType == EnemyType::firefly;
+    if (firefly) {
+        // Fireflies always pay at the top step.
+        income *= normalMode ? speedStepMaxEffective : RunInputs::challengeSpeedStepMaxEffectiveSave;
+        if (AbilityEnergy::energyOn) {
+            ++AbilityEnergy::firefliesDestroyedThisEnergyCycle;
+        }
+    } else if (useSpeedMultiplier && upgrades.speedStepCoinMultiplierUnlocked) {
+        income *= normalMode ? speedStepNow : RunInputs::challengeSpeedStepMaxEffectiveSave;
+    }
+
+    if (abilityType == Ability::shurikenVortex) {
+        income *= upgrades.shurikenVortexMultiplier;
+        ++data->shurikenVortexEnemiesDestroyedLifetime;
+        ++data->shurikenVortexEnemiesDestroyedAscension;
+    } else if (nextCoinIncomeMultiplyByRopeHook) {
+        nextCoinIncomeMultiplyByRopeHook = false;
+        income *= upgrades.ropeHookGoldMultiplier;
+        ++data->ropeHookEnemiesDestroyedLifetime;
+        ++data->ropeHookEnemiesDestroyedAscension;
+    } else if (abilityType == Ability::katanaSlash) {
+        ++data->katanaSlashEnemiesDestroyedLifetime;
+        ++data->katanaSlashEnemiesDestroyedAscension;
+    }
+
+    if (AbilityEnergy::energyOn) {
+        ++data->energyEnemiesDestroyedLifetime;
+        ++data->energyEnemiesDestroyedAscension;
+    } else if (normalMode) {
+        data->energyTimerNow += upgrades.energyTimeGotPerEnemy;
+    }
+
+    if (!normalMode) {
+        ++RunOutputs::enemiesDestryed;
+        if (RunInputs::challengeGoldEnabled) {
+            RunOutputs::goldGotInChallenge += income * upgrades.challengesGoldMultiplier;
+        }
+        achPickyNinja = 0;
+        return;
+    }
+
+    data->GoldIncrease(income);
+    if (RunHooks::newIncome) {
+        RunHooks::newIncome(income);
+    }
+    EventToasts(eventActivated, income);
+
+    if (enemy != nullptr && enemy->enemyType == EnemyType::hellhound) {
+        ++achPickyNinja;
+    } else {
+        achPickyNinja = 0;
+    }
+    if (critical && criticalStrikeSpawnPoint != nullptr && settings != nullptr) {
+        SpawnVisualEffect(gameObject().scene(), settings->criticalSign, {}, criticalStrikeSpawnPoint);
+    }
+}
+
+void PlayerController::EventToasts(const FireflyEvent* eventActivated, double income) {
+    if (eventActivated == nullptr) {
+        return;
+    }
+    PlayerData& data = *Data::data;
+    switch (eventActivated->eventType) {
+    case FireflyEventType::coinDropRegular:
+        Toast("+" + NumberFormatting::ReturnNumberFormatted(income) + " <sprite=9>");
+        data.eventCoinValueGotLifetime += income;
+        data.eventCoinValueGotAscension += income;
+        return;
+    case FireflyEventType::coinDropBig:
+    case FireflyEventType::coinDropMEGA:
+        Toast(eventActivated->toastString + " +" + NumberFormatting::ReturnNumberFormatted(income) +
+              " <sprite=9>");
+        data.eventCoinValueGotLifetime += income;
+        data.eventCoinValueGotAscension += income;
+        return;
+    default:
+        break;
+    }
+    // A holiday firefly's kill reports the gift record.
+    if (!RunHooks::fireflyHolidayEvent || eventActivated != RunHooks::fireflyHolidayEvent()) {
+        return;
+    }
+    const auto gift = [&data](const char* colour) {
+        Toast(std::string("<size=75%><color=") + colour + ">" +
+              LanguageManager::GetTranslation("GENERAL.HOLIDAY.WINTERSOLSTICE.DAILYGIFT") + " " +
+              std::to_string(data.holidayFireflyDestroyedToday) + "/" +
+              std::to_string(holidayGiftFireflyDailyMax) + "</color></size><br><color=#FF8000FF>+" +
+              NumberFormatting::ElixirFormatting(holidayGiftAmber) + "</color> <sprite=8>");
+        data.AmberIncrease(holidayGiftAmber);
+    };
+    if (EconomyInputs::christmasActive) {
+        gift("#00FFFF");
+    }
+    if (EconomyInputs::springFestivalActive) {
+        gift("#FFB7C5");
+    }
+}
+
+void PlayerController::ShurikenThrowAnimation() {
+    if (animatorTop != nullptr) {
+        animatorTop->SetTrigger("shuriken");
+    }
+}
+
+void PlayerController::CountSpeedAndControlTimers(float deltaTime) {
+    if (Data::data != nullptr && speedStepNow >= SpeedSteps::Reachable(speedStepMaxEffective)) {
+        Data::data->timeSpeedStepMaxed += deltaTime;
+    }
+    for (int j = 1; j < speedStepMaxTotal; ++j) {
+        float& counter = speedStepActiveCounter[static_cast<std::size_t>(j)];
+        counter = AbilityEnergy::energyOn || speedStepNow < j ? 0 : counter + deltaTime;
+    }
+    for (float* timer :
+         {&spamButtonTimerKatana, &spamButtonTimerEnergy, &spamButtonTimerRopeHook,
+          &spamButtonTimerShurikenVortex, &spamButtonTotalAchieveTimer, &spamButtonKatanaAchieveTimer}) {
+        *timer += deltaTime;
+    }
+    if (spamButtonTimerKatana > 1.9f || spamButtonTimerRopeHook > 1.9f ||
+        spamButtonTimerShurikenVortex > 1.9f) {
+        spamButtonTotalAchieveTimer = 0;
+    }
+    if (spamButtonTimerKatana > 1.0f) {
+        spamButtonKatanaAchieveTimer = 0;
+    }
+}
+
+void PlayerController::Update() {
+    if (!MainController::bootupDone) {
+        return;
+    }
+    if (Input::GetPointerDown()) {
+        CheckTargetClick(Input::pointerIsTouch());
+    }
+    if (katanaSlashCalled) {
+        katanaSlashCalled = false;
+        if (abilityController != nullptr) {
+            abilityController->ActionKatanaSlashAttack(false);
+        }
+    }
+    if (InNormalMode()) {
+        CountSpeedAndControlTimers(Time::deltaTime);
+    }
+    RunningGhostTrail();
+}
+
+void PlayerController::RunningGhostTrail() {
+    trailTimer += Time::deltaTime;
+    if (trailTimer < waitTime) {
+        return;
+    }
+    trailTimer = 0;
+    waitTime = AfterImageRule::waitTimeNormal;
+    if (characterState == CharacterState::rushing) {
+        waitTime = AfterImageRule::waitTimeRushing;
+    }
+    const std::optional<float> intensity = AfterImageRule::Intensity(characterState, speedStepNow);
+    if (!intensity) {
+        return;
+    }
+    const AfterImageRule::Look look = AfterImageRule::LookFor(*intensity);
+    for (const SpriteRenderer* source : {bodySprite, legsSprite}) {
+        if (source == nullptr) {
+            continue;
+        }
+        GameObject& image = gameObject().scene().CreateObject("GhostTrail");
+        SpriteRenderer& sprite = image.AddComponent<SpriteRenderer>();
+        GhostTrail& trail = image.AddComponent<GhostTrail>();
+        trail.spriteRenderer = &sprite;
+        trail.Setup(*source, look.opacity, {look.red, look.green, look.blue, 1}, trailDuration);
+    }
+}
+
+void PlayerController::FixedUpdate() {
+    if (!MainController::bootupDone || rb == nullptr) {
+        return;
+    }
+    const Vector2 velocity = rb->velocity();
+    if (characterState == CharacterState::rushing) {
+        rb->SetVelocity({speedRushing, velocity.y});
+        if (animatorBottom != nullptr) {
+            animatorBottom->speed = 3;
+        }
+    } else {
+        const int step = std::clamp(speedStepNow, 0, SpeedSteps::lastStep);
+        rb->SetVelocity({speed * (1 + speedStepSpeedIncrease[static_cast<std::size_t>(step)]), velocity.y});
+        if (animatorBottom != nullptr) {
+            animatorBottom->speed = static_cast<float>(speedStepNow) / 21.0f * 2 + 1;
+        }
+    }
+    playerPosition = transform().position();
 }
 
 } // namespace vellomir

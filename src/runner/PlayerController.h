@@ -1,26 +1,136 @@
 #pragma once
 
+#include "abilities/Ability.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
 #include "engine/SingleInstance.h"
+#include "engine/Vector2.h"
+#include "runner/CharacterState.h"
+#include "runner/SpeedSteps.h"
+
+#include <array>
 
 namespace vellomir {
 
-/// The running ninja. Its speed steps are class-wide: the modifiers, the challenges, the away income
-/// and the HUD all read them.
+class AbilityController;
+class Animator;
+class Camera;
+class EnemyController;
+class FireflyEvent;
+class GameObject;
+class PlayerEvents;
+class Rigidbody2D;
+class SpriteRenderer;
+struct RunnerSettings;
+
+/// The running ninja. It runs by itself at the speed of its speed step, which rises with every hit and
+/// falls when an enemy blocks it; abilities carry it (rush, vortex, rope hook); taps on fireflies become
+/// shuriken throws; and it pays out the gold of every destroyed enemy. Its speed is class-wide state,
+/// read by the HUD, the challenges, the achievements, the away income and the enemy spawner.
 class PlayerController : public Component, public SingleInstance<PlayerController> {
 public:
-    /// Highest reachable speed step; 4 once the runner exists, then set by the modifiers (and by a
-    /// challenge while one runs).
+    using CharacterState = vellomir::CharacterState;
+
+    /// Base running speed, units per second.
+    static constexpr float speed = 5.0f;
+    static constexpr int speedStepMaxTotal = SpeedSteps::speedStepMaxTotal;
+    static constexpr int speedStepMax = 4;
+    /// Highest reachable step: 4 once the runner exists, then the upgrades' value (4 + the bought steps,
+    /// or 1 before speed steps are unlocked), the challenge's step during a challenge. Whatever is
+    /// written here, the runner never goes past step 20, the end of the tables.
     static inline int speedStepMaxEffective = 0;
-    /// Current speed step, within 1..speedStepMaxEffective.
+    /// Current step, within 1..speedStepMaxEffective.
     static inline int speedStepNow = 1;
+    /// Entry j: seconds spent without pause at step j or higher with energy off (achievement goals).
+    static inline std::array<float, speedStepMaxTotal> speedStepActiveCounter{};
+    static inline SpeedSteps::Table speedStepSpeedIncrease{};
+    /// Collisions never lower the step.
+    static inline bool speedStepResetDisabled = false;
+    /// Longest rush, seconds.
+    static inline float rushingDuration = 1.0f;
+    /// The runner's position as of the last physics step (projectiles measure their range from it).
+    static inline Vector2 playerPosition;
+    static inline CharacterState characterState = CharacterState::normal;
+    /// Hellhounds destroyed in a row in normal mode.
+    static inline int achPickyNinja = 0;
+    static inline float spamButtonTimerKatana = 0;
+    static inline float spamButtonTimerEnergy = 0;
+    static inline float spamButtonTimerRopeHook = 0;
+    static inline float spamButtonTimerShurikenVortex = 0;
+    static inline float spamButtonTotalAchieveTimer = 0;
+    static inline float spamButtonKatanaAchieveTimer = 0;
+    /// Energy presses in the current five-second window.
+    static inline int timesEnergyButtonPressed = 0;
+    static inline int enemiesDestroyedInRush = 0;
 
-    /// The body is drawn; false until the first-start character choice is made.
-    bool bodyShown = false;
+    // Scene wiring.
+    Camera* cameraMain = nullptr;
+    Rigidbody2D* rb = nullptr;
+    Animator* animatorBottom = nullptr;
+    Animator* animatorTop = nullptr;
+    SpriteRenderer* bodySprite = nullptr;
+    SpriteRenderer* legsSprite = nullptr;
+    AbilityController* abilityController = nullptr;
+    const RunnerSettings* settings = nullptr;
+    GameObject* buffSpawnPointOverHead = nullptr;
+    GameObject* criticalStrikeSpawnPoint = nullptr;
+    GameObject* ascensionVortexSpawnPoint = nullptr;
 
-    void Awake() override;
+    /// Dash speed of a rush, units per second.
+    float speedRushing = 16;
+    bool immune = false;
+    /// The katana control was pressed: the slash comes in this frame's update.
+    bool katanaSlashCalled = false;
+    /// The next kill pays the rope-hook bonus.
+    bool nextCoinIncomeMultiplyByRopeHook = false;
+    float trailTimer = 0;
+    float waitTime = 0.2f;
+    float trailDuration = 0.5f;
+
+    /// The body and legs are drawn (not before the first-start character choice).
+    bool bodyShown() const;
     /// Shows the runner once boot-up completes.
     void ActivatePlayer();
+    /// Back to the start of the stage, (0, -2.6); after an ascension with the ascension's vortex.
+    void Respawn(bool ascensionCall);
+
+    // The HUD's ability controls.
+    void ButtonKatanaSlash();
+    void ButtonShurikenVortex();
+    void ButtonRopeHook();
+    void ButtonEnergy();
+    /// A tap (or, with `mobileTouch` false, a click) on a firefly throws a shuriken at it.
+    void CheckTargetClick(bool mobileTouch);
+
+    // Listeners of the player events.
+    void IncreaseSpeed(int speedUpBy);
+    void SpeedReset(bool fullReset);
+    void ChangeState(CharacterState state);
+    void RushToNextTargetEventCall(int maxEnemiesDestroyed);
+    void EnemyInRange();
+    /// The payout of a kill: speed-step and ability multipliers, gold or the challenge's booking,
+    /// counters, energy and the event toasts.
+    void EnemyDestroyed(EnemyController* enemy, double incomeBase, bool useSpeedMultiplier,
+                        Ability abilityType, FireflyEvent* eventActivated, bool critical);
+    void ShurikenThrowAnimation();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    Routine RushToNextTarget(int maxEnemiesDestroyed);
+    void HitFeedback();
+    void ShowBody(bool shown);
+    void RunningGhostTrail();
+    void CountSpeedAndControlTimers(float deltaTime);
+    void EventToasts(const FireflyEvent* eventActivated, double income);
+
+    Handle<PlayerEvents> events_;
+    std::array<SubscriptionToken, 7> subscriptions_{};
 };
 
 } // namespace vellomir

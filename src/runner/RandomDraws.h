@@ -11,6 +11,9 @@ struct RandomDraws {
     std::function<int(int count)> below;
     /// A number in [min, max], both ends included.
     std::function<float(float min, float max)> range;
+
+    /// The game's one random source (`Random`).
+    static RandomDraws Game();
 };
 
 } // namespace vellomir

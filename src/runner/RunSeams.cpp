@@ -10,7 +10,7 @@ namespace {
 const bool registered = Runtime::RegisterStaticReset(
     [] {
         RunInputs::Reset();
-        RunChallengeTally::Reset();
+        RunOutputs::Reset();
         RunHooks::Reset();
     },
     Runtime::ResetOn::newRuntime);
@@ -22,12 +22,14 @@ void RunInputs::Reset() {
     challengeGoldEnabled = false;
     challengeStarted = false;
     challengeEnded = false;
+    challengeCourse = nullptr;
     enemyCoinDropMultiplyEffective = 1;
 }
 
-void RunChallengeTally::Reset() {
+void RunOutputs::Reset() {
     enemiesDestryed = 0;
     goldGotInChallenge = 0;
+    achShieldbearerReversedEarned = false;
 }
 
 void RunHooks::PlaySound(std::string_view sound) {
@@ -40,7 +42,9 @@ void RunHooks::PlaySound(std::string_view sound) {
 void RunHooks::Reset() {
     playSound = nullptr;
     playCoin = nullptr;
+    zoneMusic = nullptr;
     newIncome = nullptr;
+    pointerOverInterface = nullptr;
     challengeDone = nullptr;
     fireflyIsHoliday = nullptr;
     fireflyIsRainbow = nullptr;

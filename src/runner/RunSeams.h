@@ -9,6 +9,7 @@ namespace vellomir {
 
 class EnemyController;
 class FireflyEvent;
+struct EnemySectionTemplate;
 
 /// What the run reads from the subsystems around it that are not built into the run itself: the
 /// challenge being played and the firefly events. Each owner writes its values here as they change,
@@ -22,16 +23,23 @@ struct RunInputs {
     /// The challenge course is placed and not finished yet (`challengeStarted`, `challengeEnded`).
     static inline bool challengeStarted = false;
     static inline bool challengeEnded = false;
+    /// The course of the challenge being played (`ChallengeManager.challengeActive`): one prepared
+    /// enemy section with its end.
+    static inline const EnemySectionTemplate* challengeCourse = nullptr;
     /// Every kill's coins are multiplied by this: 1, or 4 while that firefly event runs.
     static inline float enemyCoinDropMultiplyEffective = 1;
 
     static void Reset();
 };
 
-/// What the run books for the challenge (`ChallengeManager.enemiesDestryed`, `goldGotInChallenge`).
-struct RunChallengeTally {
+/// What the run books for the subsystems around it: the challenge's kills and gold
+/// (`ChallengeManager.enemiesDestryed`, `goldGotInChallenge`, paid at the challenge's end) and the
+/// achievement probe of a shieldbearer cut down in the wrong order
+/// (`AchievementManager.achShieldbearerReversedEarned`).
+struct RunOutputs {
     static inline int enemiesDestryed = 0;
     static inline double goldGotInChallenge = 0;
+    static inline bool achShieldbearerReversedEarned = false;
 
     static void Reset();
 };
@@ -43,8 +51,14 @@ struct RunHooks {
     static inline std::function<void(std::string_view)> playSound;
     /// `AudioManager.PlayCoin(quantity, currency)`.
     static inline std::function<void(int, CurrencyType)> playCoin;
+    /// The zone's music by name: cross-faded at a zone change (`AudioManager.ZoneMusicCrossfade`), set
+    /// at once otherwise (`AudioManager.musicMainActive`).
+    static inline std::function<void(std::string_view, bool)> zoneMusic;
     /// `IncomeFromCoinsDisplay.NewIncome`: the gold of a kill, for the counter near the runner.
     static inline std::function<void(double)> newIncome;
+    /// The pointer is over one of the menus (the front end knows its layout); a tap there is not for
+    /// the stage.
+    static inline std::function<bool()> pointerOverInterface;
     /// `ChallengeManager.ChallengeDone`: the runner reached the end of the challenge course.
     static inline std::function<void()> challengeDone;
 

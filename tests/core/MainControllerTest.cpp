@@ -45,13 +45,13 @@ TEST_F(MainControllerTest, NothingAdvancesBeforeTheFirstCharacterChoice) {
     EXPECT_FALSE(MainController::bootupDone);
     EXPECT_TRUE(Main().firstSkinChoiceMenu->activeSelf());
     EXPECT_FLOAT_EQ(Record().timeActivePlay, 0.0f);
-    EXPECT_FALSE(PlayerController::instance->bodyShown);
+    EXPECT_FALSE(PlayerController::instance->bodyShown());
 
     MakeFirstChoice();
     Play(2.0);
     EXPECT_TRUE(MainController::bootupDone);
     EXPECT_FALSE(Main().firstSkinChoiceMenu->activeSelf());
-    EXPECT_TRUE(PlayerController::instance->bodyShown);
+    EXPECT_TRUE(PlayerController::instance->bodyShown());
     EXPECT_NEAR(Record().timeActivePlay, 2.0f, 0.05f);
     EXPECT_EQ(MainController::timeActivePlay.count(), static_cast<long>(Record().timeActivePlay));
 }

@@ -1,0 +1,354 @@
+#include "abilities/AbilityController.h"
+
+#include "abilities/AbilityDestroyer.h"
+#include "abilities/AbilityEnergy.h"
+#include "abilities/AbilityKatanaSlash.h"
+#include "abilities/AbilityShurikenThrow.h"
+#include "core/Data.h"
+#include "core/MainController.h"
+#include "core/PlayerEvents.h"
+#include "core/UpgradeEvents.h"
+#include "enemies/DamageDealerObject.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/ErrorLog.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "progression/EconomySeams.h"
+#include "progression/Upgrade.h"
+#include "runner/PlayerController.h"
+#include "runner/RunnerSettings.h"
+
+#include <algorithm>
+
+namespace vellomir {
+
+namespace {
+
+const bool registered = Runtime::RegisterStaticReset([] {
+    AbilityController::katanaSlashRangeLevel = 0;
+    AbilityController::katanaSlashCooldownNowPercent = 0;
+    AbilityController::shurikenVortexCooldown = 60;
+    AbilityController::shurikenVortexCooldownNowPercent = 0;
+    AbilityController::ropeHookCooldownNowPercent = 0;
+    AbilityController::energyTimerPercent = 0;
+    AbilityController::achTimedRopeHook = 0;
+    AbilityController::achTimedShurikenVortex = 0;
+    AbilityController::achTimedTotalTimer = 0;
+});
+
+// The HUD's "ready" shine on an ability control.
+constexpr std::string_view kReadyTrigger = "ready";
+// Seconds of the vortex cooldown by its upgrade level.
+constexpr float vortexCooldownByLevel[] = {60, 45, 35};
+
+bool Automation() {
+    return Data::data != nullptr && Data::data->autoKatanaSlash;
+}
+
+} // namespace
+
+void AbilityController::Awake() {
+    (void)registered;
+    if (settings != nullptr) {
+        shurikenThrowCooldown = settings->shurikenThrowCooldown;
+    }
+}
+
+void AbilityController::OnEnable() {
+    if (PlayerEvents* events = PlayerEvents::instance) {
+        playerEvents_ = Handle<PlayerEvents>(events);
+        resetToken_ =
+            events->OnAbilityResetCD.Subscribe([this](Ability ability) { ResetCooldownNew(ability); });
+    }
+    if (UpgradeEvents* upgrades = UpgradeEvents::instance) {
+        upgradeEvents_ = Handle<UpgradeEvents>(upgrades);
+        recheckToken_ = upgrades->OnUpgradeModifierRecalculate.Subscribe([this] { RecheckUpgrades(); });
+    }
+}
+
+void AbilityController::OnDisable() {
+    if (PlayerEvents* events = playerEvents_.Get()) {
+        events->OnAbilityResetCD.Unsubscribe(resetToken_);
+    }
+    if (UpgradeEvents* upgrades = upgradeEvents_.Get()) {
+        upgrades->OnUpgradeModifierRecalculate.Unsubscribe(recheckToken_);
+    }
+    playerEvents_.Reset();
+    upgradeEvents_.Reset();
+}
+
+bool AbilityController::CheckCooldown(Ability ability) {
+    bool* ready = nullptr;
+    switch (ability) {
+    case Ability::katanaSlash:
+        ready = &katanaSlashReady;
+        break;
+    case Ability::shurikenThrow:
+        ready = &shurikenThrowReady;
+        break;
+    case Ability::shurikenVortex:
+        ready = &shurikenVortexReady;
+        break;
+    case Ability::ropeHook:
+        ready = &ropeHookReady;
+        break;
+    case Ability::frenzy:
+        ready = &frenzyReady;
+        break;
+    }
+    if (ready == nullptr) {
+        ErrorLog::Write("unknown ability");
+        return true;
+    }
+    if (!*ready) {
+        return false;
+    }
+    StartCooldownNew(ability);
+    *ready = false;
+    return true;
+}
+
+void AbilityController::StartCooldownNew(Ability ability) {
+    switch (ability) {
+    case Ability::katanaSlash:
+        katanaSlashCooldownNow = katanaSlashCooldown;
+        return;
+    case Ability::shurikenThrow:
+        shurikenThrowCooldownNow = shurikenThrowCooldown;
+        return;
+    case Ability::shurikenVortex:
+        shurikenVortexCooldownNow = shurikenVortexCooldown;
+        return;
+    case Ability::ropeHook:
+        ropeHookCooldownNow = static_cast<float>(Upgrade::upgrade.ropeHookCooldown);
+        return;
+    case Ability::frenzy:
+        frenzyReady = true;
+        return;
+    }
+    ErrorLog::Write("unknown ability");
+}
+
+void AbilityController::ResetCooldownNew(Ability ability) {
+    switch (ability) {
+    case Ability::katanaSlash:
+        if (!katanaSlashReady) {
+            katanaSlashCooldownNow = std::clamp(katanaSlashCooldownNow, 0.0f, katanaSlashCooldownAfterHit);
+        }
+        return;
+    case Ability::shurikenThrow:
+        shurikenThrowCooldownNow = 0;
+        shurikenThrowReady = true;
+        return;
+    case Ability::shurikenVortex:
+        CooldownReadyShine(shurikenVortexReadyShine);
+        shurikenVortexCooldownNow = 0;
+        shurikenVortexReady = true;
+        return;
+    case Ability::ropeHook:
+        CooldownReadyShine(ropeHookReadyShine);
+        ropeHookCooldownNow = 0;
+        ropeHookReady = true;
+        return;
+    case Ability::frenzy:
+        frenzyReady = true;
+        return;
+    }
+    ErrorLog::Write("unknown ability");
+}
+
+void AbilityController::CooldownReadyShine(Animator* animator) {
+    if (animator != nullptr) {
+        animator->SetTrigger(kReadyTrigger);
+    }
+}
+
+void AbilityController::RecheckUpgrades() {
+    katanaSlashRangeLevel = EconomyOutputs::katanaSlashRangeLevel;
+    const int level = Upgrade::upgrade.shurikenVortexCooldownLevel;
+    if (level < 0 || level >= static_cast<int>(std::size(vortexCooldownByLevel))) {
+        return;
+    }
+    const float cooldown = vortexCooldownByLevel[level];
+    if (cooldown != shurikenVortexCooldown) {
+        shurikenVortexCooldown = cooldown;
+        ResetCooldownNew(Ability::shurikenVortex);
+    }
+}
+
+void AbilityController::RecheckSpawnPointForSkin() {
+    if (spawnPointRopeHook != nullptr) {
+        spawnPointRopeHook->transform.localPosition = ropeHookSpawnPosition;
+    }
+}
+
+void AbilityController::ActionKatanaSlashAttack(bool skipCD) {
+    const bool normalMode = MainController::gameMode == MainController::GameMode::normal;
+    if (!skipCD) {
+        katanaSlashCooldown = normalMode ? katanaSlashCooldownNormal : katanaSlashCooldownChallenge;
+        if (!CheckCooldown(Ability::katanaSlash)) {
+            return;
+        }
+    }
+    bool critical = false;
+    if (normalMode && Random::value() <= Upgrade::upgrade.criticalChance) {
+        critical = true;
+        if (Data::data != nullptr) {
+            ++Data::data->criticalTimesLifetime;
+            ++Data::data->criticalTimesAscend;
+        }
+    }
+    if (playerController != nullptr && playerController->animatorTop != nullptr) {
+        playerController->animatorTop->SetTrigger("katana_slash");
+    }
+    if (spawnPointKatanaSlash != nullptr && settings != nullptr) {
+        Scene& scene = gameObject().scene();
+        AbilityKatanaSlash* slash = nullptr;
+        {
+            Runtime::BuildScope scope(scene.runtime());
+            GameObject& object = scene.CreateObject("KatanaSlash", spawnPointKatanaSlash);
+            SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
+            sprite.sprite = settings->katanaSlashSprite;
+            sprite.size = settings->katanaSlashSpriteSize;
+            sprite.sortingLayer = "Foreground";
+            BoxCollider2D& box = object.AddComponent<BoxCollider2D>();
+            box.size = settings->katanaSlashBox.size;
+            box.offset = settings->katanaSlashBox.offset;
+            DamageDealerObject& dealer = object.AddComponent<DamageDealerObject>();
+            dealer.penetrationsMax = settings->katanaSlashPenetrationsMax;
+            dealer.ability = Ability::katanaSlash;
+            slash = &object.AddComponent<AbilityKatanaSlash>();
+            slash->spriteRenderer = &sprite;
+            slash->damageDealer = &dealer;
+            object.AddComponent<AbilityDestroyer>();
+            Destroy(object, settings->katanaSlashLifetime);
+        }
+        slash->Setup(critical);
+    }
+    if (Data::data != nullptr) {
+        ++Data::data->katanaSlashUsedLifetime;
+        ++Data::data->katanaSlashUsedAscension;
+    }
+}
+
+void AbilityController::ActionShurikenThrow(GameObject* target, bool skipCD) {
+    if (!skipCD && !CheckCooldown(Ability::shurikenThrow)) {
+        return;
+    }
+    if (abilityShurikenThrow != nullptr) {
+        const Vector2 cursor = cameraMain != nullptr
+                                   ? cameraMain->ScreenToWorldPoint(Input::pointerPosition())
+                                   : Input::pointerWorldPosition();
+        abilityShurikenThrow->Activate(target, cursor);
+    }
+}
+
+void AbilityController::ActionShurikenVortex() {
+    // The vortex itself comes with its own component; its cooldown is kept here.
+    CheckCooldown(Ability::shurikenVortex);
+}
+
+void AbilityController::ActionRopeHook() {
+    // The rope itself comes with its own component; its cooldown is kept here.
+    CheckCooldown(Ability::ropeHook);
+}
+
+void AbilityController::ActionFrenzy() {
+    CheckCooldown(Ability::frenzy);
+}
+
+void AbilityController::CountDown(float& remaining, float full, bool& ready, float* percent,
+                                  float deltaTime) {
+    if (remaining > 0) {
+        remaining = std::clamp(remaining - deltaTime, 0.0f, full);
+        if (percent != nullptr) {
+            *percent = full > 0 ? remaining / full : 0;
+        }
+        ready = false;
+    } else {
+        if (percent != nullptr) {
+            *percent = 0;
+        }
+        ready = true;
+    }
+}
+
+void AbilityController::CountDownTimed(float& remaining, float full, bool& ready, float& percent,
+                                       float& idleTimer, Animator* shine, float deltaTime) {
+    if (remaining > 0) {
+        idleTimer = 0;
+        remaining = std::clamp(remaining - deltaTime, 0.0f, full);
+        percent = full > 0 ? remaining / full : 0;
+        ready = false;
+    } else if (ready) {
+        idleTimer += deltaTime;
+        percent = 0;
+    } else {
+        ready = true;
+        CooldownReadyShine(shine);
+    }
+}
+
+void AbilityController::DrainEnergy(float deltaTime) {
+    PlayerData* data = Data::data.get();
+    if (!Upgrade::upgrade.energyUnlocked || data == nullptr) {
+        return;
+    }
+    if (energyReadyShine != nullptr) {
+        energyReadyShine->SetActive(AbilityEnergy::energyOn);
+    }
+    if (AbilityEnergy::energyOn) {
+        data->energyTimerNow -= deltaTime;
+        data->energyTimerTotalLifetime += deltaTime;
+        data->energyTimerTotalAscension += deltaTime;
+    }
+    const float maximum = Upgrade::upgrade.energyTimerMax;
+    if (data->energyTimerNow <= 0) {
+        AbilityEnergy::energyOn = false;
+        energyTimerPercent = 0;
+        data->energyTimerNow = 0;
+        AbilityEnergy::ropeHookUsedWithEnergy = false;
+        AbilityEnergy::shurikenVortextUsedWithEnergy = false;
+        AbilityEnergy::firefliesDestroyedThisEnergyCycle = 0;
+        AbilityEnergy::energyTimeAfterEnded += deltaTime;
+    } else if (data->energyTimerNow >= maximum) {
+        energyTimerPercent = 1;
+        data->energyTimerNow = maximum;
+    } else {
+        energyTimerPercent = data->energyTimerNow / maximum;
+    }
+}
+
+void AbilityController::Update() {
+    const float deltaTime = Time::deltaTime;
+    CountDown(katanaSlashCooldownNow, katanaSlashCooldown, katanaSlashReady, &katanaSlashCooldownNowPercent,
+              deltaTime);
+    CountDown(shurikenThrowCooldownNow, shurikenThrowCooldown, shurikenThrowReady, nullptr, deltaTime);
+    const bool vortexWasReady = shurikenVortexReady;
+    CountDownTimed(shurikenVortexCooldownNow, shurikenVortexCooldown, shurikenVortexReady,
+                   shurikenVortexCooldownNowPercent, achTimedShurikenVortex, shurikenVortexReadyShine,
+                   deltaTime);
+    if (vortexWasReady && shurikenVortexReady && Automation() && Upgrade::upgrade.shurikenVortexUnlocked) {
+        ActionShurikenVortex();
+    }
+    const bool hookWasReady = ropeHookReady;
+    CountDownTimed(ropeHookCooldownNow, static_cast<float>(Upgrade::upgrade.ropeHookCooldown), ropeHookReady,
+                   ropeHookCooldownNowPercent, achTimedRopeHook, ropeHookReadyShine, deltaTime);
+    if (hookWasReady && ropeHookReady && Automation() && Upgrade::upgrade.ropeHookUnlocked) {
+        ActionRopeHook();
+    }
+    DrainEnergy(deltaTime);
+    achTimedTotalTimer += deltaTime;
+    if (achTimedRopeHook > 2 || achTimedShurikenVortex > 2) {
+        achTimedTotalTimer = 0;
+    }
+}
+
+} // namespace vellomir

@@ -1,0 +1,23 @@
+#include "abilities/AbilityDestroyer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+
+namespace vellomir {
+
+void AbilityDestroyer::DestroyThisAbility() {
+    Destroy(parentObjectToDestroy != nullptr ? *parentObjectToDestroy : gameObject());
+}
+
+void AbilityDestroyer::Update() {
+    if (ignoreTimer) {
+        return;
+    }
+    timerNow += Time::deltaTime;
+    if (timerNow > safetyLifetime) {
+        DestroyThisAbility();
+    }
+}
+
+} // namespace vellomir

@@ -1,0 +1,242 @@
+#include "enemies/EnemyController.h"
+
+#include "core/Data.h"
+#include "core/MainController.h"
+#include "core/PlayerEvents.h"
+#include "enemies/CoinBurst.h"
+#include "enemies/EnemyCatalogue.h"
+#include "enemies/KillReward.h"
+#include "enemies/Shieldbearer.h"
+#include "enemies/StopPlayerCollider.h"
+#include "engine/ErrorLog.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "fireflies/FireflyEvent.h"
+#include "progression/Upgrade.h"
+#include "runner/RunSeams.h"
+#include "runner/StageEnemySpawner.h"
+#include "runner/VisualEffect.h"
+
+#include <cmath>
+
+namespace vellomir {
+
+namespace {
+
+// One chance in this many per kill to find the kind's rare colour.
+constexpr int rareColourOdds = 40000;
+
+// Base coins of the regular, big and mega firefly drops, before the firefly coin multiplier.
+constexpr float fireflyCoinsRegular = 70;
+constexpr float fireflyCoinsBig = 450;
+constexpr float fireflyCoinsMega = 1200;
+
+void RollRareColour(bool& flag) {
+    if (!flag && Random::Range(0, rareColourOdds) == 0) {
+        flag = true;
+    }
+}
+
+// A plain event record for kills that set off nothing: type none, locked, no chance or duration.
+FireflyEvent& NoEvent() {
+    static FireflyEvent none;
+    none = FireflyEvent{};
+    return none;
+}
+
+} // namespace
+
+void EnemyController::Setup(int healthMaxImport) {
+    healthMax = healthMaxImport;
+    healthNow = healthMaxImport;
+    alive = true;
+}
+
+void EnemyController::TakeDamage(Ability abilityType, bool critical) {
+    // An enemy the runner has run into can no longer be hurt.
+    if (stopPlayerCollider != nullptr && stopPlayerCollider->playerStopped) {
+        return;
+    }
+    const int healthBefore = healthNow;
+    healthNow -= 1;
+    if (!alive) {
+        return;
+    }
+    if (abilityType == Ability::shurikenVortex || healthBefore <= 1) {
+        Destroyed(abilityType, critical);
+    } else {
+        DamageCallback(abilityType);
+    }
+}
+
+void EnemyController::DamageCallback(Ability ability) {
+    switch (enemyType) {
+    case EnemyType::samurai:
+    case EnemyType::spearman:
+    case EnemyType::hellhound:
+    case EnemyType::firefly:
+        return;
+    case EnemyType::shieldBearer:
+        if (shieldBearer != nullptr) {
+            DisableDamaging();
+            shieldBearer->TakeDamage(nextHitRopeHook);
+            if (ability == Ability::katanaSlash && !nextHitRopeHook) {
+                shieldBearer->achieveWrongOrderEarnable = true;
+            }
+            return;
+        }
+        break;
+    case EnemyType::none:
+        break;
+    }
+    ErrorLog::Write("Unknown enemy");
+}
+
+void EnemyController::DisableDamaging() {
+    if (stopPlayerCollider != nullptr) {
+        stopPlayerCollider->colliderWorking = false;
+    }
+}
+
+Vector2 EnemyController::CenterPoint() const {
+    return centerPosition != nullptr ? centerPosition->transform.position() : transform().position();
+}
+
+void EnemyController::Destroyed(Ability ability, bool critical) {
+    if (nextHitRopeHook) {
+        nextHitRopeHook = false;
+        ability = Ability::ropeHook;
+    }
+    PlayerData* data = Data::data.get();
+    if (coin != nullptr && data != nullptr) {
+        const Upgrades& upgrades = Upgrade::upgrade;
+        FireflyEvent* eventActivated = &NoEvent();
+        bool useSpeedMultiplier = true;
+        bool noCoins = false;
+        float coins = 0;
+        switch (enemyType) {
+        case EnemyType::firefly: {
+            if (RunHooks::fireflyIsHoliday && RunHooks::fireflyIsHoliday(*this)) {
+                ++data->holidayFireflyDestroyedToday;
+                if (RunHooks::fireflyHolidayEvent) {
+                    if (FireflyEvent* gift = RunHooks::fireflyHolidayEvent()) {
+                        eventActivated = gift;
+                    }
+                }
+                noCoins = true;
+            } else {
+                const bool rainbow = RunHooks::fireflyIsRainbow && RunHooks::fireflyIsRainbow(*this);
+                if (RunHooks::fireflyRandomEvent) {
+                    if (FireflyEvent* drawn = RunHooks::fireflyRandomEvent(rainbow)) {
+                        eventActivated = drawn;
+                    }
+                }
+                switch (eventActivated->eventType) {
+                case FireflyEventType::coinDropRegular:
+                    coins = upgrades.fireflyCoinMultiplier * fireflyCoinsRegular;
+                    break;
+                case FireflyEventType::coinDropBig:
+                    coins = upgrades.fireflyCoinMultiplier * fireflyCoinsBig;
+                    break;
+                case FireflyEventType::coinDropMEGA:
+                    coins = upgrades.fireflyCoinMultiplier * fireflyCoinsMega;
+                    break;
+                default:
+                    break;
+                }
+                ++data->fireflyDestroyedLifetime;
+                ++data->fireflyDestroyedAscension;
+                if (rainbow) {
+                    ++data->fireflyRainbowDestroyedLifetime;
+                    ++data->fireflyRainbowDestroyedAscension;
+                }
+                if (ability == Ability::shurikenVortex) {
+                    ++data->shurikenVortexFireflyDestroyedLifetime;
+                    ++data->shurikenVortexFireflyDestroyedAscension;
+                }
+            }
+            RunHooks::PlaySound("firefly");
+            if (RunHooks::fireflyDestroyed) {
+                RunHooks::fireflyDestroyed(*this);
+            }
+            useSpeedMultiplier = false;
+            break;
+        }
+        case EnemyType::samurai:
+            coins = StageEnemySpawner::coinDropBaseSamurai + upgrades.enemySamuraiExtraCoinDropped;
+            ++data->samuraiDestroyedLifetime;
+            ++data->samuraiDestroyedAscension;
+            RollRareColour(data->randomColorGotSamurai);
+            break;
+        case EnemyType::spearman:
+            coins = StageEnemySpawner::coinDropBaseSpearmen + upgrades.enemySpearmanExtraCoinDropped;
+            ++data->spearmanDestroyedLifetime;
+            ++data->spearmanDestroyedAscension;
+            RollRareColour(data->randomColorGotSpearmen);
+            break;
+        case EnemyType::hellhound:
+            coins = StageEnemySpawner::coinDropBaseHellhound + upgrades.enemyHoundExtraCoinDropped;
+            ++data->hellhoundDestroyedLifetime;
+            ++data->hellhoundDestroyedAscension;
+            RollRareColour(data->randomColorGotHellhound);
+            break;
+        case EnemyType::shieldBearer:
+            coins = StageEnemySpawner::coinDropBaseShieldbearer + upgrades.enemyShieldBearerExtraCoinDropped;
+            ++data->shieldbearerDestroyedLifetime;
+            ++data->shieldbearerDestroyedAscension;
+            if (ability == Ability::ropeHook) {
+                ++data->ropeHookShieldbearerDestroyedLifetime;
+                ++data->ropeHookShieldbearerDestroyedAscension;
+            }
+            if (shieldBearer != nullptr && shieldBearer->achieveWrongOrderEarnable) {
+                RunOutputs::achShieldbearerReversedEarned = true;
+            }
+            RollRareColour(data->randomColorGotShieldbearer);
+            break;
+        case EnemyType::none:
+            ErrorLog::Write("Bad enemy type");
+            break;
+        }
+        if (enemyType != EnemyType::firefly && enemyType != EnemyType::none) {
+            RunHooks::PlaySound("destroyed");
+        }
+        coins *= RunInputs::enemyCoinDropMultiplyEffective;
+        if (critical) {
+            coins *= upgrades.criticalMultiplier;
+        }
+        const KillReward reward =
+            KillReward::Draw(coins, noCoins, upgrades, MainController::coinValueEffective);
+        reward.Count(*data);
+        if (RunHooks::playCoin && !(noCoins && reward.quantity < 1)) {
+            RunHooks::playCoin(reward.quantity, reward.tally.MostValuable());
+        }
+        if (MainController::gameMode == MainController::GameMode::normal && reward.quantity > 0) {
+            SpawnCoinBurst(gameObject().scene(), *coin, CenterPoint(),
+                           CoinDrop::Burst(reward.tally, reward.quantity, critical));
+        }
+        if (PlayerEvents::instance != nullptr) {
+            PlayerEvents::instance->EnemyDestroy(this, reward.incomeBase, useSpeedMultiplier, ability,
+                                                 eventActivated, critical);
+        }
+        ++data->enemiesDestroyedTotalLifetime;
+        ++data->enemiesDestroyedTotalThisAscension;
+    }
+    if (alive) {
+        if (takeDamageCollider != nullptr) {
+            takeDamageCollider->SetEnabled(false);
+        }
+        DisableDamaging();
+        alive = false;
+        if (smokePuff != nullptr) {
+            // A critical kill leaves a reddened puff.
+            const Color tint = critical ? Color{1, 0.45f, 0.45f, 1} : Color::white();
+            SpawnVisualEffect(gameObject().scene(), *smokePuff, CenterPoint(), nullptr, tint);
+        }
+        StageEnemySpawner::RemoveFromEnemyList(*this);
+        Destroy(enemyObjectToDestroy != nullptr ? *enemyObjectToDestroy : gameObject());
+    }
+}
+
+} // namespace vellomir

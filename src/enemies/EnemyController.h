@@ -1,0 +1,66 @@
+#pragma once
+
+#include "abilities/Ability.h"
+#include "enemies/EnemyType.h"
+#include "engine/Component.h"
+#include "engine/Vector2.h"
+#include "runner/SpawningMode.h"
+
+namespace vellomir {
+
+class BoxCollider2D;
+class GameObject;
+class Hellhound;
+class Samurai;
+class Shieldbearer;
+class Spearman;
+class StopPlayerCollider;
+struct CoinTemplate;
+struct EffectTemplate;
+
+/// Every enemy on the stage carries one: it counts the hits, decides when the enemy dies and, when it
+/// does, computes the drop (coins, gemstones, their gold), bursts the coins out of the body, counts
+/// the kill and hands the gold to the runner through `PlayerEvents.EnemyDestroy`.
+class EnemyController : public Component {
+public:
+    using EnemyType = vellomir::EnemyType;
+
+    /// The blocking box in front of the enemy; some enemies have none.
+    StopPlayerCollider* stopPlayerCollider = nullptr;
+    /// The hit box the abilities strike.
+    BoxCollider2D* takeDamageCollider = nullptr;
+    /// The body centre: abilities aim at it, coins and smoke burst from it.
+    GameObject* centerPosition = nullptr;
+    /// Templates of the smoke puff and the coin burst; an enemy without a coin template drops and counts
+    /// nothing.
+    const EffectTemplate* smokePuff = nullptr;
+    const CoinTemplate* coin = nullptr;
+    EnemyType enemyType = EnemyType::none;
+    /// The rope hook has caught this enemy: its kill counts as a rope-hook kill.
+    bool nextHitRopeHook = false;
+    /// The root of the enemy, destroyed at its death.
+    GameObject* enemyObjectToDestroy = nullptr;
+    Samurai* samurai = nullptr;
+    Spearman* spearman = nullptr;
+    Hellhound* hellhound = nullptr;
+    Shieldbearer* shieldBearer = nullptr;
+    /// The wave mode it was placed in (the shuriken vortex reads it).
+    SpawningMode spawningMode = SpawningMode::normal;
+    int healthMax = 1;
+    int healthNow = 1;
+    bool alive = true;
+
+    void Setup(int healthMaxImport);
+    /// One hit. Ignored once the runner has run into the enemy; a vortex hit is always fatal.
+    void TakeDamage(Ability abilityType, bool critical);
+    /// A hit that did not kill.
+    void DamageCallback(Ability ability);
+    /// The kill: drop, counters, burst, payout event, smoke, removal. Runs once.
+    void Destroyed(Ability ability, bool critical);
+    /// The blocking box stops working (the vortex's targets no longer block).
+    void DisableDamaging();
+    /// Where abilities aim.
+    Vector2 CenterPoint() const;
+};
+
+} // namespace vellomir

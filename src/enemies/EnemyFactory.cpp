@@ -1,0 +1,121 @@
+#include "enemies/EnemyFactory.h"
+
+#include "enemies/EnemyCatalogue.h"
+#include "enemies/EnemyCollider.h"
+#include "enemies/EnemyController.h"
+#include "enemies/Hellhound.h"
+#include "enemies/Samurai.h"
+#include "enemies/Shieldbearer.h"
+#include "enemies/Spearman.h"
+#include "enemies/StopPlayerCollider.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace vellomir {
+
+namespace {
+
+BoxCollider2D& AddBox(GameObject& object, const BoxShape& shape) {
+    BoxCollider2D& box = object.AddComponent<BoxCollider2D>();
+    box.size = shape.size;
+    box.offset = shape.offset;
+    return box;
+}
+
+} // namespace
+
+EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const EnemyCatalogue& catalogue,
+                            GameObject* parent, Vector2 localPosition) {
+    // The parts point at each other: they awake once all of them are wired.
+    Runtime::BuildScope scope(scene.runtime());
+    GameObject& root = scene.CreateObject(enemy.name, parent);
+    root.transform.localPosition = localPosition;
+    SpriteRenderer& sprite = root.AddComponent<SpriteRenderer>();
+    sprite.sprite = enemy.sprite;
+    sprite.size = enemy.spriteSize;
+    Animator& animator = root.AddComponent<Animator>();
+    // Standing enemies keep one still body, so their boxes move only when they do.
+    Rigidbody2D& body = root.AddComponent<Rigidbody2D>();
+    body.kind = enemy.type == EnemyType::hellhound ? BodyKind::moved : BodyKind::still;
+    body.fixedRotation = true;
+
+    EnemyController& controller = root.AddComponent<EnemyController>();
+    controller.enemyType = enemy.type;
+    controller.enemyObjectToDestroy = &root;
+    controller.coin = &catalogue.coin;
+    controller.smokePuff = &catalogue.smokePuff;
+
+    GameObject& centre = scene.CreateObject("centerPosition", &root);
+    centre.transform.localPosition = enemy.centre;
+    controller.centerPosition = &centre;
+
+    GameObject& hitBox = scene.CreateObject("takeDamageCollider", &root);
+    hitBox.tag = "Enemy";
+    controller.takeDamageCollider = &AddBox(hitBox, enemy.hitBox);
+    EnemyCollider& collider = hitBox.AddComponent<EnemyCollider>();
+    collider.enemyController = &controller;
+    collider.enemyDetectableByEnergy = enemy.detectableByEnergy;
+
+    if (enemy.blockingBox) {
+        GameObject& blocking = scene.CreateObject("stopPlayerCollider", &root);
+        AddBox(blocking, *enemy.blockingBox);
+        StopPlayerCollider& stop = blocking.AddComponent<StopPlayerCollider>();
+        stop.destroyOnImpact = enemy.destroyOnImpact;
+        controller.stopPlayerCollider = &stop;
+    }
+
+    switch (enemy.type) {
+    case EnemyType::samurai: {
+        Samurai& kind = root.AddComponent<Samurai>();
+        kind.enemyController = &controller;
+        kind.healthMax = enemy.health;
+        controller.samurai = &kind;
+        break;
+    }
+    case EnemyType::spearman: {
+        Spearman& kind = root.AddComponent<Spearman>();
+        kind.enemyController = &controller;
+        kind.healthMax = enemy.health;
+        controller.spearman = &kind;
+        break;
+    }
+    case EnemyType::hellhound: {
+        Hellhound& kind = root.AddComponent<Hellhound>();
+        kind.enemyController = &controller;
+        kind.rb = &body;
+        kind.healthMax = enemy.health;
+        kind.speed = enemy.speed;
+        controller.hellhound = &kind;
+        break;
+    }
+    case EnemyType::shieldBearer: {
+        Shieldbearer& kind = root.AddComponent<Shieldbearer>();
+        kind.enemyController = &controller;
+        kind.animator = &animator;
+        if (enemy.shield) {
+            kind.shield = &*enemy.shield;
+            GameObject& held = scene.CreateObject("shield", &root);
+            held.transform.localPosition = enemy.shield->spawnPosition;
+            SpriteRenderer& shieldSprite = held.AddComponent<SpriteRenderer>();
+            shieldSprite.sprite = enemy.shield->sprite;
+            shieldSprite.size = enemy.shield->size;
+            shieldSprite.sortingOrder = 1;
+            kind.shieldHeld = &held;
+        }
+        controller.shieldBearer = &kind;
+        break;
+    }
+    case EnemyType::firefly:
+    case EnemyType::none:
+        controller.Setup(enemy.health);
+        break;
+    }
+    return controller;
+}
+
+} // namespace vellomir

@@ -1,0 +1,146 @@
+#include "runner/RunScene.h"
+
+#include "abilities/AbilityController.h"
+#include "abilities/AbilityShurikenThrow.h"
+#include "enemies/EnemyDetector.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "runner/CameraController.h"
+#include "runner/PlayerController.h"
+#include "runner/RunContent.h"
+#include "runner/StageEnemySpawner.h"
+#include "runner/StageGenerator.h"
+
+#include <string>
+
+namespace vellomir {
+
+namespace {
+
+// The skin whose frames the runner shows until the wardrobe chooses another.
+constexpr const char* kSkin = "ninja/kage/";
+
+AnimationClip Clip(const std::string& part, const char* name, int frames, float framesPerSecond, bool loop) {
+    AnimationClip clip{name, {}, framesPerSecond, loop, loop ? "" : "run"};
+    for (int i = 0; i < frames; ++i) {
+        clip.frames.push_back(kSkin + part + "/" + name + "/" + std::to_string(i));
+    }
+    return clip;
+}
+
+GameObject& Point(Scene& scene, const char* name, GameObject& parent, Vector2 at) {
+    GameObject& point = scene.CreateObject(name, &parent);
+    point.transform.localPosition = at;
+    return point;
+}
+
+void AddBox(GameObject& object, const BoxShape& shape, bool trigger = true) {
+    BoxCollider2D& box = object.AddComponent<BoxCollider2D>();
+    box.size = shape.size;
+    box.offset = shape.offset;
+    box.isTrigger = trigger;
+}
+
+} // namespace
+
+void BuildRunScene(Scene& scene, const RunContent& content) {
+    const RunnerSettings& settings = content.runner;
+
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    CameraController& cameraController = cameraObject.AddComponent<CameraController>();
+    cameraController.cameraMain = &camera;
+    cameraController.settings = &settings;
+    GameObject& spawnPoint = Point(scene, "SpawnPoint", cameraObject, {settings.spawnPointAheadOfCamera, 0});
+    GameObject& garbagePoint =
+        Point(scene, "GarbagePoint", cameraObject, {-settings.garbagePointBehindCamera, 0});
+    scene.CreateObject("CameraFollowPoint").AddComponent<CameraFollowPoint>().cameraObject = &cameraObject;
+
+    GameObject& runner = scene.CreateObject("Runner");
+    runner.tag = "Player";
+    runner.transform.localPosition = {0, StageGenerator::spawnStartY};
+    Rigidbody2D& body = runner.AddComponent<Rigidbody2D>();
+    body.fixedRotation = true;
+    AddBox(runner, settings.hitBox);
+    PlayerController& player = runner.AddComponent<PlayerController>();
+    player.rb = &body;
+    player.settings = &settings;
+    player.cameraMain = &camera;
+    cameraController.player = &runner;
+    for (const char* part : {"legs", "body"}) {
+        GameObject& picture = scene.CreateObject(part, &runner);
+        SpriteRenderer& sprite = picture.AddComponent<SpriteRenderer>();
+        sprite.sprite = std::string(part) == "legs" ? settings.legsSprite : settings.bodySprite;
+        sprite.size = settings.spriteSize;
+        sprite.sortingOrder = std::string(part) == "legs" ? 10 : 11;
+        Animator& animator = picture.AddComponent<Animator>();
+        if (std::string(part) == "legs") {
+            animator.AddClip(Clip(part, "run", 8, 14, true));
+            player.legsSprite = &sprite;
+            player.animatorBottom = &animator;
+        } else {
+            animator.AddClip(Clip(part, "run", 8, 14, true));
+            animator.AddClip(Clip(part, "slash", 4, 20, false));
+            animator.AddClip(Clip(part, "hit", 2, 8, false));
+            animator.AddClip(Clip(part, "throw", 3, 16, false));
+            animator.AddClip(Clip(part, "ropehook", 1, 1, true));
+            animator.BindTrigger("katana_slash", "slash");
+            animator.BindTrigger("hit", "hit");
+            animator.BindTrigger("shuriken", "throw");
+            player.bodySprite = &sprite;
+            player.animatorTop = &animator;
+        }
+    }
+    GameObject& detector = scene.CreateObject("EnemyDetector", &runner);
+    AddBox(detector, settings.enemyDetector);
+    detector.AddComponent<EnemyDetector>();
+    player.buffSpawnPointOverHead =
+        &Point(scene, "buffSpawnPointOverHead", runner, settings.buffSpawnPointOverHead);
+    player.criticalStrikeSpawnPoint =
+        &Point(scene, "criticalStrikeSpawnPoint", runner, settings.criticalSignSpawnPoint);
+    player.ascensionVortexSpawnPoint =
+        &Point(scene, "ascensionVortexSpawnPoint", runner, settings.ascensionVortexSpawnPoint);
+
+    GameObject& abilities = scene.CreateObject("Abilities");
+    AbilityController& abilityController = abilities.AddComponent<AbilityController>();
+    AbilityShurikenThrow& thrower = abilities.AddComponent<AbilityShurikenThrow>();
+    thrower.spawnPoint = &Point(scene, "spawnPointShurikenThrow", runner, settings.spawnPointShurikenThrow);
+    thrower.rb = &body;
+    thrower.settings = &settings;
+    abilityController.cameraMain = &camera;
+    abilityController.playerController = &player;
+    abilityController.settings = &settings;
+    abilityController.spawnPointKatanaSlash =
+        &Point(scene, "spawnPointKatanaSlash", runner, settings.spawnPointKatanaSlash);
+    abilityController.spawnPointRopeHook =
+        &Point(scene, "spawnPointRopeHook", runner, settings.ropeHookSpawnPoint);
+    abilityController.abilityShurikenThrow = &thrower;
+    AbilityController::ropeHookSpawnPosition = settings.ropeHookSpawnPoint;
+    player.abilityController = &abilityController;
+
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.transform.localPosition = {0, StageGenerator::spawnStartY - 0.5f};
+    AddBox(ground, BoxShape{{400, 1}, {0, 0}}, false);
+
+    StageEnemySpawner& spawner = scene.CreateObject("StageEnemySpawner").AddComponent<StageEnemySpawner>();
+    spawner.waves = &content.waves;
+    spawner.enemies = &content.enemies;
+    spawner.spawnPointTransform = &spawnPoint;
+    spawner.garbagePointTransform = &garbagePoint;
+    spawner.playerTransform = &runner;
+
+    StageGenerator& generator = scene.CreateObject("StageGenerator").AddComponent<StageGenerator>();
+    generator.stage = &content.stage;
+    generator.cameraMain = &camera;
+    generator.playerController = &player;
+    generator.stageEnemySpawner = &spawner;
+    generator.ground = &ground;
+}
+
+} // namespace vellomir
