@@ -34,10 +34,15 @@ TEST(HeadlessOptions, RefusesWhatItCannotRead) {
         std::vector<std::string> args;
         const char* errorStart;
     } cases[] = {
-        {{"--seconds"}, "--seconds needs a value"}, {{"--seconds", "-1"}, "--seconds takes"},
-        {{"--seconds", "ten"}, "--seconds takes"},  {{"--fps", "0"}, "--fps takes"},
-        {{"--fps", "inf"}, "--fps takes"},          {{"--now", "yesterday"}, "--now takes"},
-        {{"--seed", "-3"}, "--seed takes"},         {{"--seed", "4294967296"}, "--seed takes"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--seconds", "ten"}, "--seconds takes"},
+        {{"--fps", "0"}, "--fps takes"},
+        {{"--fps", "inf"}, "--fps takes"},
+        {{"--now", "yesterday"}, "--now takes"},
+        {{"--seed", "-3"}, "--seed takes"},
+        {{"--seed", "4294967296"}, "--seed takes"},
+        {{"--save-every", "0"}, "--save-every takes"},
         {{"--turbo"}, "unknown option --turbo"},
     };
     for (const auto& c : cases) {

@@ -22,6 +22,8 @@ const std::string_view kHeadlessUsage =
     "  --now DATETIME        the device clock at the start, local time as\n"
     "                        YYYY-MM-DDTHH:MM:SS[.fffffff] (default: the system clock)\n"
     "  --seed N              seed of the game's random source (default 1)\n"
+    "  --save-every N        also save every N simulated seconds, writing \"saved T\" (T: seconds of\n"
+    "                        active play in that save) to standard error after each one\n"
     "  --no-first-choice     leave the first-start character choice open on a new record\n"
     "  --help                this text\n"
     "\n"
@@ -64,7 +66,7 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
         if (arg == "--no-first-choice") {
             options.noFirstChoice = true;
         } else if (arg == "--data-dir" || arg == "--seconds" || arg == "--fps" || arg == "--now" ||
-                   arg == "--seed") {
+                   arg == "--seed" || arg == "--save-every") {
             if (!hasValue) {
                 return fail(arg + " needs a value");
             }
@@ -78,6 +80,10 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
             } else if (arg == "--fps") {
                 if (!ParseDouble(text, options.fps) || options.fps < 1 || options.fps > 1000) {
                     return fail("--fps takes a frame rate from 1 to 1000, not '" + text + "'");
+                }
+            } else if (arg == "--save-every") {
+                if (!ParseDouble(text, options.saveEvery) || options.saveEvery <= 0) {
+                    return fail("--save-every takes a number of seconds above 0, not '" + text + "'");
                 }
             } else if (arg == "--now") {
                 options.now = DateTime::ParseIso(text);

@@ -22,6 +22,9 @@ struct HeadlessOptions {
     std::optional<DateTime> now;
     /// Seed of the game's one random source.
     std::uint32_t seed = 1;
+    /// Also save every this many simulated seconds (0: only as the game itself does), reporting each
+    /// completed save on standard error; crash tests kill the driver between such saves.
+    double saveEvery = 0.0;
     /// Leave the first-start character choice open on a new record (play never begins).
     bool noFirstChoice = false;
 };

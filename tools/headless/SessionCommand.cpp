@@ -9,7 +9,9 @@
 #include "engine/Random.h"
 #include "progression/BuildingManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -62,7 +64,7 @@ nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed)
 
 } // namespace
 
-int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& /*err*/) {
+int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     HeadlessClock clock(options);
     GameSession session(SetupFor(options));
     Random::InitState(options.seed);
@@ -70,10 +72,16 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
 
     const float frame = static_cast<float>(1.0 / options.fps);
     const auto frames = static_cast<std::int64_t>(std::llround(options.seconds * options.fps));
+    const auto framesPerSave =
+        options.saveEvery > 0 ? std::max<std::int64_t>(1, std::llround(options.saveEvery * options.fps)) : 0;
     std::int64_t played = 0;
     for (; played < frames && !Application::quitRequested; ++played) {
         clock.Advance(frame);
         session.Frame(frame);
+        if (framesPerSave > 0 && (played + 1) % framesPerSave == 0 && Data::data != nullptr &&
+            session.saves().SaveNow()) {
+            err << "saved " << std::setprecision(9) << Data::data->timeActivePlay << std::endl;
+        }
         // A player's first act is the character choice; the driver makes it as soon as it is asked.
         if (!options.noFirstChoice && Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew) {
             StartupButtonSelectCharacter(0, 0);
