@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/Data.h"
+#include "core/HUDEvents.h"
+#include "core/MainController.h"
+#include "core/PlayerEvents.h"
+#include "core/UpgradeEvents.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyFactory.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "progression/EconomySeams.h"
+#include "progression/Upgrade.h"
+#include "runner/PlayerController.h"
+#include "runner/RunContent.h"
+#include "runner/RunScene.h"
+#include "runner/StageEnemySpawner.h"
+#include "support/QuietLog.h"
+
+#include <memory>
+
+namespace vellomir {
+
+/// The run alone in a game scene (event hubs, camera, runner, abilities, stage, spawner), played at
+/// 60 frames a second with boot-up done, a coin worth 1 gold and no waves unless a test asks for them:
+/// a test places the enemies it needs.
+class RunFixture : public QuietLog {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kGround = -2.6f;
+
+    void SetUp() override {
+        QuietLog::SetUp();
+        Data::data = std::make_shared<PlayerData>();
+        Data::data->skinFirstChoiceDoneNew = true;
+        Upgrade::upgrade = Upgrades{};
+        Upgrade::upgrade.coinBaseValue = 1;
+        EconomyOutputs::Reset();
+        runtime.SetSceneBuilder("game", [](Scene& scene) {
+            GameObject& hubs = scene.CreateObject("Event hubs");
+            hubs.AddComponent<PlayerEvents>();
+            hubs.AddComponent<HUDEvents>();
+            hubs.AddComponent<UpgradeEvents>();
+            BuildRunScene(scene, RunContent::Shipped());
+        });
+        runtime.LoadScene("game");
+        MainController::bootupDone = true;
+        MainController::gameMode = MainController::GameMode::normal;
+        MainController::coinValueEffective = 1;
+        StageEnemySpawner::instance->waves = nullptr;
+    }
+    void TearDown() override {
+        MainController::bootupDone = false;
+        MainController::coinValueEffective = 0;
+        Upgrade::upgrade = Upgrades{};
+        EconomyOutputs::Reset();
+        QuietLog::TearDown();
+    }
+
+    PlayerData& Record() { return *Data::data; }
+    PlayerController& Runner() { return *PlayerController::instance; }
+    Scene& Stage() { return runtime.activeScene(); }
+
+    /// An enemy of the shipped templates on the ground at `x`, on the abilities' list.
+    EnemyController& Place(const char* name, float x) {
+        const RunContent& content = RunContent::Shipped();
+        EnemyController& enemy =
+            SpawnEnemy(Stage(), *content.enemies.Find(name), content.enemies, nullptr, {x, kGround});
+        StageEnemySpawner::enemyList.emplace_back(enemy);
+        return enemy;
+    }
+
+    void Play(float seconds) {
+        for (float played = 0; played < seconds; played += kFrame) {
+            runtime.Frame(kFrame);
+        }
+    }
+
+    /// Plays like a player who presses the katana whenever an enemy is in reach, until `until` holds or
+    /// `seconds` have passed.
+    template <class Until> void PlayPressingKatana(float seconds, Until until) {
+        bool inRange = false;
+        const SubscriptionToken token =
+            PlayerEvents::instance->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
+        for (float played = 0; played < seconds && !until(); played += kFrame) {
+            if (inRange) {
+                Runner().ButtonKatanaSlash();
+                inRange = false;
+            }
+            runtime.Frame(kFrame);
+        }
+        PlayerEvents::instance->OnEnemyInRange.Unsubscribe(token);
+    }
+
+    Runtime runtime;
+};
+
+} // namespace vellomir

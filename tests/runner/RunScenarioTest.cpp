@@ -1,0 +1,226 @@
+#include "RunFixture.h"
+#include "abilities/AbilityController.h"
+#include "enemies/Coin.h"
+#include "enemies/Shieldbearer.h"
+#include "enemies/StopPlayerCollider.h"
+#include "engine/Animator.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "runner/RunSeams.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+using RunScenario = RunFixture;
+
+int CountObjects(Runtime& runtime, const std::string& name) {
+    int count = 0;
+    for (const auto& object : runtime.objects()) {
+        count += object->name == name && !object->isDestroying() ? 1 : 0;
+    }
+    return count;
+}
+
+bool Listed(const EnemyController* enemy) {
+    for (const Handle<EnemyController>& listed : StageEnemySpawner::enemyList) {
+        if (listed.Get() == enemy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(RunScenario, TheRunnerRunsAtItsStepAndAPressedSlashCutsDownTheSamuraiAhead) {
+    EnemyController& samurai = Place("samurai", 4);
+    const Handle<EnemyController> target(samurai);
+    Play(0.5f);
+    // Step 1: 5 × 1.05 units a second.
+    EXPECT_NEAR(PlayerController::playerPosition.x, 5.25f * 0.5f, 0.11f);
+
+    PlayPressingKatana(2, [&] { return !target; });
+    ASSERT_FALSE(target) << "the samurai is gone";
+    EXPECT_EQ(Record().samuraiDestroyedLifetime, 1);
+    EXPECT_EQ(Record().katanaSlashEnemiesDestroyedLifetime, 1);
+    EXPECT_EQ(Record().enemiesDestroyedTotalLifetime, 1);
+    // One coin worth 1, no speed-step multiplier before its research.
+    EXPECT_EQ(Record().coinCollectedLifetime, 1);
+    EXPECT_DOUBLE_EQ(Record().gold, 1.0);
+    // The hit raised the step.
+    EXPECT_EQ(PlayerController::speedStepNow, 2);
+    EXPECT_EQ(CountObjects(runtime, "Coin"), 1);
+    EXPECT_TRUE(StageEnemySpawner::enemyList.empty());
+}
+
+TEST_F(RunScenario, AKilledEnemyLeavesTheAbilitiesListAtOnce) {
+    EnemyController& samurai = Place("samurai", 40);
+    ASSERT_TRUE(Listed(&samurai));
+    samurai.TakeDamage(Ability::katanaSlash, false);
+    // Still there until the frame ends, but no ability may aim at it any more.
+    EXPECT_FALSE(samurai.alive);
+    EXPECT_FALSE(Listed(&samurai));
+}
+
+TEST_F(RunScenario, AShieldbearerLosesHisShieldToTheFirstHitAndFallsToTheSecond) {
+    EnemyController& bearer = Place("shieldbearer", 4);
+    const Handle<EnemyController> target(bearer);
+    int hits = 0;
+    PlayerEvents::instance->OnSpeedUp.Subscribe([&hits](int) { ++hits; });
+    PlayPressingKatana(2, [&] { return hits >= 1; });
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(bearer.alive);
+    EXPECT_EQ(bearer.healthNow, 1);
+    EXPECT_FALSE(bearer.stopPlayerCollider->colliderWorking) << "the runner passes him now";
+    EXPECT_TRUE(bearer.shieldBearer->achieveWrongOrderEarnable);
+    EXPECT_EQ(CountObjects(runtime, "Shield"), 1);
+
+    PlayPressingKatana(2, [&] { return !target; });
+    EXPECT_FALSE(target);
+    EXPECT_EQ(Record().shieldbearerDestroyedLifetime, 1);
+}
+
+TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBeHurt) {
+    PlayerController::speedStepMaxEffective = 4;
+    PlayerController::speedStepNow = 3;
+    EnemyController& hound = Place("hellhound", 8);
+    const Handle<EnemyController> target(hound);
+    StopPlayerCollider* blocking = hound.stopPlayerCollider;
+    const Handle<StopPlayerCollider> blockingBox(blocking);
+    int resets = 0;
+    PlayerEvents::instance->OnSpeedReset.Subscribe([&resets](bool full) { resets += full ? 100 : 1; });
+    for (float played = 0; played < 1.5f && resets == 0; played += kFrame) {
+        runtime.Frame(kFrame);
+    }
+    EXPECT_EQ(Runner().animatorTop->currentClip(), "hit");
+    EXPECT_EQ(CountObjects(runtime, "effect/speed-reset/0"), 1);
+    Play(1.0f);
+    EXPECT_EQ(resets, 1);
+    // Deterioration level 0 loses every step.
+    EXPECT_EQ(PlayerController::speedStepNow, 1);
+    EXPECT_FALSE(blockingBox) << "a hellhound is trampled";
+    ASSERT_TRUE(target);
+    hound.TakeDamage(Ability::katanaSlash, false);
+    EXPECT_TRUE(hound.alive) << "an enemy that stopped the runner cannot be hurt";
+}
+
+TEST_F(RunScenario, AtStepOneACollisionShowsNoHitFeedback) {
+    Place("samurai", 3);
+    Play(1.0f);
+    EXPECT_EQ(PlayerController::speedStepNow, 1);
+    EXPECT_NE(Runner().animatorTop->currentClip(), "hit");
+}
+
+TEST_F(RunScenario, ACriticalSlashDoublesTheCoinsTintsTheSlashAndShowsTheSign) {
+    Upgrade::upgrade.criticalChance = 1;
+    Upgrade::upgrade.criticalMultiplier = 2;
+    const Handle<EnemyController> target(Place("spearman", 4));
+    SpriteRenderer* slash = nullptr;
+    PlayPressingKatana(2, [&] {
+        if (GameObject* object = Stage().Find("KatanaSlash")) {
+            slash = object->GetComponent<SpriteRenderer>();
+        }
+        return !target;
+    });
+    ASSERT_FALSE(target);
+    EXPECT_EQ(Record().criticalTimesLifetime, 1);
+    // 16 coins, doubled to 32; a burst of 6 shown, doubled to 12.
+    EXPECT_EQ(Record().coinCollectedLifetime, 32);
+    EXPECT_EQ(CountObjects(runtime, "Coin"), 12);
+    ASSERT_NE(slash, nullptr);
+    EXPECT_FLOAT_EQ(slash->color.g, 0.1f);
+    EXPECT_EQ(CountObjects(runtime, "effect/critical-sign"), 1);
+}
+
+TEST_F(RunScenario, TwoPressesCloseTogetherSlashTwiceOnlyWhenTheFirstLanded) {
+    AbilityController& abilities = *AbilityController::instance;
+    Runner().ButtonKatanaSlash();
+    Play(0.2f);
+    Runner().ButtonKatanaSlash();
+    Play(kFrame);
+    EXPECT_EQ(Record().katanaSlashUsedLifetime, 1) << "a miss waits its whole cooldown";
+
+    Play(0.5f);
+    Place("samurai", PlayerController::playerPosition.x + 1.0f);
+    Place("samurai", PlayerController::playerPosition.x + 40.0f);
+    Runner().ButtonKatanaSlash();
+    Play(0.2f);
+    EXPECT_LE(abilities.katanaSlashCooldownNow, AbilityController::katanaSlashCooldownAfterHit);
+    Runner().ButtonKatanaSlash();
+    Play(kFrame);
+    EXPECT_EQ(Record().katanaSlashUsedLifetime, 3);
+}
+
+TEST_F(RunScenario, ARushCutsThroughAGroupWithoutCooldownAndPaysTheRopeHookBonus) {
+    Upgrade::upgrade.ropeHookGoldMultiplier = 5;
+    for (float x : {3.0f, 5.0f, 7.0f}) {
+        Place("samurai", x);
+    }
+    PlayerEvents::instance->RushFromHook(10);
+    EXPECT_EQ(PlayerController::characterState, CharacterState::rushing);
+    Play(0.2f);
+    EXPECT_GT(Runner().rb->velocity().x, 15.0f);
+    Play(1.0f);
+    EXPECT_EQ(PlayerController::characterState, CharacterState::normal);
+    EXPECT_EQ(Record().samuraiDestroyedLifetime, 3);
+    EXPECT_EQ(Record().ropeHookEnemiesDestroyedLifetime, 3);
+    EXPECT_DOUBLE_EQ(Record().gold, 15.0);
+}
+
+TEST_F(RunScenario, ARushThatMeetsNobodyEndsAfterTenWaitsAndOneThatMayMeetOneEndsAtTheFirstCheckAfterIt) {
+    PlayerEvents::instance->RushFromHook(1);
+    Play(0.95f);
+    EXPECT_EQ(PlayerController::characterState, CharacterState::rushing);
+    Play(0.1f);
+    EXPECT_EQ(PlayerController::characterState, CharacterState::normal);
+
+    Place("samurai", PlayerController::playerPosition.x + 2.5f);
+    PlayerEvents::instance->RushFromHook(1);
+    PlayerEvents::instance->RushFromHook(1); // ignored: already rushing
+    Play(0.3f);
+    EXPECT_EQ(PlayerController::characterState, CharacterState::normal);
+    EXPECT_GE(PlayerController::enemiesDestroyedInRush, 1);
+}
+
+TEST_F(RunScenario, AVortexKillKeepsTheRopeHookBonusForTheNextKill) {
+    Upgrade::upgrade.shurikenVortexMultiplier = 5;
+    Upgrade::upgrade.ropeHookGoldMultiplier = 3;
+    Runner().nextCoinIncomeMultiplyByRopeHook = true;
+    Place("samurai", 30).TakeDamage(Ability::shurikenVortex, false);
+    EXPECT_DOUBLE_EQ(Record().gold, 5.0);
+    EXPECT_TRUE(Runner().nextCoinIncomeMultiplyByRopeHook);
+    Place("samurai", 31).TakeDamage(Ability::katanaSlash, false);
+    EXPECT_DOUBLE_EQ(Record().gold, 8.0);
+    EXPECT_FALSE(Runner().nextCoinIncomeMultiplyByRopeHook);
+    EXPECT_EQ(Record().shurikenVortexEnemiesDestroyedLifetime, 1);
+    EXPECT_EQ(Record().ropeHookEnemiesDestroyedLifetime, 1);
+    EXPECT_EQ(Record().katanaSlashEnemiesDestroyedLifetime, 0);
+}
+
+TEST_F(RunScenario, WithTheStepMultiplierAKillPaysByTheStep) {
+    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
+    PlayerController::speedStepMaxEffective = 8;
+    PlayerController::speedStepNow = 3;
+    Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
+    EXPECT_DOUBLE_EQ(Record().gold, 3.0);
+}
+
+TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
+    MainController::gameMode = MainController::GameMode::challenge;
+    RunInputs::challengeGoldEnabled = true;
+    RunInputs::challengeSpeedStepMaxEffectiveSave = 6;
+    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
+    Upgrade::upgrade.challengesGoldMultiplier = 2;
+    PlayerController::speedStepNow = 2;
+    Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
+    PlayerEvents::instance->SpeedUp(1);
+    PlayerEvents::instance->SpeedReset(false);
+    EXPECT_EQ(PlayerController::speedStepNow, 2);
+    EXPECT_DOUBLE_EQ(Record().gold, 0.0);
+    EXPECT_EQ(RunOutputs::enemiesDestryed, 1);
+    EXPECT_DOUBLE_EQ(RunOutputs::goldGotInChallenge, 12.0);
+    EXPECT_EQ(CountObjects(runtime, "Coin"), 0) << "no coin burst in a challenge";
+}
+
+} // namespace
+} // namespace vellomir
