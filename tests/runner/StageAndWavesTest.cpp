@@ -1,0 +1,183 @@
+#include "RunFixture.h"
+#include "engine/Camera.h"
+#include "runner/EnemyWaveCatalogue.h"
+#include "runner/SectionEnd.h"
+#include "runner/StageConfigurationTileset.h"
+#include "runner/StageGenerator.h"
+#include "runner/StageWeather.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace vellomir {
+namespace {
+
+class StageAndWaves : public RunFixture {
+protected:
+    StageGenerator& Generator() { return *StageGenerator::instance; }
+    StageEnemySpawner& Spawner() { return *StageEnemySpawner::instance; }
+    void WavesOn() { Spawner().waves = &RunContent::Shipped().waves; }
+
+    template <class T> std::vector<T*> Live() {
+        std::vector<T*> found;
+        for (const auto& object : runtime.objects()) {
+            if (!object->isDestroying()) {
+                if (T* component = object->GetComponent<T>()) {
+                    found.push_back(component);
+                }
+            }
+        }
+        return found;
+    }
+    float CameraX() { return Camera::main()->transform().position().x; }
+};
+
+TEST_F(StageAndWaves, GroundIsAlwaysLaidAheadOfTheCameraAndTakenAwayBehindIt) {
+    for (int second = 0; second < 40; ++second) {
+        Play(1.0f);
+        EXPECT_GE(Generator().lastEndPosition.x - CameraX(), StageGenerator::distanceToSpawnLevelPart - 0.5f);
+        for (SectionStage* section : Live<SectionStage>()) {
+            // Nothing lingers more than one section past the clean-up line.
+            EXPECT_GT(section->EndPosition().x,
+                      CameraX() - StageGenerator::distanceToSpawnLevelPart / 1.5f - 26.0f);
+        }
+    }
+    EXPECT_GT(PlayerController::playerPosition.x, 200.0f);
+    EXPECT_LE(Live<SectionStage>().size(), 6u);
+}
+
+TEST_F(StageAndWaves, AfterTenMinutesTheNextZoneFadesInOverNineSeconds) {
+    Record().achZoneAscension.assign(RunContent::Shipped().stage.zones.size(), false);
+    Record().achZoneAscension[3] = true;
+    Record().zoneTimerNow = 599.9f;
+    Play(0.2f);
+    EXPECT_EQ(Record().zoneActiveAndHistory.front(), 1);
+    EXPECT_EQ(StageGenerator::achZoneVisitContin, 1);
+    EXPECT_EQ(std::count(Record().achZoneAscension.begin(), Record().achZoneAscension.end(), true), 0)
+        << "leaving a zone without ascending in it breaks the streak";
+    EXPECT_EQ(Live<StageConfigurationTileset>().size(), 2u);
+    Play(4.5f);
+    EXPECT_NEAR(Generator().activeZoneNow.Get()->fade.alpha, 0.5f, 0.05f);
+    Play(5.0f);
+    ASSERT_EQ(Live<StageConfigurationTileset>().size(), 1u);
+    EXPECT_EQ(Live<StageConfigurationTileset>()[0]->zone->name, RunContent::Shipped().stage.zones[1].name);
+}
+
+TEST_F(StageAndWaves, AStoredZoneBeyondTheCatalogueBecomesTheFirstAndAStartLeavesAMinute) {
+    Record().zoneActiveAndHistory.front() = 99;
+    Record().zoneTimerNow = 590;
+    Generator().NewZone(false);
+    EXPECT_EQ(Record().zoneActiveAndHistory.front(), 0);
+    EXPECT_FLOAT_EQ(Record().zoneTimerNow, 540.0f);
+}
+
+TEST_F(StageAndWaves, SwitchingTheWeatherOffWithNoOverlayDoesNothing) {
+    Generator().ChangeWeather(false, true);
+    EXPECT_FALSE(StageGenerator::weatherIsActive);
+    Play(0.1f);
+    EXPECT_TRUE(Live<StageWeather>().empty());
+}
+
+TEST_F(StageAndWaves, AHolidaySpellRunningAtStartShowsAtOnceAndEndsWithAFade) {
+    EconomyInputs::christmasActive = true;
+    EconomyInputs::springFestivalActive = true;
+    Record().weatherTimerNow = 1.0f;
+    Generator().HolidayWeatherCheck(true);
+    ASSERT_EQ(Live<StageWeather>().size(), 1u);
+    StageWeather& weather = *Live<StageWeather>()[0];
+    EXPECT_EQ(weather.fade.alpha, 1.0f);
+    EXPECT_EQ(weather.weather, &RunContent::Shipped().stage.snowStorm) << "both holidays: the snow storm";
+    Play(1.5f);
+    EXPECT_FALSE(StageGenerator::weatherIsActive);
+    // The spell ended a second in; its pause has run half a second since.
+    EXPECT_NEAR(Record().weatherCooldownNow, 269.5f, 0.05f);
+    EXPECT_FLOAT_EQ(Record().weatherTimerNow, 90.0f);
+    Play(10.0f);
+    EXPECT_TRUE(Live<StageWeather>().empty());
+}
+
+TEST_F(StageAndWaves, ABrandNewSaveMeetsTheTutorialWaveFirstUnthinnedAndOffTheAbilitiesList) {
+    ASSERT_EQ(StageEnemySpawner::spawningMode, SpawningMode::tutorialWave);
+    WavesOn();
+    Play(kFrame);
+    EXPECT_EQ(StageEnemySpawner::spawningMode, SpawningMode::normal);
+    ASSERT_EQ(Live<SectionEnemy>().size(), 1u);
+    EXPECT_EQ(Live<SectionEnemy>()[0]->gameObject().name, "SectionEnemy tutorial");
+    EXPECT_EQ(Live<EnemyController>().size(), RunContent::Shipped().waves.tutorialWave[0].enemies.size());
+    EXPECT_TRUE(StageEnemySpawner::enemyList.empty());
+}
+
+TEST_F(StageAndWaves, TheSamuraiHordeMarchesInWithoutGaps) {
+    StageEnemySpawner::spawningMode = SpawningMode::samuraiHorde;
+    StageEnemySpawner::samuraiFrenzyStarted = true;
+    EconomyOutputs::enemyWaveDensityEffective = 1.0f;
+    WavesOn();
+    Play(20.0f);
+    std::vector<SectionEnemy*> sections = Live<SectionEnemy>();
+    ASSERT_GE(sections.size(), 2u);
+    std::sort(sections.begin(), sections.end(), [](SectionEnemy* a, SectionEnemy* b) {
+        return a->transform().position().x < b->transform().position().x;
+    });
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        EXPECT_EQ(sections[i]->gameObject().name.rfind("SectionEnemy horde-", 0), 0u);
+        // Each starts where the spawn point stood when the last one ended: within one frame's run.
+        EXPECT_NEAR(sections[i]->transform().position().x, sections[i - 1]->EndPosition().x, 0.2f);
+    }
+}
+
+TEST_F(StageAndWaves, NormalWavesComeWithGapsThinnedToTheDensityAndGoWhenFarBehind) {
+    StageEnemySpawner::spawningMode = SpawningMode::normal;
+    EconomyOutputs::enemyWaveDensityEffective = 0.2f;
+    EconomyOutputs::distanceToSpawnNextClusterNormal = 35.0f;
+    WavesOn();
+    std::set<std::string> seen;
+    for (int second = 0; second < 120; ++second) {
+        Play(1.0f);
+        for (SectionEnemy* section : Live<SectionEnemy>()) {
+            seen.insert(section->gameObject().name);
+            // Every thinned section keeps at least one enemy; at density 0.2 rarely more than two.
+            EXPECT_GE(section->gameObject().children().size(), 2u);
+        }
+        for (const Handle<EnemyController>& listed : StageEnemySpawner::enemyList) {
+            EXPECT_TRUE(listed.Get() != nullptr && listed.Get()->alive);
+        }
+    }
+    // Only tier 0 without research.
+    for (const std::string& name : seen) {
+        EXPECT_EQ(name.rfind("SectionEnemy samurai-", 0), 0u) << name;
+    }
+    EXPECT_GE(seen.size(), 3u);
+    EXPECT_LE(Live<SectionEnemy>().size(), 3u);
+}
+
+TEST_F(StageAndWaves, EachUnlockedTierDisplacesMostOfTheOlderSections) {
+    WavesOn();
+    EconomyOutputs::tierEnemiesUnlocked = 3;
+    const EnemyWaveCatalogue& waves = RunContent::Shipped().waves;
+    for (int draw = 0; draw < 10; ++draw) {
+        Spawner().CheckEnemyTierList();
+        const std::vector<const EnemySectionTemplate*>& pool = Spawner().enemySectionsUsed;
+        // 6 of tier 0 → 2 + 4 of tier 1 → 2 + 4 of tier 2 → 2 + 4 of tier 3.
+        ASSERT_EQ(pool.size(), 6u);
+        for (const EnemySectionTemplate& newest : waves.tiers[3]) {
+            EXPECT_NE(std::find(pool.begin(), pool.end(), &newest), pool.end());
+        }
+    }
+}
+
+TEST_F(StageAndWaves, WhileTheVortexRunsNoSectionIsRemoved) {
+    StageEnemySpawner::spawningMode = SpawningMode::normal;
+    EconomyOutputs::enemyWaveDensityEffective = 1.0f;
+    EconomyOutputs::distanceToSpawnNextClusterNormal = 5.0f;
+    WavesOn();
+    PlayerEvents::instance->PlayerStateChange(CharacterState::shurikenVortex);
+    Play(20.0f);
+    const std::size_t kept = Live<SectionEnemy>().size();
+    EXPECT_GE(kept, 8u);
+    PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
+    Play(5.0f);
+    EXPECT_LT(Live<SectionEnemy>().size(), kept);
+}
+
+} // namespace
+} // namespace vellomir
