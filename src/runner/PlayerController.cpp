@@ -395,6 +395,7 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
     }
 
     data->GoldIncrease(income);
+    RunOutputs::goldFromKills += income;
     if (RunHooks::newIncome) {
         RunHooks::newIncome(income);
     }

@@ -30,6 +30,7 @@ void RunOutputs::Reset() {
     enemiesDestryed = 0;
     goldGotInChallenge = 0;
     achShieldbearerReversedEarned = false;
+    goldFromKills = 0;
 }
 
 void RunHooks::PlaySound(std::string_view sound) {

@@ -40,6 +40,8 @@ struct RunOutputs {
     static inline int enemiesDestryed = 0;
     static inline double goldGotInChallenge = 0;
     static inline bool achShieldbearerReversedEarned = false;
+    /// Gold the kills paid out since the game started (a run statistic for the headless summary).
+    static inline double goldFromKills = 0;
 
     static void Reset();
 };

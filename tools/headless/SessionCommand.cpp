@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "headless/RunPlay.h"
 #include "progression/BuildingManager.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ GameSessionSetup SetupFor(const HeadlessOptions& options) {
     return setup;
 }
 
-nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed) {
+nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed, const RunPlay& run) {
     const PlayerData& data = *Data::data;
     nlohmann::ordered_json summary;
     summary["secondsSimulated"] = secondsPlayed;
@@ -59,6 +60,7 @@ nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed)
     summary["bootupDone"] = MainController::bootupDone;
     summary["saveCounter"] = data.saveCounter;
     summary["saved"] = session.lastQuitSaved();
+    summary["run"] = run.Summary();
     return summary;
 }
 
@@ -75,9 +77,12 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
     const auto framesPerSave =
         options.saveEvery > 0 ? std::max<std::int64_t>(1, std::llround(options.saveEvery * options.fps)) : 0;
     std::int64_t played = 0;
+    RunPlay run;
     for (; played < frames && !Application::quitRequested; ++played) {
         clock.Advance(frame);
+        run.BeforeFrame();
         session.Frame(frame);
+        run.AfterFrame();
         if (framesPerSave > 0 && (played + 1) % framesPerSave == 0 && Data::data != nullptr &&
             session.saves().SaveNow()) {
             err << "saved " << std::setprecision(9) << Data::data->timeActivePlay << std::endl;
@@ -88,7 +93,7 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
         }
     }
     session.ApplicationQuit();
-    out << Summary(session, static_cast<double>(played) / options.fps).dump() << '\n';
+    out << Summary(session, static_cast<double>(played) / options.fps, run).dump() << '\n';
     return session.lastQuitSaved() ? 0 : 1;
 }
 
