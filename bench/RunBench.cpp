@@ -1,0 +1,129 @@
+#include "core/Data.h"
+#include "core/GameSession.h"
+#include "core/HUDEvents.h"
+#include "core/MainController.h"
+#include "core/PlayerEvents.h"
+#include "core/UpgradeEvents.h"
+#include "customization/FirstCharacterChoice.h"
+#include "engine/Clock.h"
+#include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "platform/MemoryStoredPreferences.h"
+#include "progression/EconomySeams.h"
+#include "progression/Upgrade.h"
+#include "runner/PlayerController.h"
+#include "runner/RunContent.h"
+#include "runner/RunScene.h"
+#include "runner/StageEnemySpawner.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace vellomir {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One drawn frame of a busy stage (its fixed steps, physics and trigger calls included): every tier
+// open, full waves a short gap apart, the runner at a high step slashing every enemy in reach, coins
+// bursting, after-images fading.
+void BM_RunFramePopulatedStage(benchmark::State& state) {
+    ErrorLog::SetEcho(false);
+    Data::data = std::make_shared<PlayerData>();
+    Data::data->skinFirstChoiceDoneNew = true;
+    Data::data->ascendedTimesLifetime = 1;
+    Upgrade::upgrade = Upgrades{};
+    Upgrade::upgrade.coinBaseValue = 1;
+    Upgrade::upgrade.coinChanceForDiamondEffective = 0.05f;
+    EconomyOutputs::tierEnemiesUnlocked = 3;
+    EconomyOutputs::enemyWaveDensityEffective = 1.0f;
+    EconomyOutputs::distanceToSpawnNextClusterNormal = 15.0f;
+    {
+        Runtime runtime;
+        runtime.SetSceneBuilder("game", [](Scene& scene) {
+            GameObject& hubs = scene.CreateObject("Event hubs");
+            hubs.AddComponent<PlayerEvents>();
+            hubs.AddComponent<HUDEvents>();
+            hubs.AddComponent<UpgradeEvents>();
+            BuildRunScene(scene, RunContent::Shipped());
+        });
+        runtime.LoadScene("game");
+        MainController::bootupDone = true;
+        MainController::coinValueEffective = 1;
+        PlayerController::speedStepMaxEffective = 12;
+        PlayerController::speedStepNow = 12;
+        bool inRange = false;
+        PlayerEvents::instance->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
+        auto frame = [&] {
+            if (inRange) {
+                PlayerController::instance->ButtonKatanaSlash();
+                inRange = false;
+            }
+            runtime.Frame(kFrame);
+        };
+        for (int i = 0; i < 60 * 20; ++i) {
+            frame();
+        }
+        for (auto _ : state) {
+            frame();
+        }
+        state.counters["objects"] = static_cast<double>(runtime.objects().size());
+        state.counters["enemiesListed"] = static_cast<double>(StageEnemySpawner::enemyList.size());
+    }
+    MainController::bootupDone = false;
+    EconomyOutputs::Reset();
+    Upgrade::upgrade = Upgrades{};
+    Data::data.reset();
+}
+BENCHMARK(BM_RunFramePopulatedStage)->Unit(benchmark::kMicrosecond);
+
+// A whole game session as the headless driver plays it, from the start scene on: how many seconds of
+// play one second of the machine simulates.
+void BM_HeadlessRunSimulatedSeconds(benchmark::State& state) {
+    ErrorLog::SetEcho(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vellomir-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path folder = pattern;
+    ManualClock clock{DateTime::FromCivil(2026, 6, 1, 12, 0, 0)};
+    Clock::SetDevice(&clock);
+    {
+        MemoryStoredPreferences preferences;
+        GameSession session(GameSessionSetup{folder, VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences});
+        session.Start();
+        bool inRange = false;
+        PlayerEvents* listened = nullptr;
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            if (PlayerEvents::instance != nullptr && PlayerEvents::instance != listened) {
+                listened = PlayerEvents::instance;
+                listened->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
+            }
+            if (Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew) {
+                StartupButtonSelectCharacter(0, 0);
+            }
+            if (inRange && PlayerController::instance != nullptr) {
+                PlayerController::instance->ButtonKatanaSlash();
+                inRange = false;
+            }
+            clock.AdvanceSeconds(kFrame);
+            session.Frame(kFrame);
+            ++frames;
+        }
+        state.counters["simulatedSecondsPerSecond"] =
+            benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
+    }
+    Clock::SetDevice(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_HeadlessRunSimulatedSeconds)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vellomir
