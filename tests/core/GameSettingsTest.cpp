@@ -1,14 +1,14 @@
 #include "core/GameSettings.h"
 
 #include "engine/ErrorLog.h"
-#include "support/QuietLogTest.h"
+#include "support/QuietLog.h"
 
 #include <gtest/gtest.h>
 
 namespace vellomir {
 namespace {
 
-using GameSettingsTest = QuietLogTest;
+using GameSettingsTest = QuietLog;
 
 TEST_F(GameSettingsTest, TheShippedFileIsComplete) {
     const GameSettings settings = GameSettings::LoadFile(GameSettings::DefaultFile());

@@ -2,22 +2,22 @@
 #include "core/RecordFill.h"
 #include "core/StoredRecordKeys.h"
 #include "engine/Clock.h"
-#include "support/QuietLogTest.h"
+#include "support/QuietLog.h"
 
 #include <gtest/gtest.h>
 
 namespace vellomir {
 namespace {
 
-class PlayerDataJsonTest : public QuietLogTest {
+class PlayerDataJsonTest : public QuietLog {
 protected:
     void SetUp() override {
-        QuietLogTest::SetUp();
+        QuietLog::SetUp();
         Clock::SetDevice(&clock);
     }
     void TearDown() override {
         Clock::SetDevice(nullptr);
-        QuietLogTest::TearDown();
+        QuietLog::TearDown();
     }
 
     /// The stored form of a new record with one member replaced (or removed, for a discarded value).

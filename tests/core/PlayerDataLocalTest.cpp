@@ -4,18 +4,18 @@
 #include "core/RecordFill.h"
 #include "core/StoredRecordKeys.h"
 #include "platform/MemoryStoredPreferences.h"
-#include "support/QuietLogTest.h"
+#include "support/QuietLog.h"
 
 #include <gtest/gtest.h>
 
 namespace vellomir {
 namespace {
 
-class PlayerDataLocalTest : public QuietLogTest {
+class PlayerDataLocalTest : public QuietLog {
 protected:
     void TearDown() override {
         DataLocal::dataLocal = PlayerDataLocal{};
-        QuietLogTest::TearDown();
+        QuietLog::TearDown();
     }
     MemoryStoredPreferences preferences;
 };

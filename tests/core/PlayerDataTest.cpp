@@ -5,7 +5,7 @@
 #include "core/HUDEvents.h"
 #include "engine/Clock.h"
 #include "persistence/AccountCipher.h"
-#include "support/QuietLogTest.h"
+#include "support/QuietLog.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -15,17 +15,17 @@ namespace {
 
 const DateTime kNow = DateTime::FromCivil(2026, 5, 1, 8, 0, 0);
 
-class PlayerDataTest : public QuietLogTest {
+class PlayerDataTest : public QuietLog {
 protected:
     void SetUp() override {
-        QuietLogTest::SetUp();
+        QuietLog::SetUp();
         Clock::SetDevice(&clock);
         DataLocal::dataLocal = PlayerDataLocal{};
     }
     void TearDown() override {
         Clock::SetDevice(nullptr);
         DataLocal::dataLocal = PlayerDataLocal{};
-        QuietLogTest::TearDown();
+        QuietLog::TearDown();
     }
     ManualClock clock{kNow};
 };

@@ -1,7 +1,7 @@
 #include "persistence/AccountCipher.h"
 
 #include "engine/ErrorLog.h"
-#include "support/QuietLogTest.h"
+#include "support/QuietLog.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ constexpr std::string_view kPassPhrase = "Pa55word";
 constexpr std::string_view kKnownClearText = "Vellomir \xc3\xb6 \xe2\x82\xac\xf0\x9f\x98\x80";
 constexpr std::string_view kKnownCipherText = "VJu/ezHLMkpnNyvWRFblq8kQP3mdbbfm4BaZaiulaQQ=";
 
-using AccountCipherTest = QuietLogTest;
+using AccountCipherTest = QuietLog;
 
 TEST_F(AccountCipherTest, MatchesTheCipherTextMadeOutsideTheGame) {
     EXPECT_EQ(AccountCipher::Encrypt(kKnownClearText, kPassPhrase, kSalt), kKnownCipherText);
