@@ -136,3 +136,27 @@ TEST(EconomyScript, UnknownLineIsNamedAndStopsTheScript) {
 
 } // namespace
 } // namespace vellomir
+
+namespace vellomir {
+namespace {
+
+TEST(EconomyScript, AutoplayEarnsFromKillsAndBuysBuildingsAndResearch) {
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunEconomyScript("autoplay 0 0\nreport\nautoplay 300 0.5\nreport\n", out, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string before;
+    std::string after;
+    std::getline(lines, before);
+    std::getline(lines, after);
+    const nlohmann::json start = nlohmann::json::parse(before);
+    const nlohmann::json fiveMinutes = nlohmann::json::parse(after);
+    EXPECT_EQ(start["buildingsTotal"], 0);
+    EXPECT_EQ(fiveMinutes["playSeconds"], 300.0);
+    EXPECT_GT(fiveMinutes["buildingsTotal"].get<int>(), 0);
+    EXPECT_GT(fiveMinutes["upgradesBought"].get<int>(), 0);
+    EXPECT_GT(fiveMinutes["gpsRaw"].get<double>(), 0.0);
+}
+
+} // namespace
+} // namespace vellomir

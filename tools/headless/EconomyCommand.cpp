@@ -3,6 +3,7 @@
 #include "core/AssetFile.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
+#include "core/MainController.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Runtime.h"
 #include "progression/Building.h"
@@ -12,6 +13,7 @@
 #include "progression/UpgradeButton.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
+#include "runner/PlayerController.h"
 #include "ui/UIButtonBuyQuantity.h"
 
 #include <charconv>
@@ -28,6 +30,10 @@ namespace {
 
 constexpr int kBadScript = 2;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kLongFrameSeconds = 1.0f / 3.0f;
+// The autoplayer's habits: purchases per check-in, and how many building levels a research step may cost.
+constexpr int kPurchasesPerCheck = 200;
+constexpr double kResearchWorthLevels = 20.0;
 
 std::optional<double> Number(const std::string& word) {
     double value = 0;
@@ -96,15 +102,31 @@ public:
         for (double played = 0; played < seconds; played += kFrameSeconds) {
             runtime_.Frame(kFrameSeconds);
         }
+        playSeconds_ += seconds;
+    }
+
+    /// A player who lets the ninja run and checks in every second: the kills pay their coins, and the
+    /// player buys what pays best. Frames are a third of a second, the longest the engine counts.
+    void Autoplay(double seconds, double killsPerSecond) {
+        for (double played = 0; played < seconds; played += 1.0) {
+            for (int frame = 0; frame < 3; ++frame) {
+                runtime_.Frame(kLongFrameSeconds);
+            }
+            record().GoldIncrease(killsPerSecond * KillGold());
+            BuyWhatPaysBest();
+        }
+        playSeconds_ += seconds;
     }
 
     nlohmann::ordered_json Report() {
         const PlayerData& data = record();
         nlohmann::ordered_json report;
+        report["playSeconds"] = playSeconds_;
         report["gold"] = data.GoldNow();
         report["gpsRaw"] = data.gpsRaw;
         report["gpsFull"] = data.gpsFull;
         report["moneyPerSecond"] = BuildingManager::moneyPerSecond;
+        report["coinValue"] = MainController::coinValueEffective;
         report["buyQuantity"] = VocabularyName(UIButtonBuyQuantity::buyQuantity);
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (int id = 0; id < BuildingManager::buildingCount; ++id) {
@@ -127,18 +149,79 @@ public:
         report["gpsMod"] = Upgrade::upgrade.gpsMod;
         report["upgradesBought"] = UpgradeManager::upgradesBought;
         int unlocked = 0;
+        int highestUnlocked = -1;
         nlohmann::ordered_json stepsToUnlock = nlohmann::ordered_json::array();
         for (const auto& tier : upgrades_->tiers) {
             unlocked += tier->tierUnlocked ? 1 : 0;
+            highestUnlocked = tier->tierUnlocked ? tier->tier : highestUnlocked;
             stepsToUnlock.push_back(tier->stepsToUnlock);
         }
         report["tiersUnlocked"] = unlocked;
+        report["highestTierUnlocked"] = highestUnlocked;
         report["tiersComplete"] = UpgradeManager::tiersComplete;
         report["stepsToUnlock"] = stepsToUnlock;
         return report;
     }
 
 private:
+    // One kill: its coins at the coin value, times the top speed step once the steps pay coins.
+    static double KillGold() {
+        const Upgrades& modifiers = Upgrade::upgrade;
+        const double coins = 1.0 + modifiers.coinExtraDropChance + modifiers.enemySamuraiExtraCoinDropped;
+        const double speed =
+            modifiers.speedStepCoinMultiplierUnlocked ? PlayerController::speedStepMaxEffective : 1;
+        return coins * speed * MainController::coinValueEffective;
+    }
+
+    // Research is bought while it costs less than a few building levels (a multiplier beats one more
+    // level); otherwise the building level that earns its price back soonest.
+    void BuyWhatPaysBest() {
+        for (int purchase = 0; purchase < kPurchasesPerCheck; ++purchase) {
+            const double gold = record().GoldNow();
+            UpgradeButton* research = CheapestResearch();
+            int building = -1;
+            double buildingPrice = 0.0;
+            double bestPayback = 0.0;
+            for (int id = 0; id < BuildingManager::buildingCount; ++id) {
+                if (!record().buildingDiscovered[static_cast<std::size_t>(id)]) {
+                    continue;
+                }
+                const double price = buildings_->ReturnBuildingCost(id, 0);
+                const double income = buildings_->CalculateIncome(id, false, true);
+                const double payback = income > 0 ? price / income : price;
+                if (building < 0 || payback < bestPayback) {
+                    building = id;
+                    buildingPrice = price;
+                    bestPayback = payback;
+                }
+            }
+            if (research != nullptr && research->price <= gold &&
+                (building < 0 || research->price <= kResearchWorthLevels * buildingPrice)) {
+                research->ButtonBuyUpgrade();
+            } else if (building >= 0 && buildingPrice <= gold) {
+                buildings_->CheckQuantityMultiplier();
+                Row(building)->ButtonBuy();
+            } else {
+                return;
+            }
+        }
+    }
+
+    UpgradeButton* CheapestResearch() {
+        UpgradeButton* cheapest = nullptr;
+        for (const auto& tier : upgrades_->tiers) {
+            if (!tier->tierUnlocked || tier->tierComplete) {
+                continue;
+            }
+            for (const auto& upgrade : tier->upgrades) {
+                if (!upgrade->upgradeDone && (cheapest == nullptr || upgrade->GetPrice() < cheapest->price)) {
+                    cheapest = upgrade.get();
+                }
+            }
+        }
+        return cheapest;
+    }
+
     void Build(Scene& scene) {
         const EconomyScene economy = EconomyScene::Build(scene);
         upgrades_ = economy.upgrades;
@@ -150,6 +233,7 @@ private:
     Runtime runtime_;
     UpgradeManager* upgrades_ = nullptr;
     BuildingManager* buildings_ = nullptr;
+    double playSeconds_ = 0.0;
 };
 
 // Runs one script line; false (with the reason in `problem`) when it cannot be understood.
@@ -178,6 +262,9 @@ bool RunLine(EconomySession& session, const std::vector<std::string>& words, std
         session.Tier(*Whole(words[1]))->ButtonBuyAll();
     } else if (action == "play" && words.size() == 2 && Number(words[1]) && *Number(words[1]) >= 0) {
         session.Play(*Number(words[1]));
+    } else if (action == "autoplay" && words.size() == 3 && Number(words[1]) && Number(words[2]) &&
+               *Number(words[1]) >= 0 && *Number(words[2]) >= 0) {
+        session.Autoplay(*Number(words[1]), *Number(words[2]));
     } else if (action == "report" && words.size() == 1) {
         out << session.Report().dump() << "\n";
     } else {

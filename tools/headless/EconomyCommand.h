@@ -18,6 +18,8 @@ inline constexpr std::string_view kEconomyCommandUsage =
     "      buy-upgrade TIER INDEX presses a research button\n"
     "      buy-all TIER           presses a tier's buy-all button\n"
     "      play SECONDS           plays on at 60 frames per second (building income flows)\n"
+    "      autoplay SECONDS KILLS plays on as a player who checks in every second: KILLS kills a\n"
+    "                             second pay their coins, and what pays back soonest is bought\n"
     "      report                 prints gold, gpsRaw, gpsFull, the building levels, milestones,\n"
     "                             quotes and prices, and the research state\n"
     "    Exits 2 when a line cannot be understood, naming it.\n";

@@ -10,6 +10,7 @@ The intended pacing it aims for is written down in docs/pacing.md.
 """
 
 import json
+import math
 import pathlib
 
 # Short names for the bonus vocabulary: (upgradeType, sub-type field, sub-type).
@@ -53,11 +54,11 @@ def coin_value(title, x, steps, growth=1.7):
     return up(title, COIN, "CoinBaseValue", x, steps, growth, visual_ending="%")
 
 
-def tier(notation, power, leeway, upgrades, enemy=None):
-    """A tier: prices start at 10^`notation` and grow by `power` from one upgrade to the next; it opens
-    `leeway` steps before every step of the earlier tiers is bought (from the first ascension on, and
-    always from tier 2 on)."""
-    entry = {"basePriceNotation": notation, "pricePowerBy": power, "leevayToUnlockPoints": leeway, "upgrades": upgrades}
+def tier(power, leeway, upgrades, enemy=None):
+    """A tier: prices grow by `power` from one upgrade to the next (they start at 10 to the tier's price
+    exponent, see `assign_notations`); it opens `leeway` steps before every step of the earlier tiers is
+    bought (from the first ascension on, and always from tier 2 on)."""
+    entry = {"pricePowerBy": power, "leevayToUnlockPoints": leeway, "upgrades": upgrades}
     if enemy:
         entry["enemyType"] = enemy
     return entry
@@ -65,7 +66,7 @@ def tier(notation, power, leeway, upgrades, enemy=None):
 
 TIERS = [
     # 0 — the first minutes: the ninja learns to run faster with every hit, and the farms pay more.
-    tier(1, 1.5, 0, [
+    tier(1.5, 0, [
         up("Swift feet", SPEED, "SpeedStepUnlocked", price=10, permanent=True),
         up("Well-fed farmers", GPS, "GpsMod", 0.5, 2, 3.0, price=25, visual_ending="%"),
         up("Heavier purses", COIN, "CoinBaseValue", 0.5, 2, 3.0, price=40, visual_ending="%"),
@@ -73,16 +74,16 @@ TIERS = [
         up("Crop rotation", GPS, "GpsMod", 1.0, 1, price=300, visual_ending="%"),
     ]),
     # 1 — coins follow the income, and a fast run pays: the two ideas the whole game rests on.
-    tier(2, 1.4, 2, [
-        up("Merchant's eye", COIN, "CoinValueGpsValuePercent", 0.05, 1, price=500, visual_ending="%"),
+    tier(1.4, 2, [
+        up("Merchant's eye", COIN, "CoinValueGpsValuePercent", 0.04, 1, price=500, visual_ending="%"),
         up("Momentum", SPEED, "SpeedStepCoinMultiplierUnlocked", price=900, permanent=True),
         income("Irrigation", 0.5, 3),
         up("Longer blade", SLASH, "KatanaSlashSlashRangeLevel", price=2500),
         up("Crowded roads", ENEMY, "EnemyWaveDensityLevel", price=4000),
-        coin_value("Gilded coins", 0.5, 2),
+        coin_value("Gilded coins", 0.25, 2),
     ]),
     # 2 — spearmen join the samurai; the first achievements count.
-    tier(3, 1.45, 2, [
+    tier(1.45, 2, [
         up("Trophy wall", ELIXIR, "AchievementsUnlocked", permanent=True),
         up("Spearmen's pay", ENEMY, "EnemySpearmanExtraCoinDropped", 2, 3, 1.8),
         income("Sawmills", 0.5, 3),
@@ -91,16 +92,16 @@ TIERS = [
         up("Night watch", GPS, "AwayIncomePercentBonus", 0.25, 2, 2.0, visual_ending="%"),
     ], enemy="spearman"),
     # 3 — fireflies appear and can be cut down for coin showers.
-    tier(4, 1.45, 3, [
+    tier(1.45, 3, [
         up("Lanterns in the dusk", FIREFLY, "FireflyUnlocked", permanent=True),
         up("Glittering swarm", EVENT, "EventCoinDropMultiplier", 0.5, 2, 2.0, visual_ending="%"),
         income("Deep shafts", 0.5, 3),
-        coin_value("Minted silver", 0.5, 3),
+        coin_value("Minted silver", 0.25, 2),
         up("Busy roads", ENEMY, "EnemySpawnRateLevel"),
         up("Guild of builders", BUILDING, "BuildingGpsForEveryBuildingLevelMultiplier", 0.002, 2, 2.2, visual_ending="%"),
     ]),
     # 4 — the shuriken vortex: the first ability.
-    tier(5, 1.45, 3, [
+    tier(1.45, 3, [
         up("Storm of steel", VORTEX, "ShurikenVortexUnlocked", permanent=True),
         up("Lucky strikes", COIN, "CoinExtraDropChance", 0.25, 2, 2.0),
         income("Ale and song", 0.5, 4),
@@ -109,16 +110,16 @@ TIERS = [
         up("Faster feet", SPEED, "SpeedStepMaxMod", 1, 1),
     ]),
     # 5 — hellhounds; finished tiers begin to pay.
-    tier(6, 1.5, 4, [
+    tier(1.5, 4, [
         up("Hound bounties", ENEMY, "EnemyHoundExtraCoinDropped", 1, 3, 1.8),
         up("Scholars' stipend", GPS, "GpsExtraForCompletedUpgradeTier", 0.02, 2, 2.0, visual_ending="%"),
         income("Forged tools", 0.6, 4),
         up("Longer nights", GPS, "AwayDuration", 120, 2, 2.0),
-        coin_value("Stamped gold", 0.5, 3),
+        coin_value("Stamped gold", 0.25, 2),
         up("Bigger fireflies", FIREFLY, "FireflySizeLevel"),
     ], enemy="hellhound"),
     # 6 — research gets long: buy a whole tier at once. The first gemstones.
-    tier(7, 1.5, 4, [
+    tier(1.5, 4, [
         up("Quartermaster", UPGRADES, "UpgradeBuyAllUnlocked", permanent=True),
         up("Green glint", COIN, "CoinChanceForEmerald", 0.01, 3, 2.0, visual_ending="%"),
         up("Jeweller's loupe", COIN, "GemstoneValueIncrease", 0.25, 2, 2.2, visual_ending="%"),
@@ -127,25 +128,25 @@ TIERS = [
         up("Surefooted", SPEED, "SpeedStepDeteriorationByHitLevel"),
     ]),
     # 7 — the rope hook, and fireflies that bring a gemstone fever.
-    tier(8, 1.5, 5, [
+    tier(1.5, 5, [
         up("Grappling line", HOOK, "RopeHookUnlocked", permanent=True),
         up("Fever glow", EVENT, "EventUnlockGemstoneFever", permanent=True),
         up("Relentless", SPEED, "SpeedStepIncreaseByHitMod", 1, 1),
         income("Dojo discipline", 0.6, 4),
-        coin_value("Temple offerings", 0.6, 3),
-        up("Sharper eyes", COIN, "CoinValueGpsValuePercent", 0.03, 2, 2.2, visual_ending="%"),
+        coin_value("Temple offerings", 0.25, 2),
+        up("Sharper eyes", COIN, "CoinValueGpsValuePercent", 0.02, 2, 2.2, visual_ending="%"),
     ]),
-    # 8 — ascension: the first reset opens (about two hours in).
-    tier(9, 1.5, 5, [
-        up("The way beyond", ELIXIR, "AscensionUnlocked", permanent=True),
-        up("Essence of gold", ELIXIR, "MpsBonusUnlocked", permanent=True),
-        up("Blue glint", COIN, "CoinChanceForSapphire", 0.006, 3, 2.0, visual_ending="%"),
-        income("Market days", 0.7, 4),
-        up("Vortex gold", VORTEX, "ShurikenVortexGoldMultiplier", 1, 3, 2.0),
-        up("Guild halls", BUILDING, "BuildingGpsForEveryBuildingMilestoneMultiplier", 0.01, 2, 2.2, visual_ending="%"),
+    # 8 — challenges and keys; every day played counts.
+    tier(1.5, 5, [
+        up("Trials of the mountain", ELIXIR, "ChallengesUnlocked", permanent=True),
+        up("Seasoned", GPS, "DaysSinceStartBonus", 0.005, 3, 2.0, visual_ending="%"),
+        income("Gate tolls", 0.7, 5),
+        coin_value("Toll coins", 0.25, 2),
+        up("Cheaper scaffolds", BUILDING, "BuildingCostDecreaseLevel"),
+        up("Night watch II", GPS, "AwayIncomePercentBonus", 0.25, 3, 2.0, visual_ending="%"),
     ]),
     # 9 — shieldbearers; energy, the second way to speed.
-    tier(10, 1.5, 5, [
+    tier(1.5, 5, [
         up("Shield breakers", ENEMY, "EnemyShieldBearerExtraCoinDropped", 3, 3, 1.8),
         up("Inner fire", ENERGY, "EnergyUnlocked", permanent=True),
         income("Artisan quarter", 0.7, 4),
@@ -153,17 +154,17 @@ TIERS = [
         up("Swift hook", HOOK, "RopeHookCooldownLevel", 3, 2, 2.0),
         up("Firefly nests", FIREFLY, "FireflyRespawnLevel"),
     ], enemy="shieldBearer"),
-    # 10 — challenges and keys; every day played counts.
-    tier(11, 1.55, 6, [
-        up("Trials of the mountain", ELIXIR, "ChallengesUnlocked", permanent=True),
-        up("Seasoned", GPS, "DaysSinceStartBonus", 0.005, 3, 2.0, visual_ending="%"),
-        income("Gate tolls", 0.7, 5),
-        coin_value("Toll coins", 0.6, 4),
-        up("Cheaper scaffolds", BUILDING, "BuildingCostDecreaseLevel"),
-        up("Night watch II", GPS, "AwayIncomePercentBonus", 0.25, 3, 2.0, visual_ending="%"),
+    # 10 — ascension: the first reset opens, about two hours in.
+    tier(1.55, 6, [
+        up("The way beyond", ELIXIR, "AscensionUnlocked", permanent=True),
+        up("Essence of gold", ELIXIR, "MpsBonusUnlocked", permanent=True),
+        up("Blue glint", COIN, "CoinChanceForSapphire", 0.006, 3, 2.0, visual_ending="%"),
+        income("Market days", 0.7, 4),
+        up("Vortex gold", VORTEX, "ShurikenVortexGoldMultiplier", 1, 3, 2.0),
+        up("Guild halls", BUILDING, "BuildingGpsForEveryBuildingMilestoneMultiplier", 0.01, 2, 2.2, visual_ending="%"),
     ]),
     # 11 — firefly swarms and the critical slash.
-    tier(12, 1.55, 6, [
+    tier(1.55, 6, [
         up("Swarm song", EVENT, "EventUnlockFireflySwarm", permanent=True),
         up("Killing blow", CRITICAL, "CriticalUnlocked", permanent=True),
         income("Stud farms", 0.8, 5),
@@ -172,16 +173,16 @@ TIERS = [
         up("Hook reach", HOOK, "RopeHookRange", 0.15, 2, 2.0, visual_ending="%"),
     ]),
     # 12 — elements after the first ascensions; research gets cheaper.
-    tier(13, 1.55, 7, [
+    tier(1.55, 7, [
         up("The five elements", ELIXIR, "ElementUnlocked", permanent=True),
         up("Clever clerks", UPGRADES, "UpgradeCostDecreaseLevel"),
         income("Libraries", 0.8, 5),
         up("Red glint", COIN, "CoinChanceForRuby", 0.004, 3, 2.0, visual_ending="%"),
         up("Steady rhythm", SPEED, "SpeedStepMaxMod", 1, 2, 2.5),
-        coin_value("Scribed notes", 0.7, 4),
+        coin_value("Scribed notes", 0.25, 2),
     ]),
     # 13 — the amber store and the fireflies that carry keys.
-    tier(14, 1.6, 7, [
+    tier(1.6, 7, [
         up("Dragon's hoard", ELIXIR, "AmberStoreUnlocked", permanent=True),
         up("Key bearers", EVENT, "EventUnlockKeyDrop", permanent=True),
         income("Alchemy", 0.9, 5),
@@ -190,7 +191,7 @@ TIERS = [
         up("Crowded passes", ENEMY, "EnemySpawnRateLevel"),
     ]),
     # 14 — rainbow fireflies, bigger events, challenge gold.
-    tier(15, 1.6, 8, [
+    tier(1.6, 8, [
         up("Rainbow wings", FIREFLY, "FireflyRainbowUnlocked", permanent=True),
         up("Omens", EVENT, "EventBigMoreCommon", 0.2, 3, 2.0, visual_ending="%"),
         up("Champion's purse", ELIXIR, "ChallengesGoldMultiplier", 0.25, 3, 2.0, visual_ending="%"),
@@ -201,16 +202,21 @@ TIERS = [
 ]
 
 
+LATE_INCOME = 0.6
+LATE_INCOME_GROWTH = 0.02
+
+
 def late_tier(number):
     """Tiers 15 and on: the features are all open; each tier deepens them and keeps income rising.
     Every fourth tier brings a level bonus (caps are kept in mind), the others income and coins."""
     rotation = number % 4
     upgrades = [
-        income(f"Prosperity {number}", 1.0 + 0.05 * (number - 15), 5, 1.7),
-        coin_value(f"Coinage {number}", 0.8, 4, 1.8),
+        income(f"Prosperity {number}", LATE_INCOME + LATE_INCOME_GROWTH * (number - 15), 5, 1.7),
         up(f"Patronage {number}", GPS, "GpsExtraForAchievements", 0.005, 2, 2.0, visual_ending="%"),
-        up(f"Scholarship {number}", GPS, "GpsExtraForCompletedUpgradeTier", 0.01, 2, 2.0, visual_ending="%"),
     ]
+    if number % 10 == 0:
+        upgrades.append(up(f"Scholarship {number}", GPS, "GpsExtraForCompletedUpgradeTier", 0.01, 2, 2.0,
+                           visual_ending="%"))
     extras = {
         0: [up(f"Critical edge {number}", CRITICAL, "CriticalMultiplier", 0.5, 2, 2.2),
             up(f"Vortex gold {number}", VORTEX, "ShurikenVortexGoldMultiplier", 1, 2, 2.2)],
@@ -220,7 +226,7 @@ def late_tier(number):
         2: [up(f"Guild of builders {number}", BUILDING, "BuildingGpsForEveryBuildingLevelMultiplier", 0.001, 2, 2.2,
                visual_ending="%"),
             up(f"Endurance {number}", ENERGY, "EnergyTimerMax", 10, 2, 2.2)],
-        3: [up(f"Sharper eyes {number}", COIN, "CoinValueGpsValuePercent", 0.02, 2, 2.2, visual_ending="%"),
+        3: [coin_value(f"Coinage {number}", 0.2, 2, 1.8),
             up(f"Bounties {number}", ENEMY, "EnemySpearmanExtraCoinDropped", 2, 2, 2.0)],
     }[rotation]
     upgrades += extras
@@ -266,9 +272,40 @@ LATE_LEVELS = {
     49: up("Second breath", SPEED, "SpeedStepMaxMod", 1, 2, 2.5),
 }
 
-# Price exponents of tiers 15 to 49: the gold a player holds grows faster the further the buildings go.
-LATE_NOTATION_START = 16
-LATE_NOTATION_STEP = 1.75
+# Price exponents. Every tier multiplies the income: were the next tier cheaper than that multiple of
+# this one, research would pay for itself and run away from the buildings; were it much dearer, play
+# would stall. So each tier costs what its predecessor multiplies the income by, plus a few decades
+# more that the buildings and the time spent earn (`PRICE_DECADES_BEYOND_BONUS`). Checked against the
+# intended pacing with `vellomir-headless economy` and its autoplay (docs/pacing.md).
+FIRST_DERIVED_NOTATION = 3
+PRICE_DECADES_BEYOND_BONUS = 1.1
+
+
+def income_multiple(entry):
+    """How many times over a whole tier multiplies the income: its income bonuses in full, its coin
+    bonuses by half in decades (kills earn about as much as the buildings)."""
+    decades = 0.0
+    for upgrade in entry["upgrades"]:
+        variable = upgrade["upgradeVariable"]
+        total = variable.get("incrementBy", 0) * upgrade["maxStep"]
+        if variable.get("upgradeGps") == "GpsMod":
+            decades += math.log10(1 + total)
+        elif variable.get("upgradeCoin") == "CoinBaseValue":
+            decades += 0.5 * math.log10(1 + total)
+    return decades
+
+
+def assign_notations(tiers):
+    notation = float(FIRST_DERIVED_NOTATION)
+    for entry in tiers:
+        number = entry["tier"]
+        if number < 2:
+            entry["basePriceNotation"] = number + 1
+            continue
+        if number > 2:
+            previous = tiers[number - 1]
+            notation += income_multiple(previous) + PRICE_DECADES_BEYOND_BONUS
+        entry["basePriceNotation"] = int(round(notation))
 
 
 def catalogue():
@@ -279,8 +316,8 @@ def catalogue():
         upgrades = late_tier(number)
         if number in LATE_LEVELS:
             upgrades.append(LATE_LEVELS[number])
-        notation = int(round(LATE_NOTATION_START + LATE_NOTATION_STEP * (number - len(TIERS))))
-        tiers.append(dict(tier(notation, 1.6, 8, upgrades), tier=number))
+        tiers.append(dict(tier(1.6, 8, upgrades), tier=number))
+    assign_notations(tiers)
     for entry in tiers:
         for index, upgrade in enumerate(entry["upgrades"]):
             upgrade["index"] = index
