@@ -11,6 +11,7 @@
 #include "progression/EconomyScene.h"
 #include "runner/RunContent.h"
 #include "runner/RunScene.h"
+#include "ui/HUDScene.h"
 
 namespace vellomir {
 
@@ -38,8 +39,9 @@ void BuildGameScene(Scene& scene) {
     main.mainMenuButton = menu("Main menu button");
     main.challengeMenuButton = menu("Challenge menu button");
 
-    EconomyScene::Build(scene);
+    const EconomyScene economy = EconomyScene::Build(scene);
     BuildRunScene(scene, RunContent::Shipped());
+    HUDScene::Build(scene, main, economy.buildings);
 }
 
 } // namespace vellomir

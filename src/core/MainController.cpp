@@ -21,7 +21,10 @@
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
+#include "ui/HUDManager.h"
+#include "ui/HUDSideMenu.h"
 #include "ui/UIButtonBuyQuantity.h"
+#include "ui/UpdateShine.h"
 
 #include <cmath>
 
@@ -133,6 +136,12 @@ void MainController::RefreshRun() {
         BuildingManager::instance->Setup();
     }
     UIButtonBuyQuantity::Setup();
+    if (HUDManager::instance != nullptr) {
+        HUDManager::instance->Setup();
+    }
+    if (UpdateShine::instance != nullptr) {
+        UpdateShine::instance->Setup();
+    }
     if (UpgradeEvents::instance != nullptr) {
         UpgradeEvents::instance->UpgradeModifierRecalculate();
         UpgradeEvents::instance->RecheckUpgradeManager();
@@ -171,8 +180,13 @@ void MainController::Update() {
         return;
     }
     if (Input::GetKeyDown(KeyCode::escape)) {
-        // The side menu joins the game with the menus; until then Escape always means the pause menu.
-        ButtonOpenPauseMenu();
+        // Escape first closes the side menu; with it closed it means the pause menu.
+        if (gamePaused || gameMode == GameMode::challenge || !HUDSideMenu::menuOpen ||
+            HUDEvents::instance == nullptr) {
+            ButtonOpenPauseMenu();
+        } else {
+            HUDEvents::instance->MenuToggleEvent(false);
+        }
     }
     timeInPause = gamePaused ? timeInPause + Time::unscaledDeltaTime : 0.0f;
 }
@@ -275,6 +289,9 @@ Routine MainController::OfflineGainPopout(double idleIncome, std::string idleTim
         data.awayIncomeBanked += idleIncome;
     }
     Toast(toast, false);
+    if (HUDManager::instance != nullptr) {
+        HUDManager::instance->DoubleIncomeAvailableCheck();
+    }
 }
 
 void MainController::IdleIncomeBankOpen() {
@@ -314,6 +331,9 @@ void MainController::DailyReset() {
     if (HUDEvents::instance != nullptr) {
         HUDEvents::instance->UpdateShineForTab(MenuTabs::amberStore, false);
         HUDEvents::instance->UpdateShineForTab(MenuTabs::quests, false);
+    }
+    if (HUDManager::instance != nullptr) {
+        HUDManager::instance->CheckDailyFlyingKey();
     }
     Analytics& analytics = Analytics::Active();
     analytics.Send("Skin active: " + std::to_string(data.skinActiveNow), {});
@@ -383,6 +403,9 @@ Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     }
     if (!challenge) {
         UpgradeManager::RecalculateModifiers();
+    }
+    if (HUDManager::instance != nullptr) {
+        HUDManager::instance->UpdateGameModeDisplay();
     }
     BuildingManager::incomeRecalculateForce = true;
 }

@@ -36,6 +36,8 @@ public:
     void SetBuildings(BuildingManager& manager);
     /// Press (true) and release (false) of the buy button.
     void ButtonActive(bool activeImport);
+    /// The list is being scrolled with the button held: the press buys nothing.
+    void ButtonSlide() { hold_.Slide(); }
     /// A plain click: buys once.
     void ButtonBuy();
     /// Advances press-and-hold buying by the frame time.

@@ -63,6 +63,12 @@ void HoldToBuy::Update(float deltaTime, float y) {
     waitLeft_ = repeatSeconds;
 }
 
+void HoldToBuy::Slide() {
+    if (held_) {
+        sliding_ = true;
+    }
+}
+
 void HoldToBuy::Stop() {
     running_ = false;
     firstWait_ = false;

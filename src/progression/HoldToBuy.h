@@ -23,6 +23,9 @@ public:
     void ButtonActive(bool activeImport, float y);
     /// Advances a running hold by the frame time; `y` is the button's position this frame.
     void Update(float deltaTime, float y);
+    /// The list began to scroll under the held button (however little it moved): this press buys
+    /// nothing more, not even on release.
+    void Slide();
 
     bool buyButtonActive() const { return held_; }
     bool routineRunning() const { return running_; }

@@ -1,12 +1,18 @@
 #include "progression/UpgradeButton.h"
 
 #include "core/Data.h"
+#include "core/NumberFormatting.h"
 #include "core/UpgradeEvents.h"
+#include "engine/ErrorLog.h"
+#include "localization/LanguageManager.h"
+#include "localization/SettingsManager.h"
 #include "persistence/SaveLoadManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
+#include "progression/UpgradeDescriptionDefaults.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
+#include "ui/TagReferences.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +23,10 @@ namespace {
 
 // Tiers 0 and 1 may carry hand-set prices for the first minutes of play.
 constexpr int lastTierWithExplicitPrices = 1;
+
+std::string TwoDigits(int number) {
+    return number < 10 ? "0" + std::to_string(number) : std::to_string(number);
+}
 
 } // namespace
 
@@ -60,6 +70,62 @@ void UpgradeButton::Setup(int tierImport, int indexImport, UpgradeTier& upgradeT
     upgradeDone = currentStep >= maxStep;
     FixBasePrice();
     GetPrice();
+    SetupTexts();
+    CheckProgress();
+}
+
+void UpgradeButton::SetupTexts() {
+    buyButtonTranslation = "<size=150%>" + SettingsManager::buyTranslation + "</size>";
+    descriptionTranslationActive = UpgradeDescriptionDefaults::ReturnAutomaticDescription(upgradeVariable,
+                                                                                          OwnerName());
+    UpgradeVariables::GetVisualIncrementNumberOLD(upgradeVariable);
+    textDescription = UpgradeDescriptionDefaults::DescriptionText(descriptionTranslationActive,
+                                                                  upgradeVariable, true, textDescription);
+    std::string key = "UPGRADE.NAME.RESEARCH.";
+    if (tier >= 100) {
+        ErrorLog::Write("Tier too high (" + std::to_string(tier) + ")");
+    } else {
+        key += TwoDigits(tier);
+        if (index >= 100) {
+            ErrorLog::Write("Upgrade too high (" + std::to_string(index) + ")");
+        } else {
+            key += TwoDigits(index);
+        }
+    }
+    std::string title = LanguageManager::GetTranslation(key);
+    if (title.empty()) {
+        ErrorLog::Write("Bad translation (" + std::to_string(tier) + "-" + std::to_string(index) + ")");
+    } else {
+        textTitle = std::move(title);
+    }
+}
+
+void UpgradeButton::CheckProgress() {
+    textProgress = UpgradeDescriptionDefaults::ProgressText(upgradeVariable, currentStep);
+    if (currentStep < maxStep) {
+        buyButtonShown = true;
+        objectUpgradeDoneShown = false;
+        WritePriceText();
+        return;
+    }
+    upgradeDone = true;
+    textButtonPrice.clear();
+    buyButtonShown = false;
+    objectUpgradeDoneShown = true;
+}
+
+void UpgradeButton::WritePriceText() {
+    textButtonPrice = buyButtonTranslation + "<br>" + NumberFormatting::ReturnNumberFormatted(price) +
+                      " <size=70%><sprite=9></size>";
+}
+
+void UpgradeButton::RefreshAffordability(double gold) {
+    CheckBuyable(gold);
+    if (upgradeDone) {
+        return;
+    }
+    imageButtonBuyColor = upgradeBuyable ? TagReferences::buttonGreen : TagReferences::buttonGrey;
+    WritePriceText();
 }
 
 void UpgradeButton::FixBasePrice() {
@@ -119,6 +185,7 @@ bool UpgradeButton::ButtonBuyUpgrade() {
     }
     // The next step's price, with whatever reduction this step brought.
     GetPrice();
+    CheckProgress();
     ++record->upgradesLifetime;
     ++record->upgradesAscension;
     if (SaveLoadManager::instance != nullptr) {
@@ -141,6 +208,9 @@ void UpgradeButton::ButtonActive(bool activeImport) {
 }
 
 void UpgradeButton::FrameUpdate(float deltaTime) {
+    if (EconomyInputs::activeMenuTab == MenuTabs::upgrades && Data::data) {
+        RefreshAffordability(Data::data->GoldNow());
+    }
     hold_.Update(deltaTime, yCoordinate);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "progression/HoldToBuy.h"
 #include "progression/ResearchCatalogue.h"
 #include "progression/UpgradeVariables.h"
@@ -48,6 +49,22 @@ public:
     /// Vertical position in the scrolling list (set by the layout).
     float yCoordinate = 0.0f;
 
+    // What the button shows.
+    std::string textTitle;
+    std::string textDescription;
+    /// The translated description template, with "{0}" where the amount goes.
+    std::string descriptionTranslationActive;
+    std::string textButtonPrice;
+    /// "Buy", large, over the price.
+    std::string buyButtonTranslation;
+    /// The total amount of the steps bought.
+    std::string textProgress;
+    bool buyButtonShown = true;
+    /// Green when the gold covers the next step, grey otherwise.
+    Color imageButtonBuyColor;
+    /// The completion mark.
+    bool objectUpgradeDoneShown = false;
+
     explicit UpgradeButton(const ResearchUpgradeEntry& entry);
     UpgradeButton(const UpgradeButton&) = delete;
     UpgradeButton& operator=(const UpgradeButton&) = delete;
@@ -62,9 +79,17 @@ public:
     void PermanentUpgrade();
     /// Affordability of the next step for `gold`: sets `upgradeBuyable`.
     void CheckBuyable(double gold);
+    /// The title and the description, from the translations.
+    void SetupTexts();
+    /// The progress bar and text, and the price or the completion mark.
+    void CheckProgress();
+    /// The per-frame refresh while the research tab shows: price, colour and affordability.
+    void RefreshAffordability(double gold);
 
     /// Press-and-hold buying of this button.
     void ButtonActive(bool activeImport);
+    /// The list is being scrolled with the button held: the press buys nothing.
+    void ButtonSlide() { hold_.Slide(); }
     void FrameUpdate(float deltaTime);
 
     /// Steps as played: a `maxStep` of 0 or less is one step.
@@ -74,6 +99,7 @@ public:
 
 private:
     void FixBasePrice();
+    void WritePriceText();
 
     HoldToBuy hold_;
 };

@@ -4,15 +4,27 @@
 #include "core/HUDEvents.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
+#include "localization/SettingsManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
+#include "ui/TextFormat.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 namespace vellomir {
+
+namespace {
+
+// A cached label format filled with one number; a broken format shows as written.
+std::string FilledWith(const std::string& format, int number) {
+    FormattedText filled = FormatText(format, {std::to_string(number)});
+    return filled.ok() ? std::move(filled.text) : format;
+}
+
+} // namespace
 
 UpgradeTier::UpgradeTier(const ResearchTierEntry& entry)
     : tier(entry.tier), leevayToUnlockPoints(entry.leevayToUnlockPoints),
@@ -52,11 +64,20 @@ int UpgradeTier::Setup(int pointsInPreviousTier, UpgradeManager& manager) {
     for (const auto& upgrade : upgrades) {
         upgrade->Setup(tier, upgrade->index, *this);
     }
+    textTier = FilledWith(SettingsManager::tierTranslation, tier + 1);
+    textEnemyUnlock.clear();
     switch (enemyType) {
     case EnemyType::spearman:
+        enemyUnlock = true;
+        textEnemyUnlock = SettingsManager::enemySpearmanTranslation;
+        break;
     case EnemyType::hellhound:
+        enemyUnlock = true;
+        textEnemyUnlock = SettingsManager::enemyHellhoundTranslation;
+        break;
     case EnemyType::shieldBearer:
         enemyUnlock = true;
+        textEnemyUnlock = SettingsManager::enemyShieldearerTranslation;
         break;
     case EnemyType::samurai:
         ErrorLog::Write("Bad enemy type (" + VocabularyName(enemyType) + ") for research tier " +
@@ -78,6 +99,7 @@ void UpgradeTier::CheckTierUnlock() {
     if (difference < 0) {
         tierLockShown = true;
         stepsToUnlock = -difference;
+        textToUnlock = FilledWith(SettingsManager::tierToUnlockTranslation, stepsToUnlock);
         buyAllButtonShown = false;
         for (const auto& upgrade : upgrades) {
             upgrade->shown = false;
@@ -89,6 +111,7 @@ void UpgradeTier::CheckTierUnlock() {
         }
         tierLockShown = false;
         stepsToUnlock = 0;
+        textToUnlock.clear();
         buyAllButtonShown = Upgrade::upgrade.upgradeBuyAllUnlocked;
         for (const auto& upgrade : upgrades) {
             upgrade->shown = !upgrade->upgradeHidden;

@@ -7,6 +7,7 @@
 #include "progression/UpgradeButton.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vellomir {
@@ -52,6 +53,12 @@ public:
     bool buyableFound = false;
 
     // What the tier shows.
+    /// "Tier 3".
+    std::string textTier;
+    /// "Buy 4 more research to unlock", while locked.
+    std::string textToUnlock;
+    /// The enemy kind the tier brings, when it brings one.
+    std::string textEnemyUnlock;
     bool tierLockShown = true;
     /// Further steps needed to open it (the to-unlock text's number); 0 once open.
     int stepsToUnlock = 0;
@@ -80,6 +87,8 @@ public:
     /// Colours the buy-all button: whether any upgrade of the tier is affordable now.
     void CheckIfBuyAllPossible();
     void ButtonActive(bool activeImport);
+    /// The list is being scrolled with the button held: the press buys nothing.
+    void ButtonSlide() { hold_.Slide(); }
     /// Buys the cheapest affordable step again and again, pricing every candidate afresh each round.
     void ButtonBuyAll();
     /// Advances the buy-all button's checks and press-and-hold buying.

@@ -43,6 +43,9 @@ struct UpgradeVariables {
     static std::string_view SubTypeFieldName(UpgradeType type);
     /// The sub-type value of a written name for the given type; nothing when unknown.
     static std::optional<int> ParseSubType(UpgradeType type, std::string_view name);
+    /// Derives the shown amount from the effect amount: a percentage (× 100), the amount itself, or
+    /// the authored value, by type and sub-type. An unknown type is logged and changes nothing.
+    static void GetVisualIncrementNumberOLD(UpgradeVariables& upgradeVariable);
 };
 
 /// What a bonus's `incrementBy` must look like, by its type and sub-type.

@@ -1,6 +1,8 @@
 #include "ui/UIButtonBuyQuantity.h"
 
 #include "core/Data.h"
+#include "core/HUDEvents.h"
+#include "engine/GameObject.h"
 #include "progression/BuildingManager.h"
 
 namespace vellomir {
@@ -15,10 +17,19 @@ BuyQuantity KnownOrFirst(int id) {
 
 void UIButtonBuyQuantity::Setup() {
     buyQuantity = Data::data ? KnownOrFirst(Data::data->buyQuantityActive) : BuyQuantity::x1;
+    if (instance != nullptr) {
+        if (!unlocked) {
+            instance->parentsShown.fill(false);
+        }
+        instance->ShowSelection();
+    }
 }
 
 void UIButtonBuyQuantity::ButtonChangeBuyQuantity(int id) {
     buyQuantity = KnownOrFirst(id);
+    if (instance != nullptr) {
+        instance->RecheckBuyQuantity(MenuTabs::buildings);
+    }
     if (Data::data) {
         Data::data->buyQuantityActive = static_cast<int>(buyQuantity);
     }
@@ -28,7 +39,54 @@ void UIButtonBuyQuantity::ButtonChangeBuyQuantity(int id) {
 void UIButtonBuyQuantity::UnlockBuyQuantityButtons(bool firstUnlock) {
     unlocked = true;
     unlockAnimated = unlockAnimated || firstUnlock;
+    if (instance != nullptr) {
+        if (firstUnlock && instance->gameObject().activeInHierarchy()) {
+            instance->StartRoutine(instance->RevealOneByOne());
+        } else {
+            instance->parentsShown.fill(true);
+        }
+        instance->RecheckBuyQuantity(MenuTabs::buildings);
+    }
     BuildingManager::incomeRecalculateForce = true;
+}
+
+Routine UIButtonBuyQuantity::RevealOneByOne() {
+    for (int button = 0; button < buttonCount; ++button) {
+        parentsShown[static_cast<std::size_t>(button)] = true;
+        ++unlockAnimationsPlayed[static_cast<std::size_t>(button)];
+        co_await WaitForSeconds{revealStepSeconds};
+    }
+}
+
+void UIButtonBuyQuantity::ShowSelection() {
+    for (int button = 0; button < buttonCount; ++button) {
+        const bool selected = button == static_cast<int>(buyQuantity);
+        buttonDown[static_cast<std::size_t>(button)] = selected;
+        buttonAlpha[static_cast<std::size_t>(button)] = selected ? selectedAlpha : 1.0f;
+    }
+}
+
+void UIButtonBuyQuantity::RecheckBuyQuantity(MenuTabs tab) {
+    if (tab != MenuTabs::buildings || !unlocked) {
+        return;
+    }
+    ShowSelection();
+    BuildingManager::incomeRecalculateForce = true;
+}
+
+void UIButtonBuyQuantity::OnEnable() {
+    OnDisable();
+    hub_ = HUDEvents::instance;
+    if (hub_ != nullptr) {
+        tabToken_ = hub_->OnTabChangedEvent.Subscribe([this](MenuTabs tab) { RecheckBuyQuantity(tab); });
+    }
+}
+
+void UIButtonBuyQuantity::OnDisable() {
+    if (hub_ != nullptr && hub_ == HUDEvents::instance) {
+        hub_->OnTabChangedEvent.Unsubscribe(tabToken_);
+    }
+    hub_ = nullptr;
 }
 
 } // namespace vellomir

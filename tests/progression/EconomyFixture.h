@@ -4,7 +4,9 @@
 #include "core/HUDEvents.h"
 #include "core/MainController.h"
 #include "core/UpgradeEvents.h"
+#include "core/AssetFile.h"
 #include "engine/Clock.h"
+#include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/FileSystem.h"
 #include "progression/BuildingManager.h"
@@ -31,6 +33,9 @@ protected:
         EconomyInputs::Reset();
         EconomyHooks::Reset();
         MainController::bootupDone = false;
+        // The buttons write their texts as the game does, in the shipped English.
+        LanguageManager::table.LoadFolder(AssetPath("i18n"));
+        LanguageManager::table.SetCurrentLanguage("English");
         ErrorLog::Clear();
     }
     void TearDown() override {

@@ -1,0 +1,150 @@
+#include "ui/HUDScaler.h"
+
+#include "core/DataLocal.h"
+#include "core/HUDEvents.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "persistence/SaveLoadManager.h"
+#include "ui/ScreenOrientationNow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellomir {
+
+namespace {
+
+const bool kScalerReset = Runtime::RegisterStaticReset([] {
+    HUDScaler::screenChangeVarsInitialized = false;
+    HUDScaler::lastOrientation = ScreenOrientation::unknown;
+    HUDScaler::lastResolution = {};
+    HUDScaler::lastSafeArea = {};
+    HUDScaler::orientationLandscape = true;
+});
+
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
+
+} // namespace
+
+void HUDScaler::CheckLandscape() {
+    const SaveLoadManager* saves = SaveLoadManager::instance;
+    if (saves == nullptr || !saves->localLoadingDone) {
+        return;
+    }
+    switch (DataLocal::dataLocal.screenOrientation) {
+    case ScreenOrientationNow::Portrait:
+        Screen::orientationRequest = ScreenOrientation::portrait;
+        break;
+    case ScreenOrientationNow::landscape:
+        Screen::orientationRequest = Screen::orientation == ScreenOrientation::landscapeRight
+                                         ? ScreenOrientation::landscapeRight
+                                         : ScreenOrientation::landscapeLeft;
+        break;
+    case ScreenOrientationNow::autoRotate:
+        Screen::orientationRequest = ScreenOrientation::autoRotation;
+        break;
+    }
+    switch (Screen::orientation) {
+    case ScreenOrientation::portrait:
+    case ScreenOrientation::portraitUpsideDown:
+        orientationLandscape = false;
+        break;
+    case ScreenOrientation::landscapeLeft:
+    case ScreenOrientation::landscapeRight:
+        orientationLandscape = true;
+        break;
+    case ScreenOrientation::unknown:
+    case ScreenOrientation::autoRotation:
+        break;
+    }
+    for (HUDScaler* scaler : helpers) {
+        scaler->referenceResolution = orientationLandscape ? Vector2{referenceLong, referenceShort}
+                                                           : Vector2{referenceShort, referenceLong};
+    }
+    if (HUDEvents::instance != nullptr) {
+        HUDEvents::instance->OrientationChange();
+    }
+}
+
+float HUDScaler::ScaleFactor(float screenWidth, float screenHeight) const {
+    if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) {
+        return 1;
+    }
+    return std::sqrt((screenWidth / referenceResolution.x) * (screenHeight / referenceResolution.y));
+}
+
+void HUDScaler::ApplySafeArea() {
+    if (!hasSafeAreaTransform || Screen::width <= 0 || Screen::height <= 0) {
+        return;
+    }
+    const ScreenRect safe = Screen::safeArea;
+    const auto width = static_cast<float>(Screen::width);
+    const auto height = static_cast<float>(Screen::height);
+    safeAreaAnchorMin = {std::clamp(safe.x / width, 0.0f, 1.0f), std::clamp(safe.y / height, 0.0f, 1.0f)};
+    safeAreaAnchorMax = {std::clamp((safe.x + safe.width) / width, 0.0f, 1.0f),
+                         std::clamp((safe.y + safe.height) / height, 0.0f, 1.0f)};
+}
+
+void HUDScaler::Awake() {
+    (void)kScalerReset;
+    if (std::find(helpers.begin(), helpers.end(), this) == helpers.end()) {
+        helpers.push_back(this);
+    }
+    CheckLandscape();
+    if (!screenChangeVarsInitialized) {
+        lastOrientation = Screen::orientation;
+        lastResolution = ScreenSize();
+        lastSafeArea = Screen::safeArea;
+        screenChangeVarsInitialized = true;
+    }
+    ApplySafeArea();
+}
+
+void HUDScaler::OnDestroy() {
+    helpers.erase(std::remove(helpers.begin(), helpers.end(), this), helpers.end());
+}
+
+void HUDScaler::Update() {
+    // The watch runs on real time: a paused game still follows a turned phone.
+    orientationCheckTimerNow -= Time::unscaledDeltaTime;
+    if (orientationCheckTimerNow > 0) {
+        return;
+    }
+    orientationCheckTimerNow = orientationCheckSeconds;
+    const Vector2 resolution = ScreenSize();
+    const bool changed = Screen::orientation != lastOrientation || !(Screen::safeArea == lastSafeArea) ||
+                         resolution.x != lastResolution.x || resolution.y != lastResolution.y;
+    if (changed) {
+        orientationCheckTimes = confirmingChecks;
+    } else if (orientationCheckTimes > 0) {
+        --orientationCheckTimes;
+    } else {
+        return;
+    }
+    UpdateOrientation();
+    UpdateSafeArea();
+    UpdateResolution();
+}
+
+void HUDScaler::UpdateOrientation() {
+    lastOrientation = Screen::orientation;
+    lastResolution = ScreenSize();
+    CheckLandscape();
+    OnResolutionOrOrientationChanged.Raise();
+}
+
+void HUDScaler::UpdateSafeArea() {
+    lastSafeArea = Screen::safeArea;
+    for (HUDScaler* scaler : helpers) {
+        scaler->ApplySafeArea();
+    }
+}
+
+void HUDScaler::UpdateResolution() {
+    lastResolution = ScreenSize();
+    OnResolutionOrOrientationChanged.Raise();
+}
+
+} // namespace vellomir

@@ -1,0 +1,61 @@
+#include "ui/IncomeFromCoinsDisplay.h"
+
+#include "core/NumberFormatting.h"
+#include "engine/ErrorLog.h"
+#include "engine/Time.h"
+#include "runner/RunSeams.h"
+#include "ui/TextFormat.h"
+
+namespace vellomir {
+
+void IncomeFromCoinsDisplay::Awake() {
+    RunHooks::newIncome = [](double income) {
+        if (instance != nullptr) {
+            instance->NewIncome(income);
+        }
+    };
+}
+
+void IncomeFromCoinsDisplay::OnDestroy() {
+    if (instance == this) {
+        RunHooks::newIncome = nullptr;
+    }
+}
+
+void IncomeFromCoinsDisplay::Start() {
+    displayTextBase = displayText;
+    if (!HasFirstPlace(displayTextBase)) {
+        ErrorLog::Write("displayText missing formatting space");
+    }
+    displayText.clear();
+    ++fadeAnimations;
+}
+
+void IncomeFromCoinsDisplay::NewIncome(double income) {
+    displayTimerRemaining = displayTimer;
+    incomeTotal += income;
+    ++popAnimations;
+}
+
+void IncomeFromCoinsDisplay::ResetValues() {
+    if (displayIncomeRunning) {
+        return;
+    }
+    displayText.clear();
+    incomeTotal = 0;
+}
+
+void IncomeFromCoinsDisplay::Update() {
+    if (displayTimerRemaining > 0) {
+        displayIncomeRunning = true;
+        const FormattedText shown =
+            FormatText(displayTextBase, {NumberFormatting::ReturnNumberFormatted(incomeTotal)});
+        displayText = shown.ok() ? shown.text : displayTextBase;
+        displayTimerRemaining -= Time::deltaTime;
+    } else if (displayIncomeRunning) {
+        displayIncomeRunning = false;
+        ++fadeAnimations;
+    }
+}
+
+} // namespace vellomir
