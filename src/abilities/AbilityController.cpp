@@ -4,6 +4,7 @@
 #include "abilities/AbilityEnergy.h"
 #include "abilities/AbilityKatanaSlash.h"
 #include "abilities/AbilityShurikenThrow.h"
+#include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "core/MainController.h"
 #include "core/PlayerEvents.h"
@@ -71,6 +72,11 @@ void AbilityController::OnEnable() {
         upgradeEvents_ = Handle<UpgradeEvents>(upgrades);
         recheckToken_ = upgrades->OnUpgradeModifierRecalculate.Subscribe([this] { RecheckUpgrades(); });
     }
+    // Each skin holds the rope at its own hand.
+    if (CustomizationEvents* customization = CustomizationEvents::instance) {
+        customizationEvents_ = Handle<CustomizationEvents>(customization);
+        skinToken_ = customization->OnSkinChange.Subscribe([this] { RecheckSpawnPointForSkin(); });
+    }
 }
 
 void AbilityController::OnDisable() {
@@ -80,8 +86,12 @@ void AbilityController::OnDisable() {
     if (UpgradeEvents* upgrades = upgradeEvents_.Get()) {
         upgrades->OnUpgradeModifierRecalculate.Unsubscribe(recheckToken_);
     }
+    if (CustomizationEvents* customization = customizationEvents_.Get()) {
+        customization->OnSkinChange.Unsubscribe(skinToken_);
+    }
     playerEvents_.Reset();
     upgradeEvents_.Reset();
+    customizationEvents_.Reset();
 }
 
 bool AbilityController::CheckCooldown(Ability ability) {

@@ -12,6 +12,7 @@ namespace vellomir {
 class AbilityShurikenThrow;
 class Animator;
 class Camera;
+class CustomizationEvents;
 class GameObject;
 class PlayerController;
 class PlayerEvents;
@@ -99,8 +100,10 @@ private:
 
     Handle<PlayerEvents> playerEvents_;
     Handle<UpgradeEvents> upgradeEvents_;
+    Handle<CustomizationEvents> customizationEvents_;
     SubscriptionToken resetToken_ = 0;
     SubscriptionToken recheckToken_ = 0;
+    SubscriptionToken skinToken_ = 0;
 };
 
 } // namespace vellomir

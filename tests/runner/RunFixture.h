@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "core/MainController.h"
@@ -21,7 +22,7 @@
 
 namespace vellomir {
 
-/// The run alone in a game scene (event hubs, camera, runner, abilities, stage, spawner), played at
+/// The run alone in a game scene (the event hubs it uses, camera, runner, abilities, stage, spawner), played at
 /// 60 frames a second with boot-up done, a coin worth 1 gold and no waves unless a test asks for them:
 /// a test places the enemies it needs.
 class RunFixture : public QuietLog {
@@ -41,6 +42,7 @@ protected:
             hubs.AddComponent<PlayerEvents>();
             hubs.AddComponent<HUDEvents>();
             hubs.AddComponent<UpgradeEvents>();
+            hubs.AddComponent<CustomizationEvents>();
             BuildRunScene(scene, RunContent::Shipped());
         });
         runtime.LoadScene("game");

@@ -205,6 +205,18 @@ TEST_F(RunScenario, WithTheStepMultiplierAKillPaysByTheStep) {
     EXPECT_DOUBLE_EQ(Record().gold, 3.0);
 }
 
+TEST_F(RunScenario, ASlashKillPaysAtTheStepBeforeItsHitRaisesIt) {
+    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
+    PlayerController::speedStepMaxEffective = 8;
+    PlayerController::speedStepNow = 3;
+    const Handle<EnemyController> target(Place("samurai", 4));
+    PlayPressingKatana(2, [&] { return !target; });
+    ASSERT_FALSE(target);
+    // The damaging box hurts first and raises the step after: the kill is paid at step 3.
+    EXPECT_DOUBLE_EQ(Record().gold, 3.0);
+    EXPECT_EQ(PlayerController::speedStepNow, 4);
+}
+
 TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
     MainController::gameMode = MainController::GameMode::challenge;
     RunInputs::challengeGoldEnabled = true;

@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "engine/Camera.h"
 #include "runner/EnemyWaveCatalogue.h"
+#include "runner/RunSeams.h"
 #include "runner/SectionEnd.h"
 #include "runner/StageConfigurationTileset.h"
 #include "runner/StageGenerator.h"
@@ -177,6 +178,50 @@ TEST_F(StageAndWaves, WhileTheVortexRunsNoSectionIsRemoved) {
     PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
     Play(5.0f);
     EXPECT_LT(Live<SectionEnemy>().size(), kept);
+}
+
+TEST_F(StageAndWaves, AChallengeSwapsInItsStageAndCourseReportsTheCoursesEndOnceAndGivesTheZoneBack) {
+    const EnemyWaveCatalogue& waves = RunContent::Shipped().waves;
+    WavesOn();
+    Play(1.0f);
+    const float zoneTimer = Record().zoneTimerNow;
+    int done = 0;
+    RunHooks::challengeDone = [&done] {
+        ++done;
+        RunInputs::challengeEnded = true;
+    };
+    // As the game-mode switch does: the enemies go, then the mode changes, then the stage follows.
+    RunInputs::challengeCourse = &waves.tiers[1][0];
+    Spawner().ResetEnemies();
+    MainController::gameMode = MainController::GameMode::challenge;
+    Generator().ChangeGamemode();
+    EXPECT_TRUE(RunInputs::challengeStarted);
+    ASSERT_EQ(Live<StageConfigurationTileset>().size(), 1u);
+    EXPECT_EQ(Live<StageConfigurationTileset>()[0]->zone, &RunContent::Shipped().stage.challenge);
+    ASSERT_EQ(Live<SectionEnemy>().size(), 1u) << "the course alone, no waves";
+    const float courseEnd = Live<SectionEnemy>()[0]->EndPosition().x;
+
+    for (float played = 0; played < 30 && done == 0; played += kFrame) {
+        runtime.Frame(kFrame);
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_GE(Runner().transform().position().x, courseEnd);
+    for (SectionStage* section : Live<SectionStage>()) {
+        EXPECT_EQ(section->gameObject().name.rfind("challenge", 0), 0u) << section->gameObject().name;
+    }
+    EXPECT_FLOAT_EQ(Record().zoneTimerNow, zoneTimer) << "the zone clock waits during a challenge";
+    Play(1.0f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Live<SectionEnemy>().size(), 1u);
+
+    Spawner().ResetEnemies();
+    MainController::gameMode = MainController::GameMode::normal;
+    Generator().ChangeGamemode();
+    EXPECT_FLOAT_EQ(PlayerController::playerPosition.x, 0.0f);
+    Play(kFrame);
+    ASSERT_EQ(Live<StageConfigurationTileset>().size(), 1u);
+    EXPECT_EQ(Live<StageConfigurationTileset>()[0]->zone, &RunContent::Shipped().stage.zones[0]);
+    EXPECT_TRUE(Live<SectionEnemy>().size() <= 1u);
 }
 
 } // namespace
