@@ -44,8 +44,9 @@ protected:
         EnemyController& enemy = SpawnEnemy(Stage(), firefly, content.enemies, nullptr, at);
         return enemy;
     }
-    void Tap(Vector2 world) {
-        Input::QueuePointerDown(Camera::main()->WorldToScreenPoint(world), true);
+    /// A finger's tap, or with `touch` false a mouse click.
+    void Tap(Vector2 world, bool touch = true) {
+        Input::QueuePointerDown(Camera::main()->WorldToScreenPoint(world), touch);
         Input::QueuePointerUp(Camera::main()->WorldToScreenPoint(world));
     }
 
@@ -77,6 +78,16 @@ TEST_F(FireflyTap, ATapThrowsAShurikenThatBringsTheFireflyDownAtTheTopStepsPay) 
     EXPECT_EQ(toasts[0], "+560.0 <sprite=9>");
     EXPECT_DOUBLE_EQ(Record().eventCoinValueGotLifetime, 560.0);
     EXPECT_EQ(PlayerController::speedStepNow, 2) << "the shuriken's hit speeds the runner up";
+}
+
+TEST_F(FireflyTap, AMouseClickOnAFireflyThrowsLikeATap) {
+    Play(0.1f);
+    const Vector2 at = PlayerController::playerPosition + Vector2{6, 3};
+    const Handle<EnemyController> target(Hang(at));
+    Tap(at, false);
+    Play(1.5f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(target);
 }
 
 TEST_F(FireflyTap, ATapBesideTheFireflyOrBehindAMenuThrowsNothing) {

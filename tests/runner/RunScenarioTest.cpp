@@ -53,6 +53,26 @@ TEST_F(RunScenario, TheRunnerRunsAtItsStepAndAPressedSlashCutsDownTheSamuraiAhea
     EXPECT_TRUE(StageEnemySpawner::enemyList.empty());
 }
 
+TEST_F(RunScenario, CoinsOfAKillFarDownTheStageComeToRestOnTheGround) {
+    // Past the 400 units of ground laid at the start: the ground must have moved along.
+    Play(45.0f);
+    ASSERT_GT(PlayerController::playerPosition.x, 200.0f);
+    const Handle<EnemyController> target(Place("spearman", PlayerController::playerPosition.x + 4));
+    PlayPressingKatana(2, [&] { return !target; });
+    ASSERT_FALSE(target);
+    Play(2.0f);
+    int resting = 0;
+    for (const auto& object : runtime.objects()) {
+        if (object->name == "Coin" && !object->isDestroying()) {
+            ++resting;
+            // A coin's box is its size tall, so its centre rests half of that above the ground.
+            const float half = object->transform.lossyScale().y * 0.5f;
+            EXPECT_NEAR(object->transform.position().y, kGround + half, 0.05f);
+        }
+    }
+    EXPECT_EQ(resting, 5) << "16 coins show a burst of 5";
+}
+
 TEST_F(RunScenario, AKilledEnemyLeavesTheAbilitiesListAtOnce) {
     EnemyController& samurai = Place("samurai", 40);
     ASSERT_TRUE(Listed(&samurai));
