@@ -1,9 +1,11 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
+#include "abilities/AbilityEnergy.h"
 #include "enemies/Coin.h"
 #include "enemies/Shieldbearer.h"
 #include "enemies/StopPlayerCollider.h"
 #include "engine/Animator.h"
+#include "engine/ErrorLog.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "runner/RunSeams.h"
@@ -122,6 +124,61 @@ TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBe
     ASSERT_TRUE(target);
     hound.TakeDamage(Ability::katanaSlash, false);
     EXPECT_TRUE(hound.alive) << "an enemy that stopped the runner cannot be hurt";
+}
+
+TEST_F(RunScenario, AShieldbearerCaughtByTheRopeHookFallsASecondLaterAndOnlyTheWrongOrderEarnsTheProbe) {
+    EnemyController& caught = Place("shieldbearer", 30);
+    const Handle<EnemyController> hooked(caught);
+    caught.nextHitRopeHook = true;
+    caught.TakeDamage(Ability::ropeHook, false);
+    EXPECT_TRUE(caught.alive);
+    EXPECT_FALSE(caught.shieldBearer->achieveWrongOrderEarnable);
+    Play(0.9f);
+    EXPECT_TRUE(hooked) << "doomed, not yet down";
+    Play(0.2f);
+    EXPECT_FALSE(hooked);
+    EXPECT_EQ(Record().ropeHookShieldbearerDestroyedLifetime, 1);
+    EXPECT_EQ(Record().ropeHookShieldbearerDestroyedAscension, 1);
+    EXPECT_FALSE(RunOutputs::achShieldbearerReversedEarned);
+
+    EnemyController& slashed = Place("shieldbearer", 32);
+    slashed.TakeDamage(Ability::katanaSlash, false);
+    slashed.TakeDamage(Ability::katanaSlash, false);
+    EXPECT_FALSE(slashed.alive);
+    EXPECT_EQ(Record().shieldbearerDestroyedLifetime, 2);
+    EXPECT_EQ(Record().ropeHookShieldbearerDestroyedLifetime, 1);
+    EXPECT_TRUE(RunOutputs::achShieldbearerReversedEarned) << "the katana took the shield first";
+}
+
+TEST_F(RunScenario, AnEnemyOfNoKindIsLoggedAndDropsNothing) {
+    EnemyController& odd = Place("samurai", 30);
+    odd.enemyType = EnemyType::none;
+    odd.Setup(2);
+    odd.TakeDamage(Ability::katanaSlash, false);
+    EXPECT_TRUE(ErrorLog::Contains("Unknown enemy"));
+    odd.TakeDamage(Ability::katanaSlash, false);
+    EXPECT_FALSE(odd.alive);
+    EXPECT_TRUE(ErrorLog::Contains("Bad enemy type"));
+    EXPECT_EQ(Record().coinCollectedLifetime, 0);
+    EXPECT_DOUBLE_EQ(Record().gold, 0.0);
+    EXPECT_EQ(Record().samuraiDestroyedLifetime, 0);
+}
+
+TEST_F(RunScenario, TimeAtEachStepIsCountedUntilEnergyOrADropStopsIt) {
+    PlayerController::speedStepMaxEffective = 3;
+    PlayerController::speedStepNow = 3;
+    Play(1.0f);
+    EXPECT_NEAR(Record().timeSpeedStepMaxed, 1.0f, 0.02f);
+    EXPECT_NEAR(PlayerController::speedStepActiveCounter[1], 1.0f, 0.02f);
+    EXPECT_NEAR(PlayerController::speedStepActiveCounter[3], 1.0f, 0.02f);
+    EXPECT_EQ(PlayerController::speedStepActiveCounter[4], 0.0f);
+    PlayerController::speedStepNow = 2;
+    Play(kFrame);
+    EXPECT_EQ(PlayerController::speedStepActiveCounter[3], 0.0f);
+    EXPECT_GT(PlayerController::speedStepActiveCounter[2], 1.0f);
+    AbilityEnergy::energyOn = true;
+    Play(kFrame);
+    EXPECT_EQ(PlayerController::speedStepActiveCounter[1], 0.0f) << "energy's running does not count";
 }
 
 TEST_F(RunScenario, AtStepOneACollisionShowsNoHitFeedback) {
