@@ -32,7 +32,9 @@ namespace vellomir {
 
 namespace {
 
+// Energy's state goes with the abilities': off after every start and every rebuilt game scene.
 const bool registered = Runtime::RegisterStaticReset([] {
+    AbilityEnergy::Reset();
     AbilityController::katanaSlashRangeLevel = 0;
     AbilityController::katanaSlashCooldownNowPercent = 0;
     AbilityController::shurikenVortexCooldown = 60;

@@ -1,17 +1,8 @@
 #include "abilities/AbilityEnergy.h"
 
-#include "engine/Runtime.h"
-
 namespace vellomir {
 
-namespace {
-
-const bool registered = Runtime::RegisterStaticReset([] { AbilityEnergy::Reset(); });
-
-} // namespace
-
 void AbilityEnergy::Reset() {
-    (void)registered;
     energyOn = false;
     ropeHookUsedWithEnergy = false;
     shurikenVortextUsedWithEnergy = false;

@@ -1,5 +1,6 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
+#include "abilities/AbilityEnergy.h"
 #include "engine/Camera.h"
 #include "engine/ErrorLog.h"
 #include "engine/Screen.h"
@@ -61,6 +62,14 @@ TEST_F(AbilitiesAndCamera, TheRopeHookCooldownComesFromTheUpgradesAndShinesWhenR
     EXPECT_TRUE(abilities.ropeHookReady);
     Play(3.0f);
     EXPECT_GT(AbilityController::achTimedRopeHook, 2.5f) << "ready and not used";
+}
+
+TEST_F(AbilitiesAndCamera, EnergyIsOffAgainWhenTheGameSceneIsBuiltAgain) {
+    AbilityEnergy::energyOn = true;
+    AbilityEnergy::firefliesDestroyedThisEnergyCycle = 4;
+    runtime.LoadScene("game");
+    EXPECT_FALSE(AbilityEnergy::energyOn);
+    EXPECT_EQ(AbilityEnergy::firefliesDestroyedThisEnergyCycle, 0);
 }
 
 TEST_F(AbilitiesAndCamera, ASkinChangeMovesTheRopeHookToTheNewSkinsHand) {
