@@ -2,11 +2,13 @@
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
 #include "enemies/Coin.h"
+#include "enemies/Projectile.h"
 #include "enemies/Shieldbearer.h"
 #include "enemies/StopPlayerCollider.h"
 #include "engine/Animator.h"
 #include "engine/ErrorLog.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "runner/RunSeams.h"
 
@@ -179,6 +181,21 @@ TEST_F(RunScenario, TimeAtEachStepIsCountedUntilEnergyOrADropStopsIt) {
     AbilityEnergy::energyOn = true;
     Play(kFrame);
     EXPECT_EQ(PlayerController::speedStepActiveCounter[1], 0.0f) << "energy's running does not count";
+}
+
+TEST_F(RunScenario, ASlashCutsAnEnemyProjectileOutOfTheAirAndSpeedsUp) {
+    GameObject& thrown = Stage().CreateObject("Enemy shuriken");
+    thrown.tag = "Enemy projectile";
+    thrown.transform.localPosition = {1.2f, kGround + 0.8f};
+    thrown.AddComponent<Rigidbody2D>();
+    thrown.AddComponent<BoxCollider2D>().size = {0.4f, 0.4f};
+    thrown.AddComponent<Projectile>();
+    const Handle<GameObject> projectile(thrown);
+    Runner().ButtonKatanaSlash();
+    Play(0.2f);
+    EXPECT_FALSE(projectile);
+    EXPECT_EQ(PlayerController::speedStepNow, 2);
+    EXPECT_LE(AbilityController::instance->katanaSlashCooldownNow, AbilityController::katanaSlashCooldownAfterHit);
 }
 
 TEST_F(RunScenario, AtStepOneACollisionShowsNoHitFeedback) {
