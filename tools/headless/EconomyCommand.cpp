@@ -6,6 +6,7 @@
 #include "core/MainController.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Runtime.h"
+#include "headless/AutoplayShopper.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
 #include "progression/EconomyScene.h"
@@ -31,9 +32,6 @@ namespace {
 constexpr int kBadScript = 2;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kLongFrameSeconds = 1.0f / 3.0f;
-// The autoplayer's habits: purchases per check-in, and how many building levels a research step may cost.
-constexpr int kPurchasesPerCheck = 200;
-constexpr double kResearchWorthLevels = 20.0;
 
 std::optional<double> Number(const std::string& word) {
     double value = 0;
@@ -113,7 +111,7 @@ public:
                 runtime_.Frame(kLongFrameSeconds);
             }
             record().GoldIncrease(killsPerSecond * KillGold());
-            BuyWhatPaysBest();
+            AutoplayShopper(AutoplayPolicy::bestPayback).Shop(*buildings_, *upgrades_);
         }
         playSeconds_ += seconds;
     }
@@ -171,55 +169,6 @@ private:
         const double speed =
             modifiers.speedStepCoinMultiplierUnlocked ? PlayerController::speedStepMaxEffective : 1;
         return coins * speed * MainController::coinValueEffective;
-    }
-
-    // Research is bought while it costs less than a few building levels (a multiplier beats one more
-    // level); otherwise the building level that earns its price back soonest.
-    void BuyWhatPaysBest() {
-        for (int purchase = 0; purchase < kPurchasesPerCheck; ++purchase) {
-            const double gold = record().GoldNow();
-            UpgradeButton* research = CheapestResearch();
-            int building = -1;
-            double buildingPrice = 0.0;
-            double bestPayback = 0.0;
-            for (int id = 0; id < BuildingManager::buildingCount; ++id) {
-                if (!record().buildingDiscovered[static_cast<std::size_t>(id)]) {
-                    continue;
-                }
-                const double price = buildings_->ReturnBuildingCost(id, 0);
-                const double income = buildings_->CalculateIncome(id, false, true);
-                const double payback = income > 0 ? price / income : price;
-                if (building < 0 || payback < bestPayback) {
-                    building = id;
-                    buildingPrice = price;
-                    bestPayback = payback;
-                }
-            }
-            if (research != nullptr && research->price <= gold &&
-                (building < 0 || research->price <= kResearchWorthLevels * buildingPrice)) {
-                research->ButtonBuyUpgrade();
-            } else if (building >= 0 && buildingPrice <= gold) {
-                buildings_->CheckQuantityMultiplier();
-                Row(building)->ButtonBuy();
-            } else {
-                return;
-            }
-        }
-    }
-
-    UpgradeButton* CheapestResearch() {
-        UpgradeButton* cheapest = nullptr;
-        for (const auto& tier : upgrades_->tiers) {
-            if (!tier->tierUnlocked || tier->tierComplete) {
-                continue;
-            }
-            for (const auto& upgrade : tier->upgrades) {
-                if (!upgrade->upgradeDone && (cheapest == nullptr || upgrade->GetPrice() < cheapest->price)) {
-                    cheapest = upgrade.get();
-                }
-            }
-        }
-        return cheapest;
     }
 
     void Build(Scene& scene) {

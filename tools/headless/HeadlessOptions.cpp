@@ -25,6 +25,20 @@ const std::string_view kHeadlessUsage =
     "  --save-every N        also save every N simulated seconds, writing \"saved T\" (T: seconds of\n"
     "                        active play in that save) to standard error after each one\n"
     "  --no-first-choice     leave the first-start character choice open on a new record\n"
+    "  --autoplay POLICY     the autoplayer plays: it slashes whenever an enemy is in reach, taps\n"
+    "                        fireflies, collects the away income and buys with the buttons a player\n"
+    "                        presses, by POLICY: greedy-cheapest (every second, the cheapest thing it\n"
+    "                        can afford), best-payback (every second, a research step worth twenty\n"
+    "                        building levels, else the level that pays back soonest) or idle-hourly\n"
+    "                        (as best-payback, once an hour of play). The same seed plays the same game\n"
+    "  --report FILE         with --autoplay: write the pacing report to FILE as JSON (first purchase\n"
+    "                        of each building, research tiers opened and completed, unlocks, gold per\n"
+    "                        second over time, the longest wait with nothing affordable, snapshots\n"
+    "                        at 1, 5, 30 and 120 minutes of play and at the end of each day), and a\n"
+    "                        readable summary to FILE with the extension .txt\n"
+    "  --mixed-days N        with --autoplay: N days of mixed play from the date of --now, a session\n"
+    "                        of --seconds at 08:00, 10:30, 13:00, 15:30, 18:00 and 20:30 each day,\n"
+    "                        the game closed in between\n"
     "  --help                this text\n"
     "\n"
     "Commands:\n"
@@ -66,7 +80,8 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
         if (arg == "--no-first-choice") {
             options.noFirstChoice = true;
         } else if (arg == "--data-dir" || arg == "--seconds" || arg == "--fps" || arg == "--now" ||
-                   arg == "--seed" || arg == "--save-every") {
+                   arg == "--seed" || arg == "--save-every" || arg == "--autoplay" || arg == "--report" ||
+                   arg == "--mixed-days") {
             if (!hasValue) {
                 return fail(arg + " needs a value");
             }
@@ -85,6 +100,20 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
                 if (!ParseDouble(text, options.saveEvery) || options.saveEvery <= 0) {
                     return fail("--save-every takes a number of seconds above 0, not '" + text + "'");
                 }
+            } else if (arg == "--autoplay") {
+                options.autoplay = ParseAutoplayPolicy(text);
+                if (!options.autoplay) {
+                    return fail("--autoplay takes greedy-cheapest, best-payback or idle-hourly, not '" + text +
+                                "'");
+                }
+            } else if (arg == "--report") {
+                options.reportFile = text;
+            } else if (arg == "--mixed-days") {
+                std::uint32_t days = 0;
+                if (!ParseUnsigned(text, days) || days < 1 || days > 365) {
+                    return fail("--mixed-days takes a number of days from 1 to 365, not '" + text + "'");
+                }
+                options.mixedDays = static_cast<int>(days);
             } else if (arg == "--now") {
                 options.now = DateTime::ParseIso(text);
                 if (!options.now) {
@@ -107,6 +136,12 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
             line.commandArgs.push_back(arg);
         }
         ++i;
+    }
+    if (!options.autoplay && (!options.reportFile.empty() || options.mixedDays > 0)) {
+        return fail(std::string(options.mixedDays > 0 ? "--mixed-days" : "--report") + " needs --autoplay");
+    }
+    if (options.mixedDays > 0 && options.dataDir.empty()) {
+        return fail("--mixed-days needs --data-dir: mixed play saves and reloads between its sessions");
     }
     return line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DateTime.h"
+#include "headless/AutoplayPolicy.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,13 @@ struct HeadlessOptions {
     double saveEvery = 0.0;
     /// Leave the first-start character choice open on a new record (play never begins).
     bool noFirstChoice = false;
+    /// The autoplayer plays, buying by this policy; without it only the hand in the run plays.
+    std::optional<AutoplayPolicy> autoplay;
+    /// Where the autoplayer writes its pacing report (JSON, and a readable summary beside it).
+    std::string reportFile;
+    /// Days of mixed play (0: one session of `seconds`): each day, sessions of `seconds` at the
+    /// hours of `kMixedPlaySessionHours`, away in between.
+    int mixedDays = 0;
 };
 
 /// What the command line asked for: a subcommand and its words, or a session.

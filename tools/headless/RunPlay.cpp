@@ -1,6 +1,11 @@
 #include "headless/RunPlay.h"
 
 #include "core/Data.h"
+#include "enemies/EnemyController.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "runner/PlayerController.h"
 #include "runner/RunSeams.h"
 
@@ -8,13 +13,20 @@
 
 namespace vellomir {
 
+namespace {
+
+// A player's eye catches a firefly within a quarter of a second (at 60 frames a second).
+constexpr int kFramesBetweenLooks = 15;
+
+} // namespace
+
 RunPlay::~RunPlay() {
     if (PlayerEvents* events = events_.Get()) {
         events->OnEnemyInRange.Unsubscribe(token_);
     }
 }
 
-void RunPlay::BeforeFrame() {
+void RunPlay::BeforeFrame(const Runtime& runtime) {
     PlayerEvents* live = PlayerEvents::instance;
     if (live != nullptr && live != events_.Get()) {
         events_ = Handle<PlayerEvents>(live);
@@ -24,6 +36,30 @@ void RunPlay::BeforeFrame() {
         PlayerController::instance->ButtonKatanaSlash();
     }
     enemyInRange_ = false;
+    if (--framesUntilLook_ <= 0) {
+        framesUntilLook_ = kFramesBetweenLooks;
+        TapFirefly(runtime);
+    }
+}
+
+// One tap on the first live firefly on screen, where the player sees it; the runner's own tap handling
+// throws the shuriken.
+void RunPlay::TapFirefly(const Runtime& runtime) {
+    Camera* camera = Camera::main();
+    if (camera == nullptr || PlayerController::instance == nullptr) {
+        return;
+    }
+    for (const auto& object : runtime.objects()) {
+        const EnemyController* enemy = object->GetComponent<EnemyController>();
+        if (enemy == nullptr || enemy->enemyType != EnemyType::firefly || !enemy->alive) {
+            continue;
+        }
+        const Vector2 screen = camera->WorldToScreenPoint(enemy->CenterPoint());
+        Input::QueuePointerDown(screen, true);
+        Input::QueuePointerUp(screen);
+        ++fireflyTaps_;
+        return;
+    }
 }
 
 void RunPlay::AfterFrame() {
@@ -48,6 +84,7 @@ nlohmann::ordered_json RunPlay::Summary() const {
                         {"diamond", data.diamondCollectedLifetime}};
     run["goldFromKills"] = RunOutputs::goldFromKills;
     run["speedStepHighest"] = speedStepHighest_;
+    run["fireflyTaps"] = fireflyTaps_;
     run["katanaSlashes"] = data.katanaSlashUsedLifetime;
     run["criticalHits"] = data.criticalTimesLifetime;
     return run;

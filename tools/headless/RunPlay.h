@@ -7,8 +7,11 @@
 
 namespace vellomir {
 
+class Runtime;
+
 /// The headless player's hand in the run: it presses the katana whenever the runner reports an enemy
-/// in reach, as a player watching the stage would, and notes what the run did for the summary.
+/// in reach and taps every firefly it sees, as a player watching the stage would, and notes what the
+/// run did for the summary.
 class RunPlay {
 public:
     RunPlay() = default;
@@ -16,18 +19,23 @@ public:
     RunPlay(const RunPlay&) = delete;
     RunPlay& operator=(const RunPlay&) = delete;
 
-    /// Before each frame: listen to the live runner (the scene may have been built again) and press.
-    void BeforeFrame();
+    /// Before each frame: listen to the live runner (the scene may have been built again), press, and
+    /// now and then look over the stage for a firefly to tap.
+    void BeforeFrame(const Runtime& runtime);
     /// After each frame: the highest speed step so far.
     void AfterFrame();
     /// Kills per kind, coins and gemstones collected, gold earned from kills, the highest speed step.
     nlohmann::ordered_json Summary() const;
 
 private:
+    void TapFirefly(const Runtime& runtime);
+
     Handle<PlayerEvents> events_;
     SubscriptionToken token_ = 0;
     bool enemyInRange_ = false;
     int speedStepHighest_ = 0;
+    int framesUntilLook_ = 0;
+    int fireflyTaps_ = 0;
 };
 
 } // namespace vellomir

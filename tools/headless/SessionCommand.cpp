@@ -7,6 +7,8 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "headless/AutoplayCommand.h"
+#include "headless/HeadlessClock.h"
 #include "headless/RunPlay.h"
 #include "progression/BuildingManager.h"
 
@@ -19,23 +21,6 @@
 namespace vellomir {
 
 namespace {
-
-/// The device clock of a headless run: it starts where `--now` says and moves with the frames.
-class HeadlessClock {
-public:
-    explicit HeadlessClock(const HeadlessOptions& options)
-        : clock_(options.now.value_or(SystemClock{}.Now())) {
-        Clock::SetDevice(&clock_);
-    }
-    ~HeadlessClock() { Clock::SetDevice(nullptr); }
-    HeadlessClock(const HeadlessClock&) = delete;
-    HeadlessClock& operator=(const HeadlessClock&) = delete;
-
-    void Advance(double seconds) { clock_.AdvanceSeconds(seconds); }
-
-private:
-    ManualClock clock_;
-};
 
 GameSessionSetup SetupFor(const HeadlessOptions& options) {
     GameSessionSetup setup;
@@ -66,21 +51,20 @@ nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed,
 
 } // namespace
 
-int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    HeadlessClock clock(options);
+nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock& clock, double seconds,
+                                   RunPlay& run, const std::function<void()>& everySecond, std::ostream& err) {
     GameSession session(SetupFor(options));
-    Random::InitState(options.seed);
     session.Start();
 
     const float frame = static_cast<float>(1.0 / options.fps);
-    const auto frames = static_cast<std::int64_t>(std::llround(options.seconds * options.fps));
+    const auto frames = static_cast<std::int64_t>(std::llround(seconds * options.fps));
+    const auto framesPerSecond = std::max<std::int64_t>(1, std::llround(options.fps));
     const auto framesPerSave =
         options.saveEvery > 0 ? std::max<std::int64_t>(1, std::llround(options.saveEvery * options.fps)) : 0;
     std::int64_t played = 0;
-    RunPlay run;
     for (; played < frames && !Application::quitRequested; ++played) {
         clock.Advance(frame);
-        run.BeforeFrame();
+        run.BeforeFrame(session.runtime());
         session.Frame(frame);
         run.AfterFrame();
         if (framesPerSave > 0 && (played + 1) % framesPerSave == 0 && Data::data != nullptr &&
@@ -91,14 +75,28 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
         if (!options.noFirstChoice && Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew) {
             StartupButtonSelectCharacter(0, 0);
         }
+        if (everySecond && (played + 1) % framesPerSecond == 0) {
+            everySecond();
+        }
     }
     session.ApplicationQuit();
-    out << Summary(session, static_cast<double>(played) / options.fps, run).dump() << '\n';
-    return session.lastQuitSaved() ? 0 : 1;
+    return Summary(session, static_cast<double>(played) / options.fps, run);
+}
+
+int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.autoplay) {
+        return RunAutoplayCommand(options, out, err);
+    }
+    HeadlessClock clock(options.now.value_or(SystemClock{}.Now()));
+    Random::InitState(options.seed);
+    RunPlay run;
+    const nlohmann::ordered_json summary = PlaySession(options, clock, options.seconds, run, {}, err);
+    out << summary.dump() << '\n';
+    return summary["saved"].get<bool>() ? 0 : 1;
 }
 
 int RunDumpRecordCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& /*err*/) {
-    HeadlessClock clock(options);
+    HeadlessClock clock(options.now.value_or(SystemClock{}.Now()));
     GameSession session(SetupFor(options));
     session.saves().LoadAtStart();
     out << Data::data->ToJson().dump(2) << '\n';

@@ -2,14 +2,26 @@
 
 #include "headless/HeadlessOptions.h"
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 namespace vellomir {
 
+class HeadlessClock;
+class RunPlay;
+
 /// Plays `options.seconds` of the game at a fixed frame time, as fast as the machine allows, from the
 /// save files of the data folder (a new game when there are none), saves on the way out as quitting
-/// does, and prints one line of JSON with the session's figures. Returns the exit status.
+/// does, and prints one line of JSON with the session's figures. With `--autoplay` the autoplayer plays
+/// (see AutoplayCommand.h). Returns the exit status.
 int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+/// One session from the data folder's saves, `seconds` long on `clock`, the hand of `run` in the run;
+/// `everySecond` is called after each simulated second of frames. Quits as the application does and
+/// returns the session's figures ("saved" says whether the save on the way out was written).
+nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock& clock, double seconds,
+                                   RunPlay& run, const std::function<void()>& everySecond, std::ostream& err);
 
 /// `dump-record`: prints the record the game would start with, as stored JSON. Loading is the game's
 /// own, so a damaged save is set aside exactly as at a start of the game.

@@ -1,0 +1,287 @@
+#include "headless/PacingTimeline.h"
+
+#include "core/Data.h"
+#include "headless/AutoplayShopper.h"
+#include "progression/BuildingCatalogue.h"
+#include "progression/BuildingManager.h"
+#include "progression/Upgrade.h"
+#include "progression/UpgradeManager.h"
+#include "progression/UpgradeTier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <utility>
+
+namespace vellomir {
+
+namespace {
+
+// The unlocks of features and menus, by the name the report gives them.
+constexpr std::array<std::pair<const char*, bool Upgrades::*>, 17> kUnlocks{{
+    {"speedSteps", &Upgrades::speedStepUnlocked},
+    {"speedStepCoinMultiplier", &Upgrades::speedStepCoinMultiplierUnlocked},
+    {"achievements", &Upgrades::achievementsUnlocked},
+    {"fireflies", &Upgrades::fireflyUnlocked},
+    {"shurikenVortex", &Upgrades::shurikenVortexUnlocked},
+    {"buyAll", &Upgrades::upgradeBuyAllUnlocked},
+    {"ropeHook", &Upgrades::ropeHookUnlocked},
+    {"challenges", &Upgrades::challengesUnlocked},
+    {"energy", &Upgrades::energyUnlocked},
+    {"ascension", &Upgrades::ascensionUnlocked},
+    {"elixirIncomeBonus", &Upgrades::mpsBonusUnlocked},
+    {"criticalSlash", &Upgrades::criticalUnlocked},
+    {"elements", &Upgrades::elementUnlocked},
+    {"amberStore", &Upgrades::dragonShopUnlocked},
+    {"rainbowFireflies", &Upgrades::fireflyRainbowUnlocked},
+    {"treasury", &Upgrades::buildingTreasuryUnlocked},
+    {"vipAwayPack", &Upgrades::vipOfflinePackUnlocked},
+}};
+
+// Whatever was earned in play (kills, buildings, events), without the away income.
+double EarnedInPlay(const PlayerData& data) {
+    return data.goldTotalLifetime - data.awayIncomeEarnedLifetime;
+}
+
+// "1 h 05 min 12 s", "4 min 03 s", "12 s".
+std::string Duration(double seconds) {
+    const auto whole = static_cast<long long>(std::llround(std::max(0.0, seconds)));
+    const long long days = whole / 86400;
+    const long long hours = whole % 86400 / 3600;
+    const long long minutes = whole % 3600 / 60;
+    const long long rest = whole % 60;
+    char text[64];
+    if (days > 0) {
+        std::snprintf(text, sizeof text, "%lld d %02lld h %02lld min", days, hours, minutes);
+    } else if (hours > 0) {
+        std::snprintf(text, sizeof text, "%lld h %02lld min %02lld s", hours, minutes, rest);
+    } else if (minutes > 0) {
+        std::snprintf(text, sizeof text, "%lld min %02lld s", minutes, rest);
+    } else {
+        std::snprintf(text, sizeof text, "%lld s", rest);
+    }
+    return text;
+}
+
+std::string Amount(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, value >= 1e6 ? "%.2e" : "%.1f", value);
+    return text;
+}
+
+nlohmann::ordered_json TimeJson(PacingTime at) {
+    return {{"active", at.active}, {"clock", at.clock}};
+}
+
+} // namespace
+
+PacingTimeline::PacingTimeline() : unlockSeen_(kUnlocks.size(), false) {
+    const BuildingCatalogue catalogue = BuildingCatalogue::Load(BuildingCatalogue::DefaultPath());
+    for (std::size_t id = 0; id < buildingNames_.size(); ++id) {
+        buildingNames_[id] = catalogue.buildings[id].name;
+    }
+}
+
+void PacingTimeline::Note(PacingTime at, const char* kind, std::string what) {
+    events_.push_back({at, kind, std::move(what)});
+    if (lastNews_ < earlyGameSeconds) {
+        const double gap = std::min(at.active, earlyGameSeconds) - lastNews_;
+        if (gap > longestWithoutNews_.seconds) {
+            longestWithoutNews_ = {lastNews_, gap};
+        }
+    }
+    lastNews_ = at.active;
+}
+
+PacingTimeline::Stretch PacingTimeline::LongestWithoutNews() const {
+    const Stretch open{lastNews_,
+                       lastNews_ < earlyGameSeconds ? std::min(latest_.active, earlyGameSeconds) - lastNews_ : 0.0};
+    return open.seconds > longestWithoutNews_.seconds ? open : longestWithoutNews_;
+}
+
+PacingTimeline::Stretch PacingTimeline::LongestWait() const {
+    const Stretch open{waitStart_, waiting_ ? latest_.active - waitStart_ : 0.0};
+    return open.seconds > longestWait_.seconds ? open : longestWait_;
+}
+
+void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, UpgradeManager& research) {
+    if (Data::data == nullptr) {
+        return;
+    }
+    const PlayerData& data = *Data::data;
+    if (!observed_) {
+        observed_ = true;
+        lastSample_ = now;
+        lastNews_ = now.active;
+        earnedAtLastSample_ = EarnedInPlay(data);
+        nextSample_ = now.active + sampleSeconds;
+        while (nextActiveMark_ < activeMarks.size() && activeMarks[nextActiveMark_] <= now.active) {
+            ++nextActiveMark_;
+        }
+    }
+    latest_ = now;
+    buildingGps_ = BuildingManager::moneyPerSecond;
+    buildingLevels_ = BuildingManager::buildingsTotal;
+    for (std::size_t id = 0; id < buildingSeen_.size(); ++id) {
+        if (!buildingSeen_[id] && data.buildingLevel[id] > 0) {
+            buildingSeen_[id] = true;
+            Note(now, "building", buildingNames_[id]);
+        }
+    }
+    tierOpenSeen_.resize(research.tiers.size(), false);
+    tierCompleteSeen_.resize(research.tiers.size(), false);
+    int tiersComplete = 0;
+    for (std::size_t at = 0; at < research.tiers.size(); ++at) {
+        const UpgradeTier& tier = *research.tiers[at];
+        if (!tierOpenSeen_[at] && tier.tierUnlocked) {
+            tierOpenSeen_[at] = true;
+            highestTierOpen_ = std::max(highestTierOpen_, tier.tier);
+            Note(now, "tierOpen", std::to_string(tier.tier));
+        }
+        if (!tierCompleteSeen_[at] && tier.tierComplete) {
+            tierCompleteSeen_[at] = true;
+            Note(now, "tierComplete", std::to_string(tier.tier));
+        }
+        tiersComplete += tierCompleteSeen_[at] ? 1 : 0;
+    }
+    tiersComplete_ = tiersComplete;
+    for (std::size_t at = 0; at < kUnlocks.size(); ++at) {
+        if (!unlockSeen_[at] && Upgrade::upgrade.*kUnlocks[at].second) {
+            unlockSeen_[at] = true;
+            Note(now, "unlock", kUnlocks[at].first);
+        }
+    }
+
+    const bool affordable = AutoplayShopper::AnythingAffordable(buildings, research);
+    if (!affordable && !waiting_) {
+        waiting_ = true;
+        waitStart_ = now.active;
+    } else if (affordable && waiting_) {
+        waiting_ = false;
+        if (now.active - waitStart_ > longestWait_.seconds) {
+            longestWait_ = {waitStart_, now.active - waitStart_};
+        }
+    }
+
+    if (now.active >= nextSample_) {
+        const double earned = EarnedInPlay(data);
+        const double span = now.active - lastSample_.active;
+        samples_.push_back({{"active", now.active},
+                            {"clock", now.clock},
+                            {"gold", data.gold},
+                            {"buildingGps", BuildingManager::moneyPerSecond},
+                            {"earnedPerSecond", span > 0 ? (earned - earnedAtLastSample_) / span : 0.0}});
+        lastSample_ = now;
+        earnedAtLastSample_ = earned;
+        nextSample_ = now.active + sampleSeconds;
+    }
+    while (nextActiveMark_ < activeMarks.size() && now.active >= activeMarks[nextActiveMark_]) {
+        Mark(Duration(activeMarks[nextActiveMark_]) + " active", now);
+        ++nextActiveMark_;
+    }
+}
+
+nlohmann::ordered_json PacingTimeline::Snapshot(const std::string& label, PacingTime now) const {
+    const PlayerData& data = *Data::data;
+    int buildingsOwned = 0;
+    for (int id = 0; id < BuildingManager::buildingCount; ++id) {
+        buildingsOwned += data.buildingLevel[static_cast<std::size_t>(id)] > 0 ? 1 : 0;
+    }
+    nlohmann::ordered_json unlocks = nlohmann::ordered_json::array();
+    for (std::size_t at = 0; at < kUnlocks.size(); ++at) {
+        if (unlockSeen_[at]) {
+            unlocks.push_back(kUnlocks[at].first);
+        }
+    }
+    return {{"label", label},
+            {"active", now.active},
+            {"clock", now.clock},
+            {"gold", data.gold},
+            {"gpsFull", data.gpsFull},
+            {"buildingGps", buildingGps_},
+            {"buildingsOwned", buildingsOwned},
+            {"buildingLevels", buildingLevels_},
+            {"highestTierOpen", highestTierOpen_},
+            {"tiersComplete", tiersComplete_},
+            {"kills", data.enemiesDestroyedTotalLifetime},
+            {"awayIncome", data.awayIncomeEarnedLifetime},
+            {"unlocks", unlocks}};
+}
+
+void PacingTimeline::Mark(const std::string& label, PacingTime now) {
+    if (Data::data != nullptr) {
+        marks_.push_back(Snapshot(label, now));
+    }
+}
+
+nlohmann::ordered_json PacingTimeline::Json() const {
+    nlohmann::ordered_json report;
+    report["played"] = TimeJson(latest_);
+    nlohmann::ordered_json firstBuilding = nlohmann::ordered_json::object();
+    nlohmann::ordered_json tiers = nlohmann::ordered_json::object();
+    nlohmann::ordered_json unlocks = nlohmann::ordered_json::object();
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    for (const Event& event : events_) {
+        events.push_back({{"active", event.at.active}, {"clock", event.at.clock}, {"kind", event.kind},
+                          {"what", event.what}});
+        if (event.kind == "building") {
+            firstBuilding[event.what] = TimeJson(event.at);
+        } else if (event.kind == "unlock") {
+            unlocks[event.what] = TimeJson(event.at);
+        } else {
+            tiers[event.what][event.kind == "tierOpen" ? "opened" : "completed"] = TimeJson(event.at);
+        }
+    }
+    report["firstPurchase"] = firstBuilding;
+    report["tiers"] = tiers;
+    report["unlocks"] = unlocks;
+    report["marks"] = marks_;
+    report["goldPerSecond"] = samples_;
+    const Stretch wait = LongestWait();
+    const Stretch withoutNews = LongestWithoutNews();
+    report["longestWaitNothingAffordable"] = {{"start", wait.start}, {"seconds", wait.seconds}};
+    report["longestWithoutNewsEarlyGame"] = {{"start", withoutNews.start}, {"seconds", withoutNews.seconds}};
+    report["events"] = events;
+    return report;
+}
+
+std::string PacingTimeline::Summary() const {
+    std::ostringstream text;
+    text << "Played " << Duration(latest_.active) << " active";
+    if (latest_.clock > latest_.active + 1.0) {
+        text << " over " << Duration(latest_.clock) << " of the clock";
+    }
+    text << ".\n\nTimeline (active play):\n";
+    for (const Event& event : events_) {
+        std::string what = event.what;
+        if (event.kind == "tierOpen") {
+            what = "research tier " + event.what + " opens";
+        } else if (event.kind == "tierComplete") {
+            what = "research tier " + event.what + " complete";
+        } else if (event.kind == "building") {
+            what = "first " + event.what;
+        } else {
+            what = "unlocked: " + event.what;
+        }
+        text << "  " << Duration(event.at.active) << "  " << what << "\n";
+    }
+    text << "\nMarks:\n";
+    for (const auto& mark : marks_) {
+        text << "  " << mark["label"].get<std::string>() << ": highest tier open "
+             << mark["highestTierOpen"].get<int>() << ", " << mark["tiersComplete"].get<int>()
+             << " complete; " << mark["buildingsOwned"].get<int>() << " buildings ("
+             << mark["buildingLevels"].get<int>() << " levels); gold per second "
+             << Amount(mark["gpsFull"].get<double>()) << "; gold " << Amount(mark["gold"].get<double>())
+             << "\n";
+    }
+    const Stretch wait = LongestWait();
+    const Stretch withoutNews = LongestWithoutNews();
+    text << "\nLongest wait with nothing affordable: " << Duration(wait.seconds) << " (from "
+         << Duration(wait.start) << ")\n";
+    text << "Longest stretch of the first two hours without a new building, tier or unlock: "
+         << Duration(withoutNews.seconds) << " (from " << Duration(withoutNews.start) << ")\n";
+    return text.str();
+}
+
+} // namespace vellomir

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vellomir {
+
+class BuildingManager;
+class UpgradeManager;
+
+/// When something happened: seconds of active play and seconds of the device clock since the first
+/// session began (the two differ by the time away in mixed play).
+struct PacingTime {
+    double active = 0.0;
+    double clock = 0.0;
+};
+
+/// The pacing report of an autoplayed game: it watches the record once every simulated second and
+/// notes the first level of each building, each research tier opening and completing, each unlock
+/// becoming true, gold per second over time, where nothing was affordable for longest, the longest
+/// stretch of the first two hours without anything new, and snapshots at chosen marks.
+class PacingTimeline {
+public:
+    /// Seconds of active play at which a snapshot is taken.
+    static constexpr std::array<double, 4> activeMarks{60.0, 300.0, 1800.0, 7200.0};
+    /// The span of active play whose stretches without news are measured.
+    static constexpr double earlyGameSeconds = 7200.0;
+    /// Seconds of active play between two gold-per-second samples.
+    static constexpr double sampleSeconds = 60.0;
+
+    PacingTimeline();
+
+    /// Once a simulated second, before the autoplayer shops.
+    void Observe(PacingTime now, BuildingManager& buildings, UpgradeManager& research);
+    /// A snapshot named `label` (mixed play: the end of each day).
+    void Mark(const std::string& label, PacingTime now);
+
+    /// The whole report, as JSON.
+    nlohmann::ordered_json Json() const;
+    /// The same, as a few readable lines.
+    std::string Summary() const;
+
+    struct Event {
+        PacingTime at;
+        std::string kind; ///< "building", "tierOpen", "tierComplete", "unlock"
+        std::string what;
+    };
+    const std::vector<Event>& events() const { return events_; }
+    /// The latest time observed.
+    PacingTime latest() const { return latest_; }
+
+    /// A stretch of active play: where it began and how long it lasted.
+    struct Stretch {
+        double start = 0.0;
+        double seconds = 0.0;
+    };
+    /// Longest stretch with nothing affordable (one still running counts as far as it went).
+    Stretch LongestWait() const;
+    /// Longest stretch of the first two hours of active play without a new building, tier or unlock.
+    Stretch LongestWithoutNews() const;
+
+private:
+
+    void Note(PacingTime at, const char* kind, std::string what);
+    nlohmann::ordered_json Snapshot(const std::string& label, PacingTime now) const;
+
+    std::array<std::string, 16> buildingNames_{};
+    std::array<bool, 16> buildingSeen_{};
+    std::vector<bool> tierOpenSeen_;
+    std::vector<bool> tierCompleteSeen_;
+    std::vector<bool> unlockSeen_;
+    std::vector<Event> events_;
+    nlohmann::ordered_json samples_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json marks_ = nlohmann::ordered_json::array();
+    std::size_t nextActiveMark_ = 0;
+    double nextSample_ = 0.0;
+    PacingTime lastSample_;
+    double earnedAtLastSample_ = 0.0;
+    bool waiting_ = false;
+    double waitStart_ = 0.0;
+    Stretch longestWait_;
+    double lastNews_ = 0.0;
+    Stretch longestWithoutNews_;
+    PacingTime latest_;
+    bool observed_ = false;
+    int highestTierOpen_ = -1;
+    int tiersComplete_ = 0;
+    // The building manager's totals as last observed (the manager is gone between sessions).
+    double buildingGps_ = 0.0;
+    int buildingLevels_ = 0;
+};
+
+} // namespace vellomir
