@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace vellomir {
 
@@ -165,11 +164,29 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 }
 
 std::string DateTime::ToIso() const {
+    // Written digit by digit: every save writes thousands of these, and a formatted print of each was a
+    // large share of a save's time.
     const Civil c = ToCivil();
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", c.year, c.month, c.day,
-                  c.hour, c.minute, c.second, static_cast<long long>(c.subSecondTicks));
-    return buffer;
+    std::string text(27, '0');
+    auto digits = [&text](std::size_t end, long long value, int count) {
+        for (int i = 0; i < count; ++i, value /= 10) {
+            text[end - 1 - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        }
+    };
+    digits(4, c.year, 4);
+    text[4] = '-';
+    digits(7, c.month, 2);
+    text[7] = '-';
+    digits(10, c.day, 2);
+    text[10] = 'T';
+    digits(13, c.hour, 2);
+    text[13] = ':';
+    digits(16, c.minute, 2);
+    text[16] = ':';
+    digits(19, c.second, 2);
+    text[19] = '.';
+    digits(27, static_cast<long long>(c.subSecondTicks), 7);
+    return text;
 }
 
 } // namespace vellomir

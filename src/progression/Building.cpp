@@ -1,7 +1,9 @@
 #include "progression/Building.h"
 
+#include "core/NumberFormatting.h"
 #include "engine/Time.h"
 #include "progression/BuildingManager.h"
+#include "progression/EconomySeams.h"
 
 namespace vellomir {
 
@@ -21,6 +23,18 @@ void Building::ButtonBuy() {
     if (buildings != nullptr) {
         buildings->BuyBuilding(index);
     }
+}
+
+void Building::ShowQuote(double income, double totalPrice, int quantity) {
+    ShownQuote quote{income, totalPrice, quantity, NumberFormatting::ActiveNotation(),
+                     NumberFormatting::DecimalSeparator(), EconomyInputs::buyTranslation};
+    if (shownQuote_ == quote) {
+        return;
+    }
+    textIncome = "+" + NumberFormatting::ReturnNumberFormatted(income, quote.notation) + " <sprite=10>";
+    textPrice = NumberFormatting::ReturnNumberFormatted(totalPrice, quote.notation) + " <sprite=9>";
+    textBuyQuantity = quote.buyWord + " x" + std::to_string(quantity);
+    shownQuote_ = std::move(quote);
 }
 
 void Building::Update() {

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "progression/HoldToBuy.h"
 
+#include <optional>
 #include <string>
 
 namespace vellomir {
@@ -40,6 +41,10 @@ public:
     void ButtonSlide() { hold_.Slide(); }
     /// A plain click: buys once.
     void ButtonBuy();
+    /// Writes the income, price and buy-quantity texts of the latest quote. The numbers are formatted
+    /// again only when a number, the notation, the decimal separator or the buy word has changed: the
+    /// rows are quoted every frame, and formatting sixteen of them was most of a frame's cost.
+    void ShowQuote(double income, double totalPrice, int quantity);
     /// Advances press-and-hold buying by the frame time.
     void FrameUpdate(float deltaTime);
     void Update() override;
@@ -47,7 +52,18 @@ public:
     const HoldToBuy& hold() const { return hold_; }
 
 private:
+    struct ShownQuote {
+        double income = 0.0;
+        double totalPrice = 0.0;
+        int quantity = 0;
+        int notation = 0;
+        std::string decimalSeparator;
+        std::string buyWord;
+        bool operator==(const ShownQuote&) const = default;
+    };
+
     HoldToBuy hold_;
+    std::optional<ShownQuote> shownQuote_;
 };
 
 } // namespace vellomir

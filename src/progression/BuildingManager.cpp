@@ -3,7 +3,6 @@
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "core/MainController.h"
-#include "core/NumberFormatting.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
 #include "engine/Runtime.h"
@@ -243,10 +242,7 @@ void BuildingManager::CheckQuantityMultiplier() {
         }
         const double oneLevelIncome =
             incomeRecalculateForce ? CalculateIncome(id, false, true) : incomeSavedFalseTrue[At(id)];
-        row->textIncome =
-            "+" + NumberFormatting::ReturnNumberFormatted(oneLevelIncome * quote.quantity) + " <sprite=10>";
-        row->textPrice = NumberFormatting::ReturnNumberFormatted(quote.totalPrice) + " <sprite=9>";
-        row->textBuyQuantity = EconomyInputs::buyTranslation + " x" + std::to_string(quote.quantity);
+        row->ShowQuote(oneLevelIncome * quote.quantity, quote.totalPrice, quote.quantity);
         row->buyButtonAffordable = quote.affordable;
     }
 }
