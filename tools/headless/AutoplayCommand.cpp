@@ -2,15 +2,10 @@
 
 #include "core/Data.h"
 #include "engine/Random.h"
-#include "headless/AutoplayShopper.h"
+#include "headless/Autoplayer.h"
 #include "headless/HeadlessClock.h"
-#include "headless/PacingTimeline.h"
-#include "headless/RunPlay.h"
 #include "headless/SessionCommand.h"
-#include "progression/BuildingManager.h"
-#include "progression/UpgradeManager.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -38,53 +33,35 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     const DateTime start = options.now.value_or(SystemClock{}.Now());
     HeadlessClock clock(start);
     Random::InitState(options.seed);
-    const AutoplayPolicy policy = *options.autoplay;
-    const AutoplayShopper shopper(policy);
-    PacingTimeline timeline;
-    RunPlay run;
-    double secondsSinceShopping = 0.0;
-    auto now = [&] {
-        return PacingTime{static_cast<double>(Data::data->timeActivePlay), clock.Now().SecondsSince(start)};
-    };
-    // Once a second of play: the timeline looks, and the player shops when the policy says it is time.
-    const auto everySecond = [&] {
-        BuildingManager* buildings = BuildingManager::instance;
-        UpgradeManager* research = UpgradeManager::instance;
-        if (Data::data == nullptr || buildings == nullptr || research == nullptr || !buildings->dataSet) {
-            return;
-        }
-        timeline.Observe(now(), *buildings, *research);
-        secondsSinceShopping += 1.0;
-        if (secondsSinceShopping >= AutoplayCheckInSeconds(policy)) {
-            secondsSinceShopping = 0.0;
-            shopper.Shop(*buildings, *research);
-        }
-    };
+    Autoplayer autoplayer(*options.autoplay, start);
+    PacingTimeline& timeline = autoplayer.timeline();
+    const auto everySecond = [&] { autoplayer.EverySecond(clock.Now()); };
 
     nlohmann::ordered_json summary;
     bool allSaved = true;
     if (options.mixedDays == 0) {
-        summary = PlaySession(options, clock, options.seconds, run, everySecond, err);
+        summary = PlaySession(options, clock, options.seconds, autoplayer.hand(), everySecond, err);
         allSaved = summary["saved"].get<bool>();
     }
     for (int day = 0; day < options.mixedDays; ++day) {
         for (const double hour : kMixedPlaySessionHours) {
             const DateTime begins = start.Date().AddDays(day).AddSeconds(hour * 3600.0);
-            if (begins > clock.Now()) {
-                clock.Set(begins);
+            if (begins < clock.Now()) {
+                continue; // --now had already passed it
             }
-            summary = PlaySession(options, clock, options.seconds, run, everySecond, err);
+            clock.Set(begins);
+            summary = PlaySession(options, clock, options.seconds, autoplayer.hand(), everySecond, err);
             allSaved = allSaved && summary["saved"].get<bool>();
         }
         timeline.Mark("day " + std::to_string(day + 1), timeline.latest());
     }
-    summary["policy"] = AutoplayPolicyName(policy);
+    summary["policy"] = AutoplayPolicyName(autoplayer.policy());
     summary["marks"] = timeline.Json()["marks"];
 
     int status = allSaved ? 0 : 1;
     if (!options.reportFile.empty()) {
         nlohmann::ordered_json report;
-        report["policy"] = AutoplayPolicyName(policy);
+        report["policy"] = AutoplayPolicyName(autoplayer.policy());
         report["seed"] = options.seed;
         report["mixedDays"] = options.mixedDays;
         report["sessionSeconds"] = options.seconds;

@@ -38,7 +38,7 @@ const std::string_view kHeadlessUsage =
     "                        readable summary to FILE with the extension .txt\n"
     "  --mixed-days N        with --autoplay: N days of mixed play from the date of --now, a session\n"
     "                        of --seconds at 08:00, 10:30, 13:00, 15:30, 18:00 and 20:30 each day,\n"
-    "                        the game closed in between\n"
+    "                        the game closed in between (sessions --now has passed are skipped)\n"
     "  --help                this text\n"
     "\n"
     "Commands:\n"

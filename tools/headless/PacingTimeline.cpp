@@ -176,7 +176,8 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
         earnedAtLastSample_ = earned;
         nextSample_ = now.active + sampleSeconds;
     }
-    while (nextActiveMark_ < activeMarks.size() && now.active >= activeMarks[nextActiveMark_]) {
+    // Play time starts with the first frame after the start-up, so a mark is taken within a second of it.
+    while (nextActiveMark_ < activeMarks.size() && now.active + 1.0 >= activeMarks[nextActiveMark_]) {
         Mark(Duration(activeMarks[nextActiveMark_]) + " active", now);
         ++nextActiveMark_;
     }
