@@ -16,12 +16,11 @@
 #include "runner/RunContent.h"
 #include "runner/RunScene.h"
 #include "runner/StageEnemySpawner.h"
+#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace vellomir {
 namespace {
@@ -85,12 +84,12 @@ BENCHMARK(BM_RunFramePopulatedStage)->Unit(benchmark::kMicrosecond);
 // play one second of the machine simulates.
 void BM_HeadlessRunSimulatedSeconds(benchmark::State& state) {
     ErrorLog::SetEcho(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "vellomir-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+    const testing::TemporaryFolder temporary;
+    if (temporary.Path().empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path& folder = temporary.Path();
     ManualClock clock{DateTime::FromCivil(2026, 6, 1, 12, 0, 0)};
     Clock::SetDevice(&clock);
     {
@@ -120,8 +119,6 @@ void BM_HeadlessRunSimulatedSeconds(benchmark::State& state) {
             benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
     }
     Clock::SetDevice(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_HeadlessRunSimulatedSeconds)->Unit(benchmark::kMicrosecond);
 

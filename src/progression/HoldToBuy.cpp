@@ -28,10 +28,7 @@ void HoldToBuy::ButtonActive(bool activeImport, float y) {
     }
 }
 
-void HoldToBuy::Update(float deltaTime, float y) {
-    if (!running_) {
-        return;
-    }
+void HoldToBuy::AdvanceHold(float deltaTime, float y) {
     if (held_ && std::fabs(y - yCoordinate_) > slideDistance) {
         sliding_ = true;
     }

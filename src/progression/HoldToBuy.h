@@ -21,8 +21,13 @@ public:
 
     /// Press (true) or release (false) of the button; `y` is the button's vertical position.
     void ButtonActive(bool activeImport, float y);
-    /// Advances a running hold by the frame time; `y` is the button's position this frame.
-    void Update(float deltaTime, float y);
+    /// Advances a running hold by the frame time; `y` is the button's position this frame. Every
+    /// research button asks every frame, so the common answer (no hold running) costs no call.
+    void Update(float deltaTime, float y) {
+        if (running_) {
+            AdvanceHold(deltaTime, y);
+        }
+    }
     /// The list began to scroll under the held button (however little it moved): this press buys
     /// nothing more, not even on release.
     void Slide();
@@ -32,6 +37,7 @@ public:
     bool sliding() const { return sliding_; }
 
 private:
+    void AdvanceHold(float deltaTime, float y);
     bool MayContinue() const { return !mayContinue || mayContinue(); }
     void Stop();
 
