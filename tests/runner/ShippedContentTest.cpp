@@ -1,10 +1,12 @@
 #include "enemies/EnemyCatalogue.h"
 #include "engine/ErrorLog.h"
+#include "progression/ResearchCatalogue.h"
 #include "runner/EnemyWaveCatalogue.h"
 #include "runner/RunnerSettings.h"
 #include "runner/StageCatalogue.h"
 #include "support/QuietLog.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -59,19 +61,27 @@ TEST_F(ShippedContent, TheRunnerSeesEveryEnemyInReachOfItsShortestSlashBeforeRun
     }
 }
 
-TEST_F(ShippedContent, WavesHaveFourTiersTheHordeAndTheTutorial) {
+TEST_F(ShippedContent, EachWaveTierBringsTheEnemyItsResearchTierAnnounces) {
     const EnemyCatalogue enemies = EnemyCatalogue::Load(EnemyCatalogue::DefaultPath());
     const EnemyWaveCatalogue waves = EnemyWaveCatalogue::Load(EnemyWaveCatalogue::DefaultPath(), enemies);
+    // Wave tier i opens with the i-th research tier that brings an enemy, whose newcomer the research
+    // tab names: that kind must be the one that appears, and none before its own tier.
+    std::vector<EnemyType> newcomer{EnemyType::samurai};
+    for (const ResearchTierEntry& tier : ResearchCatalogue::Load(ResearchCatalogue::DefaultPath()).tiers) {
+        if (tier.enemyType != EnemyType::none) {
+            newcomer.push_back(tier.enemyType);
+        }
+    }
     ASSERT_EQ(waves.tiers.size(), 4u);
-    const EnemyType newcomer[] = {EnemyType::samurai, EnemyType::hellhound, EnemyType::spearman,
-                                  EnemyType::shieldBearer};
+    ASSERT_EQ(newcomer.size(), waves.tiers.size());
     for (std::size_t tier = 0; tier < waves.tiers.size(); ++tier) {
         ASSERT_FALSE(waves.tiers[tier].empty());
-        // Each tier brings its own kind of enemy onto the stage.
         bool brings = false;
         for (const EnemySectionTemplate& section : waves.tiers[tier]) {
             for (const EnemyPlacement& placed : section.enemies) {
                 brings = brings || placed.enemy->type == newcomer[tier];
+                const auto arrives = std::find(newcomer.begin(), newcomer.end(), placed.enemy->type);
+                EXPECT_LE(arrives - newcomer.begin(), static_cast<std::ptrdiff_t>(tier)) << section.name;
                 EXPECT_LE(placed.x, section.end) << section.name;
             }
         }
