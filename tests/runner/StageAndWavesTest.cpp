@@ -72,6 +72,24 @@ TEST_F(StageAndWaves, AStoredZoneBeyondTheCatalogueBecomesTheFirstAndAStartLeave
     EXPECT_FLOAT_EQ(Record().zoneTimerNow, 540.0f);
 }
 
+TEST_F(StageAndWaves, AnAscensionFlagsTheZoneAndRestartsTheStageWithTheRunnerInItsVortex) {
+    Record().achZoneAscension.assign(RunContent::Shipped().stage.zones.size(), false);
+    Record().zoneActiveAndHistory.front() = 2;
+    StageGenerator::achZoneVisitContin = 4;
+    Play(5.0f);
+    ASSERT_GT(PlayerController::playerPosition.x, 20.0f);
+    Generator().NewZone(true);
+    EXPECT_TRUE(Record().achZoneAscension[2]);
+    EXPECT_EQ(StageGenerator::achZoneAscendOrder, 1);
+    EXPECT_EQ(StageGenerator::achZoneVisitContin, 0);
+    EXPECT_FLOAT_EQ(Runner().transform().position().x, 0.0f);
+    EXPECT_NE(Stage().Find(RunContent::Shipped().runner.ascensionVortex.sprite), nullptr);
+    Play(kFrame);
+    for (SectionStage* section : Live<SectionStage>()) {
+        EXPECT_LT(section->transform().position().x, 40.0f) << "the old ground is gone";
+    }
+}
+
 TEST_F(StageAndWaves, SwitchingTheWeatherOffWithNoOverlayDoesNothing) {
     Generator().ChangeWeather(false, true);
     EXPECT_FALSE(StageGenerator::weatherIsActive);
