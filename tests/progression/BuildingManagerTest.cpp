@@ -315,6 +315,21 @@ TEST_F(Buildings, ScrollingTheListWhileHoldingBuysNothing) {
     EXPECT_EQ(Level(0), 0);
 }
 
+TEST_F(Buildings, ListThatStartsToScrollUnderAPressBuysNothingEvenOnRelease) {
+    record().GoldIncrease(1e9);
+    manager.Setup();
+    Frame();
+    Row(0).ButtonActive(true);
+    Row(0).ButtonSlide(); // the front end's list took the gesture over, however little it moved
+    Frame(0.1f);
+    Row(0).ButtonActive(false);
+    EXPECT_EQ(Level(0), 0);
+    Row(0).ButtonActive(true);
+    Frame(0.1f);
+    Row(0).ButtonActive(false);
+    EXPECT_EQ(Level(0), 1); // the next press is a press again
+}
+
 TEST_F(Buildings, AutoBuyRestoresTheHighestLevelsAndThenTurnsItselfOff) {
     record().buildingLevelMaxHad[0] = 12;
     record().buildingLevelMaxHad[1] = 3;
