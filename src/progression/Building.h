@@ -24,6 +24,8 @@ public:
     std::string textIncome;
     std::string textPrice;
     std::string textBuyQuantity;
+    /// Share of the way from the last milestone to the next one, 0..1.
+    float milestoneProgress = 0.0f;
     /// The latest quote is affordable: the buy button shows green, else grey.
     bool buyButtonAffordable = false;
     /// Times the level-up and the ×2 profit animations were started.

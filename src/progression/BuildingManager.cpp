@@ -219,6 +219,7 @@ void BuildingManager::WriteLevelText(int id, const PlayerData& record) {
         return;
     }
     row->textLevel = EconomyInputs::levelTranslation + " " + std::to_string(LevelOf(record, id));
+    row->milestoneProgress = milestones[At(id)].ProgressToNext(LevelOf(record, id));
     if (milestones[At(id)].nextMilestoneLevel > 0) {
         row->textLevel += "/" + std::to_string(milestones[At(id)].nextMilestoneLevel);
     }

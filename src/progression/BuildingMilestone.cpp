@@ -44,6 +44,29 @@ void BuildingMilestone::SetMilestone(int buildingLevel) {
     multiplier = PowerOfTwoSaturating(index - 1);
 }
 
+float BuildingMilestone::ProgressToNext(int buildingLevel) const {
+    if (nextMilestoneLevel <= 0) {
+        return 0.0f;
+    }
+    int previous = nextMilestoneLevel - 50;
+    switch (nextMilestoneLevel) {
+    case 10:
+        previous = 0;
+        break;
+    case 25:
+        previous = 10;
+        break;
+    case 50:
+        previous = 25;
+        break;
+    default:
+        break;
+    }
+    const float progress =
+        static_cast<float>(buildingLevel - previous) / static_cast<float>(nextMilestoneLevel - previous);
+    return std::clamp(progress, 0.0f, 1.0f);
+}
+
 int BuildingMilestone::MilestonesPassed() const {
     return std::max(index - 1, 0);
 }

@@ -16,6 +16,9 @@ struct BuildingMilestone {
     void SetMilestone(int buildingLevel);
     /// Milestones passed: max(index − 1, 0).
     int MilestonesPassed() const;
+    /// How far `buildingLevel` has come from the milestone before to the next one, 0..1 (the row's
+    /// milestone bar); 0 without a level.
+    float ProgressToNext(int buildingLevel) const;
 };
 
 } // namespace vellomir

@@ -59,6 +59,10 @@ void RuntimeGame::ApplicationQuit() {
 void RuntimeGame::ScreenResized(QSizeF pixels) {
     Screen::width = std::max(1, static_cast<int>(std::lround(pixels.width())));
     Screen::height = std::max(1, static_cast<int>(std::lround(pixels.height())));
+    // A desktop window is held the way its shape says and has no notches: all of it is safe.
+    Screen::orientation =
+        Screen::width >= Screen::height ? ScreenOrientation::landscapeLeft : ScreenOrientation::portrait;
+    Screen::safeArea = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
 }
 
 void RuntimeGame::PointerPressed(int pointerId, QPointF position) {

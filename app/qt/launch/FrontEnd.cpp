@@ -1,6 +1,7 @@
 #include "launch/FrontEnd.h"
 
 #include "host/GameHost.h"
+#include "hud/HudState.h"
 #include "launch/FrameBench.h"
 #include "launch/FrontEndOptions.h"
 #include "launch/ScriptedPlay.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QtDebug>
@@ -65,7 +67,9 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     DeviceServices services(options.dataFolder);
     const std::unique_ptr<HostedGame> game = makeGame(options);
 
+    HudState hud(QUrl::fromLocalFile(QDir(options.assetsFolder).filePath(QStringLiteral("icons")) + u'/').toString());
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("hud"), &hud);
     engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
     auto* window =
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
@@ -87,6 +91,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     if (options.benchFrames) {
         bench = std::make_unique<FrameBench>(host, *options.benchFrames);
     }
+    QObject::connect(&host, &GameHost::frameRun, &hud, &HudState::Refresh);
     host.Attach(*window, *stage);
 
     const int exitCode = QGuiApplication::exec();

@@ -17,4 +17,9 @@ Window {
         objectName: "stage"
         anchors.fill: parent
     }
+
+    Hud {
+        objectName: "hud"
+        anchors.fill: parent
+    }
 }

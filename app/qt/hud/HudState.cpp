@@ -1,0 +1,192 @@
+#include "hud/HudState.h"
+
+#include "abilities/AbilityController.h"
+#include "core/MainController.h"
+#include "engine/GameObject.h"
+#include "localization/LanguageManager.h"
+#include "progression/BuildingManager.h"
+#include "runner/PlayerController.h"
+#include "ui/HUDManager.h"
+#include "ui/HUDScaler.h"
+#include "ui/HUDSideMenu.h"
+#include "ui/IncomeFromCoinsDisplay.h"
+#include "ui/TextFormat.h"
+#include "ui/ToastEvent.h"
+#include "ui/UIButtonBuyQuantity.h"
+
+namespace vellomir {
+
+namespace {
+
+bool Shown(const GameObject* object) {
+    return object != nullptr && object->activeInHierarchy();
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString PhaseName(ToastEvent::Phase phase) {
+    switch (phase) {
+    case ToastEvent::Phase::opening:
+        return QStringLiteral("opening");
+    case ToastEvent::Phase::closing:
+        return QStringLiteral("closing");
+    case ToastEvent::Phase::shown:
+        break;
+    }
+    return QStringLiteral("shown");
+}
+
+} // namespace
+
+HudState::HudState(QString iconFolderUrl, QObject* parent)
+    : QObject(parent), iconFolderUrl_(std::move(iconFolderUrl)) {}
+
+QString HudState::rich(const QString& text, double pixels) const {
+    return RichTextToQt(text.toStdString(), {iconFolderUrl_, pixels});
+}
+
+QString HudState::tr(const QString& key, const QString& /*language*/) {
+    const std::string& language = LanguageManager::table.CurrentLanguage();
+    if (language.empty()) {
+        return {};
+    }
+    if (language != labelsLanguage_) {
+        labelsLanguage_ = language;
+        labels_.clear();
+    }
+    auto found = labels_.find(key);
+    if (found == labels_.end()) {
+        found = labels_.emplace(key, Text(LanguageManager::GetTranslation(key.toStdString()))).first;
+    }
+    return found->second;
+}
+
+void HudState::Refresh() {
+    bool differs = false;
+    const HUDManager* hud = HUDManager::instance;
+    Set(ready_, hud != nullptr, differs);
+    Set(language_, Text(LanguageManager::table.CurrentLanguage()), differs);
+    if (hud != nullptr) {
+        Set(gold_, Text(hud->moneyText), differs);
+        Set(goldPerSecond_, Text(hud->moneyPerSecondText), differs);
+        Set(goldShown_, Shown(hud->goldIncomeHud), differs);
+        Set(speedStepShown_, Shown(hud->speedStepCounterHUD), differs);
+        Set(speedStep_, Text(hud->textSpeedStepNow + "/" + hud->textSpeedStepMax), differs);
+        Set(coinMultiplierShown_, Shown(hud->speedStepCoinMultiplierHUD), differs);
+        Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::speedStepNow), differs);
+        Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
+        Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
+        const ToastEvent* toast = hud->ToastOnScreen();
+        Set(toastShown_, toast != nullptr, differs);
+        if (toast != nullptr) {
+            Set(toastText_, Text(toast->textMain), differs);
+            Set(toastError_, toast->errorToast, differs);
+            Set(toastPhase_, PhaseName(toast->phase()), differs);
+            Set(toastProgress_, static_cast<double>(toast->phaseProgress()), differs);
+        }
+        Set(buildingsScrollTop_, hud->buildingListScrollToTopRequests, differs);
+        research_.Refresh();
+        Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), differs);
+        Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
+    }
+    Set(slashReadiness_, static_cast<double>(AbilityController::katanaSlashCooldownNowPercent), differs);
+    if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {
+        Set(killIncome_, Text(counter->displayText), differs);
+        Set(killIncomeShowing_, counter->displayIncomeRunning, differs);
+        Set(killIncomePops_, counter->popAnimations, differs);
+    }
+    const MainController* main = MainController::instance;
+    Set(paused_, main != nullptr && MainController::gamePaused && Shown(main->pauseMenu), differs);
+    Set(playing_, MainController::bootupDone, differs);
+    Set(menuOpen_, HUDSideMenu::menuOpen, differs);
+    Set(activeTab_, static_cast<int>(HUDSideMenu::menuTabActive), differs);
+    QVariantList tabs;
+    if (HUDSideMenu* menu = HUDSideMenu::instance) {
+        for (int tab = 0; tab < HUDSideMenu::tabCount; ++tab) {
+            const MenuTabButton& button = menu->TabButton(static_cast<MenuTabs>(tab));
+            tabs.push_back(button.shown && button.canvasGroupInteractable && button.canvasGroupAlpha > 0);
+        }
+    }
+    Set(tabsShown_, tabs, differs);
+    Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::buyQuantity), differs);
+    Set(buyQuantityShown_, UIButtonBuyQuantity::unlocked, differs);
+    Set(landscape_, HUDScaler::orientationLandscape, differs);
+    if (!HUDScaler::helpers.empty()) {
+        const HUDScaler& scaler = *HUDScaler::helpers.front();
+        Set(safeArea_,
+            QRectF(QPointF(scaler.safeAreaAnchorMin.x, scaler.safeAreaAnchorMin.y),
+                   QPointF(scaler.safeAreaAnchorMax.x, scaler.safeAreaAnchorMax.y)),
+            differs);
+    }
+    buildings_.Refresh();
+    Set(discoveryHint_, DiscoveryHint(), differs);
+    if (differs) {
+        emit changed();
+    }
+}
+
+QString HudState::DiscoveryHint() {
+    // The Treasury is found through research, not by owning the building before it.
+    constexpr int lastFoundByOwning = BuildingManager::treasuryIndex - 1;
+    for (int row = 1; row <= lastFoundByOwning; ++row) {
+        if (!buildings_.data(buildings_.index(row), BuildingRows::shownRole).toBool()) {
+            const QString previous = buildings_.data(buildings_.index(row - 1), BuildingRows::nameRole).toString();
+            const FormattedText hint = FormatText(tr(QStringLiteral("MENU.BUILDING.UNDISCOVERED"), language_).toStdString(),
+                                                  {previous.toStdString()});
+            return hint.ok() ? Text(hint.text) : QString();
+        }
+    }
+    return {};
+}
+
+void HudState::toggleMenu(bool open) {
+    if (HUDSideMenu* menu = HUDSideMenu::instance) {
+        menu->ButtonToggleMenu(open);
+    }
+}
+
+void HudState::changeTab(int tab) {
+    if (HUDSideMenu* menu = HUDSideMenu::instance; menu != nullptr && tab >= 0 && tab < HUDSideMenu::tabCount) {
+        menu->TabButton(static_cast<MenuTabs>(tab)).ButtonActivate();
+    }
+}
+
+void HudState::selectBuyQuantity(int quantity) {
+    UIButtonBuyQuantity::ButtonChangeBuyQuantity(quantity);
+}
+
+void HudState::closeToast() {
+    if (HUDManager* hud = HUDManager::instance) {
+        if (ToastEvent* toast = hud->ToastOnScreen()) {
+            toast->ButtonClose();
+        }
+    }
+}
+
+void HudState::doubleIncomeBank() {
+    if (HUDManager* hud = HUDManager::instance) {
+        hud->ButtonDoubleIdleIncome();
+    }
+}
+
+void HudState::pause() {
+    if (MainController* main = MainController::instance) {
+        main->ButtonOpenPauseMenu();
+    }
+}
+
+void HudState::resume() {
+    if (MainController* main = MainController::instance) {
+        main->ButtonPauseMenu(false);
+    }
+}
+
+void HudState::quit() {
+    if (MainController* main = MainController::instance) {
+        main->ButtonPauseMenu(true);
+    }
+}
+
+} // namespace vellomir

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "hud/BuildingRows.h"
+#include "hud/ResearchRows.h"
+#include "hud/RichText.h"
+
+#include <QObject>
+#include <QRectF>
+#include <QVariantList>
+#include <map>
+#include <string>
+
+namespace vellomir {
+
+/// What the HUD and the side menu show, read from the game after every frame, and the presses they
+/// forward to the game's Button operations. QML lays it out; nothing here decides a rule.
+/// Every property announces itself through `changed`, raised only when something differs.
+class HudState : public QObject {
+    Q_OBJECT
+    /// The game scene with its HUD is running (false on the start screens).
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    /// The language the texts are shown in (empty before the texts are loaded).
+    Q_PROPERTY(QString language READ language NOTIFY changed)
+    /// Gold and gold per second, in the game's rich text.
+    Q_PROPERTY(QString gold READ gold NOTIFY changed)
+    Q_PROPERTY(QString goldPerSecond READ goldPerSecond NOTIFY changed)
+    Q_PROPERTY(bool goldShown READ goldShown NOTIFY changed)
+    /// How far the katana slash has recharged, 0..1.
+    Q_PROPERTY(double slashReadiness READ slashReadiness NOTIFY changed)
+    /// The speed step now and at most ("3/5"), and the coin multiplier it pays ("×3").
+    Q_PROPERTY(QString speedStep READ speedStep NOTIFY changed)
+    Q_PROPERTY(bool speedStepShown READ speedStepShown NOTIFY changed)
+    Q_PROPERTY(QString coinMultiplier READ coinMultiplier NOTIFY changed)
+    Q_PROPERTY(bool coinMultiplierShown READ coinMultiplierShown NOTIFY changed)
+    /// The counter of recent kills' gold; `killIncomePops` grows with each kill (the pop animation).
+    Q_PROPERTY(QString killIncome READ killIncome NOTIFY changed)
+    Q_PROPERTY(bool killIncomeShowing READ killIncomeShowing NOTIFY changed)
+    Q_PROPERTY(int killIncomePops READ killIncomePops NOTIFY changed)
+    /// The toast on screen: its text, whether it is an error (it has a close control) and its phase
+    /// ("opening", "shown", "closing") with the phase's progress 0..1.
+    Q_PROPERTY(bool toastShown READ toastShown NOTIFY changed)
+    Q_PROPERTY(QString toastText READ toastText NOTIFY changed)
+    Q_PROPERTY(bool toastError READ toastError NOTIFY changed)
+    Q_PROPERTY(QString toastPhase READ toastPhase NOTIFY changed)
+    Q_PROPERTY(double toastProgress READ toastProgress NOTIFY changed)
+    /// The away-income bank's double-income button and its text.
+    Q_PROPERTY(bool doubleIncomeShown READ doubleIncomeShown NOTIFY changed)
+    Q_PROPERTY(QString doubleIncome READ doubleIncome NOTIFY changed)
+    Q_PROPERTY(bool paused READ paused NOTIFY changed)
+    Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY changed)
+    /// `HUDSideMenu.MenuTabs` of the page shown.
+    Q_PROPERTY(int activeTab READ activeTab NOTIFY changed)
+    /// Per tab (in `MenuTabs` order): its button is shown and pressable.
+    Q_PROPERTY(QVariantList tabsShown READ tabsShown NOTIFY changed)
+    /// The selected buy quantity (`BuyQuantity`), and whether the selector has been unlocked.
+    Q_PROPERTY(int buyQuantity READ buyQuantity NOTIFY changed)
+    Q_PROPERTY(bool buyQuantityShown READ buyQuantityShown NOTIFY changed)
+    /// The game sees the screen as landscape (it follows the window within half a second).
+    Q_PROPERTY(bool landscape READ landscape NOTIFY changed)
+    /// The part of the window free of notches and bars, as fractions of the window.
+    Q_PROPERTY(QRectF safeArea READ safeArea NOTIFY changed)
+    /// Grows whenever the buildings list is to scroll to its top.
+    Q_PROPERTY(int buildingsScrollTop READ buildingsScrollTop NOTIFY changed)
+    /// Grows whenever the research list is to scroll to `researchScrollRow`.
+    Q_PROPERTY(int researchScrollRequests READ researchScrollRequests NOTIFY changed)
+    Q_PROPERTY(int researchScrollRow READ researchScrollRow NOTIFY changed)
+    /// The first character has been chosen and play runs.
+    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    /// Under the last discovered building: what discovers the next one (empty when all are found).
+    Q_PROPERTY(QString discoveryHint READ discoveryHint NOTIFY changed)
+    Q_PROPERTY(QObject* buildings READ buildings CONSTANT)
+    Q_PROPERTY(QObject* research READ research CONSTANT)
+
+public:
+    /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
+    explicit HudState(QString iconFolderUrl, QObject* parent = nullptr);
+
+    /// Reads everything again after a game frame.
+    void Refresh();
+
+    /// The game's rich text as Qt rich text at `pixels`.
+    Q_INVOKABLE QString rich(const QString& text, double pixels) const;
+    /// A fixed label's text in the player's language, tokens replaced (looked up once per language).
+    /// QML passes `language` so that the label is looked up again when it changes; nothing is looked
+    /// up before the texts are loaded.
+    Q_INVOKABLE QString tr(const QString& key, const QString& language);
+    Q_INVOKABLE QString icon(const QString& name) const { return iconFolderUrl_ + name; }
+
+    Q_INVOKABLE void toggleMenu(bool open);
+    Q_INVOKABLE void changeTab(int tab);
+    Q_INVOKABLE void selectBuyQuantity(int quantity);
+    Q_INVOKABLE void closeToast();
+    Q_INVOKABLE void doubleIncomeBank();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+    Q_INVOKABLE void quit();
+
+    bool ready() const { return ready_; }
+    const QString& language() const { return language_; }
+    const QString& gold() const { return gold_; }
+    const QString& goldPerSecond() const { return goldPerSecond_; }
+    bool goldShown() const { return goldShown_; }
+    double slashReadiness() const { return slashReadiness_; }
+    const QString& speedStep() const { return speedStep_; }
+    bool speedStepShown() const { return speedStepShown_; }
+    const QString& coinMultiplier() const { return coinMultiplier_; }
+    bool coinMultiplierShown() const { return coinMultiplierShown_; }
+    const QString& killIncome() const { return killIncome_; }
+    bool killIncomeShowing() const { return killIncomeShowing_; }
+    int killIncomePops() const { return killIncomePops_; }
+    bool toastShown() const { return toastShown_; }
+    const QString& toastText() const { return toastText_; }
+    bool toastError() const { return toastError_; }
+    const QString& toastPhase() const { return toastPhase_; }
+    double toastProgress() const { return toastProgress_; }
+    bool doubleIncomeShown() const { return doubleIncomeShown_; }
+    const QString& doubleIncome() const { return doubleIncome_; }
+    bool paused() const { return paused_; }
+    bool menuOpen() const { return menuOpen_; }
+    int activeTab() const { return activeTab_; }
+    const QVariantList& tabsShown() const { return tabsShown_; }
+    int buyQuantity() const { return buyQuantity_; }
+    bool buyQuantityShown() const { return buyQuantityShown_; }
+    bool landscape() const { return landscape_; }
+    QRectF safeArea() const { return safeArea_; }
+    int buildingsScrollTop() const { return buildingsScrollTop_; }
+    int researchScrollRequests() const { return researchScrollRequests_; }
+    int researchScrollRow() const { return researchScrollRow_; }
+    bool playing() const { return playing_; }
+    const QString& discoveryHint() const { return discoveryHint_; }
+    QObject* buildings() { return &buildings_; }
+    QObject* research() { return &research_; }
+    BuildingRows& buildingRows() { return buildings_; }
+    ResearchRows& researchRows() { return research_; }
+
+signals:
+    void changed();
+
+private:
+    QString DiscoveryHint();
+    template <class T> void Set(T& field, T value, bool& differs) {
+        if (!(field == value)) {
+            field = std::move(value);
+            differs = true;
+        }
+    }
+
+    QString iconFolderUrl_;
+    BuildingRows buildings_;
+    ResearchRows research_;
+    std::map<QString, QString> labels_;
+    std::string labelsLanguage_;
+
+    bool ready_ = false;
+    QString language_;
+    QString gold_;
+    QString goldPerSecond_;
+    bool goldShown_ = false;
+    double slashReadiness_ = 0;
+    QString speedStep_;
+    bool speedStepShown_ = false;
+    QString coinMultiplier_;
+    bool coinMultiplierShown_ = false;
+    QString killIncome_;
+    bool killIncomeShowing_ = false;
+    int killIncomePops_ = 0;
+    bool toastShown_ = false;
+    QString toastText_;
+    bool toastError_ = false;
+    QString toastPhase_;
+    double toastProgress_ = 0;
+    bool doubleIncomeShown_ = false;
+    QString doubleIncome_;
+    bool paused_ = false;
+    bool menuOpen_ = false;
+    int activeTab_ = 0;
+    QVariantList tabsShown_;
+    int buyQuantity_ = 0;
+    bool buyQuantityShown_ = false;
+    bool landscape_ = true;
+    QRectF safeArea_{0, 0, 1, 1};
+    int buildingsScrollTop_ = 0;
+    int researchScrollRequests_ = 0;
+    int researchScrollRow_ = 0;
+    bool playing_ = false;
+    QString discoveryHint_;
+};
+
+} // namespace vellomir

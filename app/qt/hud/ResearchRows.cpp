@@ -1,0 +1,180 @@
+#include "hud/ResearchRows.h"
+
+#include "progression/UpgradeButton.h"
+#include "progression/UpgradeManager.h"
+#include "progression/UpgradeTier.h"
+
+namespace vellomir {
+
+namespace {
+
+UpgradeTier* GameTier(int tier) {
+    UpgradeManager* manager = UpgradeManager::instance;
+    if (manager == nullptr || tier < 0 || tier >= static_cast<int>(manager->tiers.size())) {
+        return nullptr;
+    }
+    return manager->tiers[static_cast<std::size_t>(tier)].get();
+}
+
+UpgradeButton* GameUpgrade(int tier, int upgrade) {
+    UpgradeTier* found = GameTier(tier);
+    if (found == nullptr || upgrade < 0 || upgrade >= static_cast<int>(found->upgrades.size())) {
+        return nullptr;
+    }
+    return found->upgrades[static_cast<std::size_t>(upgrade)].get();
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+int ResearchRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant ResearchRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
+        return {};
+    }
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case isTierRole:
+        return row.isTier;
+    case tierRole:
+        return row.tier;
+    case upgradeRole:
+        return row.upgrade;
+    case titleRole:
+        return row.title;
+    case descriptionRole:
+        return row.description;
+    case progressRole:
+        return row.progress;
+    case priceRole:
+        return row.price;
+    case stepsRole:
+        return row.steps;
+    case lockedRole:
+        return row.locked;
+    case openRole:
+        return row.open;
+    case doneRole:
+        return row.done;
+    case buyShownRole:
+        return row.buyShown;
+    case affordableRole:
+        return row.affordable;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ResearchRows::roleNames() const {
+    return {{isTierRole, "isTier"},     {tierRole, "tier"},           {upgradeRole, "upgrade"},
+            {titleRole, "title"},       {descriptionRole, "description"}, {progressRole, "progress"},
+            {priceRole, "price"},       {stepsRole, "steps"},         {lockedRole, "locked"},
+            {openRole, "open"},         {doneRole, "done"},           {buyShownRole, "buyShown"},
+            {affordableRole, "affordable"}};
+}
+
+void ResearchRows::Refresh() {
+    std::vector<Row> next;
+    if (const UpgradeManager* manager = UpgradeManager::instance) {
+        for (const auto& tier : manager->tiers) {
+            Row heading;
+            heading.isTier = true;
+            heading.tier = tier->tier;
+            heading.title = Text(tier->textTier);
+            heading.description = Text(tier->tierLockShown ? tier->textToUnlock : tier->textEnemyUnlock);
+            heading.locked = tier->tierLockShown;
+            heading.open = tier->tierOpen;
+            heading.done = tier->tierDoneCheckShown;
+            heading.buyShown = tier->buyAllButtonShown;
+            heading.affordable = tier->buyableFound;
+            next.push_back(std::move(heading));
+            if (!tier->tierOpen) {
+                continue;
+            }
+            for (const auto& upgrade : tier->upgrades) {
+                Row row;
+                row.tier = tier->tier;
+                row.upgrade = upgrade->index;
+                row.title = Text(upgrade->textTitle);
+                row.description = Text(upgrade->textDescription);
+                row.progress = Text(upgrade->textProgress);
+                row.price = Text(upgrade->textButtonPrice);
+                row.steps = upgrade->Steps() > 0
+                                ? static_cast<double>(upgrade->currentStep) / static_cast<double>(upgrade->Steps())
+                                : 0.0;
+                row.done = upgrade->objectUpgradeDoneShown;
+                row.buyShown = upgrade->buyButtonShown;
+                row.affordable = upgrade->upgradeBuyable;
+                next.push_back(std::move(row));
+            }
+        }
+    }
+    const auto sameShape = [&] {
+        if (next.size() != rows_.size()) {
+            return false;
+        }
+        for (std::size_t at = 0; at < next.size(); ++at) {
+            if (next[at].isTier != rows_[at].isTier || next[at].tier != rows_[at].tier ||
+                next[at].upgrade != rows_[at].upgrade) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!sameShape()) {
+        beginResetModel();
+        rows_ = std::move(next);
+        endResetModel();
+        return;
+    }
+    for (std::size_t at = 0; at < next.size(); ++at) {
+        if (!(rows_[at] == next[at])) {
+            rows_[at] = std::move(next[at]);
+            const QModelIndex changed = index(static_cast<int>(at));
+            emit dataChanged(changed, changed);
+        }
+    }
+}
+
+int ResearchRows::TierRow(int tier) const {
+    for (std::size_t at = 0; at < rows_.size(); ++at) {
+        if (rows_[at].isTier && rows_[at].tier == tier) {
+            return static_cast<int>(at);
+        }
+    }
+    return -1;
+}
+
+void ResearchRows::press(int tier, int upgrade, bool pressed) {
+    if (upgrade < 0) {
+        if (UpgradeTier* found = GameTier(tier)) {
+            found->ButtonActive(pressed);
+        }
+    } else if (UpgradeButton* button = GameUpgrade(tier, upgrade)) {
+        button->ButtonActive(pressed);
+    }
+}
+
+void ResearchRows::slide(int tier, int upgrade) {
+    if (upgrade < 0) {
+        if (UpgradeTier* found = GameTier(tier)) {
+            found->ButtonSlide();
+        }
+    } else if (UpgradeButton* button = GameUpgrade(tier, upgrade)) {
+        button->ButtonSlide();
+    }
+}
+
+void ResearchRows::toggleTier(int tier) {
+    if (UpgradeTier* found = GameTier(tier)) {
+        found->ButtonToggleTier();
+    }
+}
+
+} // namespace vellomir

@@ -1,0 +1,120 @@
+import QtQuick
+
+// One building of the buildings tab.
+Item {
+    id: row
+    property real u: 1
+    required property int index
+    required property bool shown
+    required property string name
+    required property string icon
+    required property string level
+    required property string income
+    required property string price
+    required property string quantity
+    required property bool affordable
+    required property real milestone
+
+    width: ListView.view ? ListView.view.width : 0
+    height: shown ? 96 * u : 0
+    visible: shown
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 4 * row.u
+        radius: 10 * row.u
+        color: row.index % 2 === 0 ? "#2a3147" : "#262c40"
+        border.color: "#3b4562"
+
+        Rectangle {
+            id: iconBack
+            x: 10 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            width: 64 * row.u
+            height: width
+            radius: width / 2
+            color: "#1a1f2e"
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 0.7
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: hud.icon(row.icon)
+            }
+        }
+
+        Column {
+            anchors.left: iconBack.right
+            anchors.leftMargin: 12 * row.u
+            anchors.right: buy.left
+            anchors.rightMargin: 10 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3 * row.u
+            Text {
+                text: row.name
+                color: "#f4f1ea"
+                font.pixelSize: 22 * row.u
+                font.bold: true
+                elide: Text.ElideRight
+                width: parent.width
+            }
+            Row {
+                spacing: 8 * row.u
+                Text {
+                    text: row.level
+                    color: "#c9d1e6"
+                    font.pixelSize: 16 * row.u
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 90 * row.u
+                    height: 8 * row.u
+                    radius: height / 2
+                    color: "#161a26"
+                    Rectangle {
+                        width: parent.width * row.milestone
+                        height: parent.height
+                        radius: height / 2
+                        color: "#ffd166"
+                    }
+                }
+            }
+            RichLabel {
+                rich: row.income
+                px: 17 * row.u
+                color: "#9be89d"
+            }
+        }
+
+        GameButton {
+            id: buy
+            objectName: "buyBuilding" + row.index
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150 * row.u
+            height: 70 * row.u
+            affordable: row.affordable
+            onHeld: down => hud.buildings.press(row.index, down)
+            onSlid: hud.buildings.slide(row.index)
+            Column {
+                anchors.centerIn: parent
+                spacing: 2 * row.u
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: row.quantity
+                    color: "white"
+                    font.pixelSize: 17 * row.u
+                    font.bold: true
+                }
+                RichLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    rich: row.price
+                    px: 17 * row.u
+                    color: "white"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,234 @@
+import QtQuick
+
+// Everything drawn over the stage: gold and income, the katana's readiness, the speed step, the
+// kill-income counter, toasts, the double-income button, the side menu and the pause menu. It lays
+// out for 1280 × 720 in landscape and 720 × 1280 in portrait, scaled to the window, inside the safe
+// area, and switches when the game sees the screen turn.
+Item {
+    id: root
+    visible: hud.ready
+    readonly property bool landscape: hud.landscape
+    readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)
+
+    Item {
+        id: safe
+        x: hud.safeArea.x * root.width
+        y: hud.safeArea.y * root.height
+        width: hud.safeArea.width * root.width
+        height: hud.safeArea.height * root.height
+
+        // Gold, income, katana, speed step.
+        Rectangle {
+            id: goldPanel
+            objectName: "goldPanel"
+            visible: hud.goldShown
+            x: root.landscape ? 16 * root.u : (parent.width - width) / 2
+            y: 14 * root.u
+            width: Math.max(300 * root.u, goldColumn.implicitWidth + 36 * root.u)
+            height: goldColumn.implicitHeight + 20 * root.u
+            radius: 14 * root.u
+            color: Qt.rgba(0.07, 0.09, 0.14, 0.78)
+            border.color: "#3b4562"
+            Column {
+                id: goldColumn
+                anchors.centerIn: parent
+                spacing: 4 * root.u
+                RichLabel {
+                    objectName: "goldText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    rich: "<sprite=9> " + hud.gold
+                    px: 38 * root.u
+                    font.bold: true
+                    color: "#ffd166"
+                }
+                RichLabel {
+                    objectName: "incomeText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    rich: hud.goldPerSecond
+                    px: 22 * root.u
+                    color: "#9be89d"
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8 * root.u
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26 * root.u
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: hud.icon("katana.svg")
+                        opacity: hud.slashReadiness >= 1 ? 1 : 0.55
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 150 * root.u
+                        height: 10 * root.u
+                        radius: height / 2
+                        color: "#161a26"
+                        Rectangle {
+                            width: parent.width * Math.max(0, Math.min(1, hud.slashReadiness))
+                            height: parent.height
+                            radius: height / 2
+                            color: hud.slashReadiness >= 1 ? "#8fd3ff" : "#50617f"
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: stepBadges
+            anchors.top: goldPanel.bottom
+            anchors.topMargin: 8 * root.u
+            x: goldPanel.x
+            spacing: 8 * root.u
+            Badge {
+                visible: hud.speedStepShown
+                u: root.u
+                iconName: "speed.svg"
+                label: hud.tr("HUD.SPEEDSTEP", hud.language) + " " + hud.speedStep
+            }
+            Badge {
+                visible: hud.coinMultiplierShown
+                u: root.u
+                iconName: "sprite-0.svg"
+                label: hud.tr("HUD.COINMULTIPLIER", hud.language) + " " + hud.coinMultiplier
+            }
+        }
+
+        GameButton {
+            id: doubleIncome
+            objectName: "doubleIncome"
+            visible: hud.doubleIncomeShown
+            anchors.top: stepBadges.bottom
+            anchors.topMargin: 8 * root.u
+            x: goldPanel.x
+            width: doubleText.implicitWidth + 30 * root.u
+            height: 52 * root.u
+            onClicked: hud.doubleIncomeBank()
+            RichLabel {
+                id: doubleText
+                anchors.centerIn: parent
+                rich: hud.doubleIncome
+                px: 22 * root.u
+                color: "white"
+                font.bold: true
+            }
+        }
+
+        // The counter of recent kills' gold, near the runner.
+        RichLabel {
+            id: killIncome
+            visible: hud.killIncomeShowing || opacity > 0
+            opacity: hud.killIncomeShowing ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 400 } }
+            x: (root.landscape ? 0.22 : 0.30) * safe.width
+            y: (root.landscape ? 0.46 : 0.42) * safe.height
+            rich: hud.killIncome
+            px: 30 * root.u
+            font.bold: true
+            color: "#ffd166"
+            style: Text.Outline
+            styleColor: "#402a00"
+            property int pops: hud.killIncomePops
+            onPopsChanged: popAnimation.restart()
+            SequentialAnimation {
+                id: popAnimation
+                NumberAnimation { target: killIncome; property: "scale"; to: 1.25; duration: 70 }
+                NumberAnimation { target: killIncome; property: "scale"; to: 1.0; duration: 140 }
+            }
+        }
+
+        // Menu and pause buttons, beside the side menu when it is open.
+        Row {
+            id: corner
+            anchors.top: parent.top
+            anchors.topMargin: 14 * root.u
+            anchors.right: root.landscape && hud.menuOpen ? sideMenu.left : parent.right
+            anchors.rightMargin: 14 * root.u
+            spacing: 10 * root.u
+            RoundButton {
+                objectName: "pauseButton"
+                u: root.u
+                iconName: "pause.svg"
+                onClicked: hud.pause()
+            }
+            RoundButton {
+                objectName: "menuButton"
+                u: root.u
+                iconName: hud.menuOpen ? "close.svg" : "menu.svg"
+                onClicked: hud.toggleMenu(!hud.menuOpen)
+            }
+        }
+
+        SideMenu {
+            id: sideMenu
+            objectName: "sideMenu"
+            u: root.u
+            visible: hud.menuOpen
+            width: root.landscape ? 500 * root.u : safe.width - 16 * root.u
+            height: root.landscape ? safe.height - 20 * root.u : safe.height * 0.58
+            x: root.landscape ? safe.width - width - 10 * root.u : 8 * root.u
+            y: root.landscape ? 10 * root.u : safe.height - height - 8 * root.u
+        }
+
+        Toast {
+            u: root.u
+            areaWidth: root.landscape && hud.menuOpen ? sideMenu.x : safe.width
+            topMargin: root.landscape ? 14 * root.u : goldPanel.y + goldPanel.height + 10 * root.u
+        }
+    }
+
+    // The pause menu dims everything and waits.
+    Rectangle {
+        anchors.fill: parent
+        visible: hud.paused
+        color: Qt.rgba(0, 0, 0, 0.6)
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 420 * root.u
+            height: pauseColumn.implicitHeight + 48 * root.u
+            radius: 16 * root.u
+            color: "#1b2131"
+            border.color: "#4a5585"
+            Column {
+                id: pauseColumn
+                anchors.centerIn: parent
+                spacing: 16 * root.u
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: hud.tr("MENU.PAUSE.TITLE", hud.language)
+                    color: "#f4f1ea"
+                    font.pixelSize: 34 * root.u
+                    font.bold: true
+                }
+                GameButton {
+                    objectName: "continueButton"
+                    width: 320 * root.u
+                    height: 64 * root.u
+                    onClicked: hud.resume()
+                    Text {
+                        anchors.centerIn: parent
+                        text: hud.tr("MENU.PAUSE.CONTINUE", hud.language)
+                        color: "white"
+                        font.pixelSize: 24 * root.u
+                        font.bold: true
+                    }
+                }
+                GameButton {
+                    width: 320 * root.u
+                    height: 64 * root.u
+                    baseColor: "#8c3b3b"
+                    onClicked: hud.quit()
+                    Text {
+                        anchors.centerIn: parent
+                        text: hud.tr("MENU.PAUSE.QUIT", hud.language)
+                        color: "white"
+                        font.pixelSize: 24 * root.u
+                    }
+                }
+            }
+        }
+    }
+}

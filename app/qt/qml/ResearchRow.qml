@@ -1,0 +1,185 @@
+import QtQuick
+
+// One row of the research tab: a tier's heading, or one upgrade of an open tier.
+Item {
+    id: row
+    property real u: 1
+    required property int index
+    required property bool isTier
+    required property int tier
+    required property int upgrade
+    required property string title
+    required property string description
+    required property string progress
+    required property string price
+    required property real steps
+    required property bool locked
+    required property bool open
+    required property bool done
+    required property bool buyShown
+    required property bool affordable
+
+    width: ListView.view ? ListView.view.width : 0
+    height: isTier ? 62 * u : Math.max(104 * u, texts.implicitHeight + 20 * u)
+
+    // A tier's heading: tap to show or hide its research.
+    Rectangle {
+        visible: row.isTier
+        anchors.fill: parent
+        anchors.topMargin: 6 * row.u
+        anchors.margins: 3 * row.u
+        radius: 8 * row.u
+        color: row.locked ? "#1c2030" : row.done ? "#243b2c" : "#34304f"
+        border.color: row.locked ? "#2c3246" : "#5a5290"
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: !row.locked
+            onClicked: hud.research.toggleTier(row.tier)
+        }
+        Image {
+            id: tierMark
+            x: 12 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            width: 28 * row.u
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: hud.icon(row.locked ? "lock.svg" : row.done ? "done.svg" : "sprite-5.svg")
+        }
+        Column {
+            anchors.left: tierMark.right
+            anchors.leftMargin: 10 * row.u
+            anchors.right: buyAll.visible ? buyAll.left : parent.right
+            anchors.rightMargin: 10 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                text: row.title + (row.locked ? "" : "  " + (row.open ? "▾" : "▸"))
+                color: row.locked ? "#8a90a6" : "#f4f1ea"
+                font.pixelSize: 20 * row.u
+                font.bold: true
+            }
+            RichLabel {
+                visible: row.description.length > 0
+                rich: row.description
+                px: 15 * row.u
+                color: row.locked ? "#8a90a6" : "#ffb4a2"
+                width: parent.width
+                elide: Text.ElideRight
+            }
+        }
+        GameButton {
+            id: buyAll
+            visible: row.buyShown
+            objectName: "buyAllTier" + row.tier
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120 * row.u
+            height: 42 * row.u
+            affordable: row.affordable
+            onHeld: down => hud.research.press(row.tier, -1, down)
+            onSlid: hud.research.slide(row.tier, -1)
+            Text {
+                anchors.centerIn: parent
+                text: hud.tr("MENU.RESEARCH.BUYALL", hud.language)
+                color: "white"
+                font.pixelSize: 17 * row.u
+                font.bold: true
+            }
+        }
+    }
+
+    // One upgrade.
+    Rectangle {
+        visible: !row.isTier
+        anchors.fill: parent
+        anchors.margins: 3 * row.u
+        anchors.leftMargin: 14 * row.u
+        radius: 8 * row.u
+        color: row.done ? "#23302a" : "#2a3147"
+        border.color: "#3b4562"
+
+        Column {
+            id: texts
+            x: 12 * row.u
+            anchors.right: upgradeBuy.left
+            anchors.rightMargin: 10 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3 * row.u
+            Text {
+                text: row.title
+                color: "#f4f1ea"
+                font.pixelSize: 19 * row.u
+                font.bold: true
+                width: parent.width
+                elide: Text.ElideRight
+            }
+            RichLabel {
+                rich: row.description
+                px: 15 * row.u
+                color: "#d5dbeb"
+                width: parent.width
+                wrapMode: Text.WordWrap
+            }
+            Row {
+                spacing: 8 * row.u
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 110 * row.u
+                    height: 8 * row.u
+                    radius: height / 2
+                    color: "#161a26"
+                    Rectangle {
+                        width: parent.width * row.steps
+                        height: parent.height
+                        radius: height / 2
+                        color: row.done ? "#7ee081" : "#8fd3ff"
+                    }
+                }
+                RichLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    rich: row.progress
+                    px: 15 * row.u
+                }
+            }
+        }
+        GameButton {
+            id: upgradeBuy
+            visible: row.buyShown
+            objectName: "buyResearch" + row.tier + "_" + row.upgrade
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            width: 140 * row.u
+            height: 70 * row.u
+            affordable: row.affordable
+            onHeld: down => hud.research.press(row.tier, row.upgrade, down)
+            onSlid: hud.research.slide(row.tier, row.upgrade)
+            RichLabel {
+                anchors.centerIn: parent
+                horizontalAlignment: Text.AlignHCenter
+                rich: row.price
+                px: 14 * row.u
+                color: "white"
+            }
+        }
+        Column {
+            visible: row.done
+            anchors.right: parent.right
+            anchors.rightMargin: 24 * row.u
+            anchors.verticalCenter: parent.verticalCenter
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 36 * row.u
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: hud.icon("done.svg")
+            }
+            Text {
+                text: hud.tr("MENU.RESEARCH.DONE", hud.language)
+                color: "#7ee081"
+                font.pixelSize: 14 * row.u
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+// A label showing the game's rich text (colours, sizes, line breaks and inline icons).
+Text {
+    property string rich: ""
+    property real px: 16
+    textFormat: Text.RichText
+    font.pixelSize: px
+    color: "#f4f1ea"
+    text: hud.rich(rich, px)
+}

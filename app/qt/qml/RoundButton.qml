@@ -1,0 +1,26 @@
+import QtQuick
+
+// A round icon button of the HUD.
+Rectangle {
+    id: button
+    property real u: 1
+    property string iconName
+    signal clicked()
+    width: 64 * u
+    height: width
+    radius: width / 2
+    color: area.pressed ? "#3b4562" : Qt.rgba(0.07, 0.09, 0.14, 0.78)
+    border.color: "#5a6690"
+    Image {
+        anchors.centerIn: parent
+        width: parent.width * 0.55
+        height: width
+        sourceSize: Qt.size(width, height)
+        source: hud.icon(button.iconName)
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+
+// The side menu: tab buttons, the buy-quantity selector and the buildings and research lists.
+// Only tabs whose pages exist are offered; the others stay hidden until their systems join the game.
+Rectangle {
+    id: menu
+    property real u: 1
+    readonly property var pages: [0, 1]
+    readonly property var tabKeys: ["MENU.TAB.BUILDINGS", "MENU.TAB.UPGRADES", "MENU.TAB.ASCENSION",
+        "MENU.TAB.ACHIEVEMENTS", "MENU.TAB.QUESTS", "MENU.TAB.AMBERSTORE", "MENU.TAB.SETTINGS"]
+    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg"]
+    readonly property var quantityKeys: ["MENU.BUYQUANTITY.X1", "MENU.BUYQUANTITY.X10", "MENU.BUYQUANTITY.X25",
+        "MENU.BUYQUANTITY.XNEXT", "MENU.BUYQUANTITY.XMAX"]
+
+    color: Qt.rgba(0.09, 0.11, 0.17, 0.94)
+    radius: 14 * u
+    border.color: "#3b4562"
+
+    Row {
+        id: tabBar
+        x: 10 * menu.u
+        y: 10 * menu.u
+        spacing: 8 * menu.u
+        Repeater {
+            model: menu.pages
+            delegate: Rectangle {
+                required property int modelData
+                readonly property bool active: hud.activeTab === modelData
+                visible: hud.tabsShown.length > modelData && hud.tabsShown[modelData]
+                objectName: "tab" + modelData
+                width: (menu.width - 30 * menu.u) / 2
+                height: 54 * menu.u
+                radius: 10 * menu.u
+                color: active ? "#4a5585" : "#262c40"
+                border.color: active ? "#8fa0e0" : "#3b4562"
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8 * menu.u
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 30 * menu.u
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: hud.icon(menu.tabIcons[modelData])
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: hud.tr(menu.tabKeys[modelData], hud.language)
+                        color: "#f4f1ea"
+                        font.pixelSize: 20 * menu.u
+                        font.bold: parent.parent.active
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: hud.changeTab(modelData)
+                }
+            }
+        }
+    }
+
+    Row {
+        id: quantities
+        visible: hud.activeTab === 0 && hud.buyQuantityShown
+        anchors.top: tabBar.bottom
+        anchors.topMargin: 8 * menu.u
+        x: 10 * menu.u
+        spacing: 6 * menu.u
+        height: visible ? 40 * menu.u : 0
+        Repeater {
+            model: 5
+            delegate: Rectangle {
+                required property int index
+                width: (menu.width - 20 * menu.u - 24 * menu.u) / 5
+                height: 40 * menu.u
+                radius: 8 * menu.u
+                color: hud.buyQuantity === index ? "#0dbf00" : "#262c40"
+                opacity: hud.buyQuantity === index ? 1.0 : 0.85
+                border.color: "#3b4562"
+                Text {
+                    anchors.centerIn: parent
+                    text: hud.tr(menu.quantityKeys[index], hud.language)
+                    color: "white"
+                    font.pixelSize: 17 * menu.u
+                    font.bold: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: hud.selectBuyQuantity(index)
+                }
+            }
+        }
+    }
+
+    Item {
+        id: pageArea
+        anchors.top: quantities.visible ? quantities.bottom : tabBar.bottom
+        anchors.topMargin: 8 * menu.u
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 6 * menu.u
+        clip: true
+
+        ListView {
+            id: buildingList
+            objectName: "buildingList"
+            anchors.fill: parent
+            visible: hud.activeTab === 0
+            model: hud.buildings
+            boundsBehavior: Flickable.StopAtBounds
+            property int seenScrollTop: 0
+            delegate: BuildingRow { u: menu.u }
+            footer: Text {
+                width: buildingList.width
+                visible: hud.discoveryHint.length > 0
+                height: visible ? 56 * menu.u : 0
+                text: hud.discoveryHint
+                color: "#8a90a6"
+                font.pixelSize: 16 * menu.u
+                font.italic: true
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        }
+
+        ListView {
+            id: researchList
+            objectName: "researchList"
+            anchors.fill: parent
+            visible: hud.activeTab === 1
+            model: hud.research
+            boundsBehavior: Flickable.StopAtBounds
+            property int seenScroll: 0
+            delegate: ResearchRow { u: menu.u }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        }
+
+        Connections {
+            target: hud
+            function onChanged() {
+                if (hud.buildingsScrollTop !== buildingList.seenScrollTop) {
+                    buildingList.seenScrollTop = hud.buildingsScrollTop
+                    buildingList.positionViewAtBeginning()
+                }
+                if (hud.researchScrollRequests !== researchList.seenScroll) {
+                    researchList.seenScroll = hud.researchScrollRequests
+                    researchList.positionViewAtIndex(hud.researchScrollRow, ListView.Beginning)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+
+// The toast on screen: it slides down, stays, and slides back up; an error toast has a close control.
+Item {
+    id: toast
+    property real u: 1
+    property real areaWidth: 0
+    property real topMargin: 0
+    readonly property real shownY: topMargin
+    readonly property real hiddenY: -height - 10 * u
+    readonly property real openness: hud.toastPhase === "opening" ? hud.toastProgress
+                                   : hud.toastPhase === "closing" ? 1 - hud.toastProgress : 1
+
+    visible: hud.toastShown
+    width: Math.min(620 * u, areaWidth - 40 * u)
+    height: Math.max(70 * u, toastText.implicitHeight + 30 * u)
+    x: (areaWidth - width) / 2
+    y: hiddenY + (shownY - hiddenY) * openness
+    opacity: openness
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14 * toast.u
+        color: hud.toastError ? "#3a1f26" : "#1f2940"
+        border.color: hud.toastError ? "#d0605e" : "#8fa0e0"
+        border.width: 2
+    }
+    RichLabel {
+        id: toastText
+        objectName: "toastText"
+        anchors.left: parent.left
+        anchors.right: hud.toastError ? close.left : parent.right
+        anchors.margins: 16 * toast.u
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        rich: hud.toastText
+        px: 20 * toast.u
+    }
+    RoundButton {
+        id: close
+        visible: hud.toastError
+        u: toast.u * 0.7
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * toast.u
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "close.svg"
+        onClicked: hud.closeToast()
+    }
+}
