@@ -45,7 +45,7 @@ ICONS = {
     "speed": ("running-ninja", "#ffffff"),
     "pause": ("pause-button", "#ffffff"),
     "menu": ("hamburger-menu", "#ffffff"),
-    "close": ("cross-mark", "#ffffff"),
+    "close": ("cancel", "#ffffff"),
     "lock": ("padlock", "#d9d9d9"),
     "done": ("check-mark", "#7ee081"),
     "upgrade": ("upgrade", "#8fd3ff"),

@@ -91,7 +91,8 @@ void HudState::Refresh() {
         Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), differs);
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }
-    Set(slashReadiness_, static_cast<double>(AbilityController::katanaSlashCooldownNowPercent), differs);
+    // The game counts the cooldown still to run; the bar fills as the katana recharges.
+    Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::katanaSlashCooldownNowPercent), differs);
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {
         Set(killIncome_, Text(counter->displayText), differs);
         Set(killIncomeShowing_, counter->displayIncomeRunning, differs);

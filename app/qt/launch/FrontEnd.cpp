@@ -3,6 +3,7 @@
 #include "host/GameHost.h"
 #include "hud/HudState.h"
 #include "launch/FrameBench.h"
+#include "launch/GameWindow.h"
 #include "launch/FrontEndOptions.h"
 #include "launch/ScriptedPlay.h"
 #include "platform/DataFolder.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QtDebug>
@@ -67,12 +67,9 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     DeviceServices services(options.dataFolder);
     const std::unique_ptr<HostedGame> game = makeGame(options);
 
-    HudState hud(QUrl::fromLocalFile(QDir(options.assetsFolder).filePath(QStringLiteral("icons")) + u'/').toString());
+    HudState hud(IconFolderUrl(options.assetsFolder));
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("hud"), &hud);
-    engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
-    auto* window =
-        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    QQuickWindow* window = LoadGameWindow(engine, hud);
     auto* stage = window != nullptr ? window->findChild<StageItem*>(QStringLiteral("stage")) : nullptr;
     if (stage == nullptr) {
         qCritical() << "The window could not be opened.";

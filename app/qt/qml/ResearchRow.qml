@@ -101,8 +101,9 @@ Item {
 
         Column {
             id: texts
-            x: 12 * row.u
-            anchors.right: upgradeBuy.left
+            anchors.left: parent.left
+            anchors.leftMargin: 12 * row.u
+            anchors.right: row.buyShown ? upgradeBuy.left : doneMark.left
             anchors.rightMargin: 10 * row.u
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3 * row.u
@@ -159,11 +160,12 @@ Item {
                 anchors.centerIn: parent
                 horizontalAlignment: Text.AlignHCenter
                 rich: row.price
-                px: 14 * row.u
+                px: 15 * row.u
                 color: "white"
             }
         }
         Column {
+            id: doneMark
             visible: row.done
             anchors.right: parent.right
             anchors.rightMargin: 24 * row.u

@@ -1,0 +1,23 @@
+#include "launch/GameWindow.h"
+
+#include "hud/HudState.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QUrl>
+
+namespace vellomir {
+
+QString IconFolderUrl(const QString& assetsFolder) {
+    return QUrl::fromLocalFile(QDir(assetsFolder).filePath(QStringLiteral("icons"))).toString() + u'/';
+}
+
+QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud) {
+    engine.rootContext()->setContextProperty(QStringLiteral("hud"), &hud);
+    engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+}
+
+} // namespace vellomir

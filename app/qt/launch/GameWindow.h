@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace vellomir {
+
+class HudState;
+
+/// The URL of the interface icons in the assets folder, as the HUD's rich text names them.
+QString IconFolderUrl(const QString& assetsFolder);
+
+/// Loads the game's window into `engine` with `hud` as the HUD's state; null when it cannot be opened.
+QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud);
+
+} // namespace vellomir

@@ -1,0 +1,164 @@
+#include "core/Data.h"
+#include "customization/FirstCharacterChoice.h"
+#include "host/GameHost.h"
+#include "host/RuntimeGame.h"
+#include "hud/HudState.h"
+#include "launch/GameWindow.h"
+#include "platform/MemoryStoredPreferences.h"
+#include "progression/BuildingManager.h"
+#include "stage/SpriteArt.h"
+#include "stage/StageItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VellomirPlugin)
+
+namespace vellomir {
+namespace {
+
+// The real game in the real window (offscreen), pressed with the mouse as a player would.
+class HudWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dataFolder.isValid());
+        GameSessionSetup setup;
+        setup.dataFolder = dataFolder.path().toStdString();
+        setup.assetsFolder = VELLOMIR_WINDOW_ASSETS_DIR;
+        setup.preferences = &preferences;
+        game = std::make_unique<RuntimeGame>(setup);
+        hud = std::make_unique<HudState>(IconFolderUrl(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)));
+        window = LoadGameWindow(engine, *hud);
+        ASSERT_NE(window, nullptr);
+        auto* stage = window->findChild<StageItem*>(QStringLiteral("stage"));
+        ASSERT_NE(stage, nullptr);
+        stage->SetArt(SpriteArt::Load(QDir(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)).filePath("art")));
+        host = std::make_unique<GameHost>(*game);
+        host->SetFixedFrameTime(0.02f);
+        QObject::connect(host.get(), &GameHost::frameRun, hud.get(), &HudState::Refresh);
+        window->resize(1280, 720);
+        host->Attach(*window, *stage);
+        ASSERT_TRUE(WaitFor([this] { return hud->ready(); })) << "the game scene did not start";
+        if (!hud->playing()) {
+            StartupButtonSelectCharacter(0, 0); // the first start's character choice
+        }
+        ASSERT_TRUE(WaitFor([this] { return hud->playing(); }));
+    }
+
+    /// Lets the window run until `done` holds; false when it never does.
+    bool WaitFor(const std::function<bool()>& done, int milliseconds = 20'000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > milliseconds) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    /// Lets the game play `seconds` of its frames.
+    void Play(double seconds) {
+        const double until = host->secondsRun() + seconds;
+        ASSERT_TRUE(WaitFor([&] { return host->secondsRun() >= until; }));
+    }
+    /// The item of that name on screen, looked for through the visual tree (list rows are not the
+    /// window's QObject children).
+    QQuickItem* Item(const QString& name) { return Find(window->contentItem(), name); }
+    static QQuickItem* Find(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = Find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    /// Clicks the middle of the named item; it must be on screen.
+    void Click(const QString& name) {
+        QQuickItem* item = Item(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        ASSERT_TRUE(item->isVisible()) << name.toStdString();
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, middle.toPoint());
+    }
+    void Photograph(const QString& file) {
+        const QString folder = QStringLiteral(VELLOMIR_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.save(QDir(folder).filePath(file))) << file.toStdString();
+    }
+    void Turn(QSize size) {
+        window->resize(size);
+        // The game looks at the screen every half second.
+        Play(0.7);
+        ASSERT_EQ(hud->landscape(), size.width() >= size.height());
+    }
+
+    QTemporaryDir dataFolder;
+    MemoryStoredPreferences preferences;
+    std::unique_ptr<RuntimeGame> game;
+    std::unique_ptr<HudState> hud;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    std::unique_ptr<GameHost> host;
+};
+
+TEST_F(HudWindow, ClickingABuildingsBuyButtonSpendsGoldAndRaisesTheIncome) {
+    Data::data->GoldIncrease(100);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    const double goldBefore = Data::data->GoldNow();
+    const double incomeBefore = BuildingManager::moneyPerSecond;
+    Click(QStringLiteral("buyBuilding0"));
+    Play(0.2);
+    EXPECT_LT(Data::data->GoldNow(), goldBefore);
+    EXPECT_GT(BuildingManager::moneyPerSecond, incomeBefore);
+    EXPECT_EQ(Data::data->buildingLevel[0], 1);
+    EXPECT_NE(hud->goldPerSecond(), QString()) << "the HUD shows the income";
+}
+
+TEST_F(HudWindow, BuildingsAndResearchTabsInBothOrientations) {
+    // A player a little way in: some buildings and research bought.
+    Data::data->GoldIncrease(5000);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    for (int press = 0; press < 6; ++press) {
+        Click(QStringLiteral("buyBuilding0"));
+        Play(0.1);
+    }
+    Click(QStringLiteral("buyBuilding1"));
+    Play(0.3);
+    Photograph(QStringLiteral("hud-buildings-landscape.png"));
+
+    Click(QStringLiteral("tab1"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    Play(0.5);
+    Photograph(QStringLiteral("hud-research-landscape.png"));
+
+    Turn({720, 1280});
+    Photograph(QStringLiteral("hud-research-portrait.png"));
+    Click(QStringLiteral("tab0"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 0; }));
+    Play(0.3);
+    Photograph(QStringLiteral("hud-buildings-portrait.png"));
+}
+
+} // namespace
+} // namespace vellomir
