@@ -48,7 +48,7 @@ ICONS = {
     "close": ("cancel", "#ffffff"),
     "lock": ("padlock", "#d9d9d9"),
     "done": ("check-mark", "#7ee081"),
-    "upgrade": ("upgrade", "#8fd3ff"),
+    "hand": ("pointing", "#ffe8c2"),
 }
 
 

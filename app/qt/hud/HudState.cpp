@@ -13,6 +13,7 @@
 #include "ui/TextFormat.h"
 #include "ui/ToastEvent.h"
 #include "ui/UIButtonBuyQuantity.h"
+#include "ui/UpdateShine.h"
 
 namespace vellomir {
 
@@ -20,6 +21,11 @@ namespace {
 
 bool Shown(const GameObject* object) {
     return object != nullptr && object->activeInHierarchy();
+}
+
+// A control's entrance scale (the unlock animation writes it); 1 when there is none.
+double ScaleOf(const GameObject* object) {
+    return object != nullptr ? static_cast<double>(object->transform.localScale.x) : 1.0;
 }
 
 QString Text(const std::string& text) {
@@ -75,6 +81,8 @@ void HudState::Refresh() {
         Set(speedStepShown_, Shown(hud->speedStepCounterHUD), differs);
         Set(speedStep_, Text(hud->textSpeedStepNow + "/" + hud->textSpeedStepMax), differs);
         Set(coinMultiplierShown_, Shown(hud->speedStepCoinMultiplierHUD), differs);
+        Set(speedStepScale_, ScaleOf(hud->speedStepCounterHUD), differs);
+        Set(coinMultiplierScale_, ScaleOf(hud->speedStepCoinMultiplierHUD), differs);
         Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::speedStepNow), differs);
         Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
         Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
@@ -111,6 +119,16 @@ void HudState::Refresh() {
         }
     }
     Set(tabsShown_, tabs, differs);
+    if (const UpdateShine* shine = UpdateShine::instance) {
+        Set(menuShine_, shine->menuButtonShine, differs);
+        Set(tabsShine_,
+            QVariantList{shine->buildingButtonShine, shine->upgradeButtonShine, shine->ascensionSideButtonShine,
+                         shine->achievementButtonShine, shine->questsButtonShine, shine->storeButtonShine, false},
+            differs);
+        Set(firstBuyShine_, shine->buildingFirstBuyButtonShine, differs);
+        Set(pointingHand_, Shown(shine->tutorialHand), differs);
+        Set(listEndShine_, shine->buildingBottomShine, differs);
+    }
     Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::buyQuantity), differs);
     Set(buyQuantityShown_, UIButtonBuyQuantity::unlocked, differs);
     Set(landscape_, HUDScaler::orientationLandscape, differs);
@@ -140,6 +158,12 @@ QString HudState::DiscoveryHint() {
         }
     }
     return {};
+}
+
+void HudState::buildingsScrolled(double y) {
+    if (UpdateShine* shine = UpdateShine::instance) {
+        shine->buildingContentY = static_cast<float>(y);
+    }
 }
 
 void HudState::toggleMenu(bool open) {

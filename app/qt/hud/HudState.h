@@ -64,6 +64,16 @@ class HudState : public QObject {
     /// Grows whenever the research list is to scroll to `researchScrollRow`.
     Q_PROPERTY(int researchScrollRequests READ researchScrollRequests NOTIFY changed)
     Q_PROPERTY(int researchScrollRow READ researchScrollRow NOTIFY changed)
+    /// Highlights: the menu button, each tab button (in `MenuTabs` order), the first building's buy
+    /// button with the pointing hand, and the end of the buildings list.
+    Q_PROPERTY(bool menuShine READ menuShine NOTIFY changed)
+    Q_PROPERTY(QVariantList tabsShine READ tabsShine NOTIFY changed)
+    Q_PROPERTY(bool firstBuyShine READ firstBuyShine NOTIFY changed)
+    Q_PROPERTY(bool pointingHand READ pointingHand NOTIFY changed)
+    Q_PROPERTY(bool listEndShine READ listEndShine NOTIFY changed)
+    /// The entrance of a newly unlocked speed-step display: its scale (2 shrinking to 1).
+    Q_PROPERTY(double speedStepScale READ speedStepScale NOTIFY changed)
+    Q_PROPERTY(double coinMultiplierScale READ coinMultiplierScale NOTIFY changed)
     /// The first character has been chosen and play runs.
     Q_PROPERTY(bool playing READ playing NOTIFY changed)
     /// Under the last discovered building: what discovers the next one (empty when all are found).
@@ -87,6 +97,8 @@ public:
     Q_INVOKABLE QString icon(const QString& name) const { return iconFolderUrl_ + name; }
 
     Q_INVOKABLE void toggleMenu(bool open);
+    /// The buildings list has scrolled to `y` (the end-of-list highlight watches it).
+    Q_INVOKABLE void buildingsScrolled(double y);
     Q_INVOKABLE void changeTab(int tab);
     Q_INVOKABLE void selectBuyQuantity(int quantity);
     Q_INVOKABLE void closeToast();
@@ -128,6 +140,13 @@ public:
     int researchScrollRow() const { return researchScrollRow_; }
     bool playing() const { return playing_; }
     const QString& discoveryHint() const { return discoveryHint_; }
+    bool menuShine() const { return menuShine_; }
+    const QVariantList& tabsShine() const { return tabsShine_; }
+    bool firstBuyShine() const { return firstBuyShine_; }
+    bool pointingHand() const { return pointingHand_; }
+    bool listEndShine() const { return listEndShine_; }
+    double speedStepScale() const { return speedStepScale_; }
+    double coinMultiplierScale() const { return coinMultiplierScale_; }
     QObject* buildings() { return &buildings_; }
     QObject* research() { return &research_; }
     BuildingRows& buildingRows() { return buildings_; }
@@ -184,6 +203,13 @@ private:
     int researchScrollRow_ = 0;
     bool playing_ = false;
     QString discoveryHint_;
+    bool menuShine_ = false;
+    QVariantList tabsShine_;
+    bool firstBuyShine_ = false;
+    bool pointingHand_ = false;
+    bool listEndShine_ = false;
+    double speedStepScale_ = 1;
+    double coinMultiplierScale_ = 1;
 };
 
 } // namespace vellomir

@@ -98,6 +98,24 @@ Item {
             affordable: row.affordable
             onHeld: down => hud.buildings.press(row.index, down)
             onSlid: hud.buildings.slide(row.index)
+            Shine { u: row.u; active: row.index === 0 && hud.firstBuyShine }
+            // Shows a new player where to begin.
+            Image {
+                visible: row.index === 0 && hud.pointingHand
+                width: 56 * row.u
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: hud.icon("hand.svg")
+                x: -width * 0.9
+                y: parent.height * 0.35
+                rotation: -90
+                SequentialAnimation on x {
+                    running: parent.visible
+                    loops: Animation.Infinite
+                    NumberAnimation { to: -56 * row.u * 0.7; duration: 400; easing.type: Easing.InOutQuad }
+                    NumberAnimation { to: -56 * row.u * 0.9; duration: 400; easing.type: Easing.InOutQuad }
+                }
+            }
             Column {
                 anchors.centerIn: parent
                 spacing: 2 * row.u

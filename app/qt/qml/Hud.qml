@@ -84,12 +84,14 @@ Item {
             spacing: 8 * root.u
             Badge {
                 visible: hud.speedStepShown
+                scale: hud.speedStepScale
                 u: root.u
                 iconName: "speed.svg"
                 label: hud.tr("HUD.SPEEDSTEP", hud.language) + " " + hud.speedStep
             }
             Badge {
                 visible: hud.coinMultiplierShown
+                scale: hud.coinMultiplierScale
                 u: root.u
                 iconName: "sprite-0.svg"
                 label: hud.tr("HUD.COINMULTIPLIER", hud.language) + " " + hud.coinMultiplier
@@ -158,6 +160,7 @@ Item {
                 u: root.u
                 iconName: hud.menuOpen ? "close.svg" : "menu.svg"
                 onClicked: hud.toggleMenu(!hud.menuOpen)
+                Shine { u: root.u; active: hud.menuShine && !hud.menuOpen }
             }
         }
 
@@ -172,10 +175,13 @@ Item {
             y: root.landscape ? 10 * root.u : safe.height - height - 8 * root.u
         }
 
+        // Toasts keep clear of the gold, the corner buttons and the open menu.
         Toast {
             u: root.u
-            areaWidth: root.landscape && hud.menuOpen ? sideMenu.x : safe.width
-            topMargin: root.landscape ? 14 * root.u : goldPanel.y + goldPanel.height + 10 * root.u
+            areaLeft: root.landscape ? goldPanel.x + goldPanel.width + 16 * root.u : 0
+            areaRight: root.landscape && hud.menuOpen ? sideMenu.x - 10 * root.u : safe.width
+            topMargin: root.landscape ? corner.y + corner.height + 10 * root.u
+                                      : goldPanel.y + goldPanel.height + 10 * root.u
         }
     }
 

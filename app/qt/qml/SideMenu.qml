@@ -56,6 +56,10 @@ Rectangle {
                     anchors.fill: parent
                     onClicked: hud.changeTab(modelData)
                 }
+                Shine {
+                    u: menu.u
+                    active: !parent.active && hud.tabsShine.length > modelData && hud.tabsShine[modelData]
+                }
             }
         }
     }
@@ -111,6 +115,7 @@ Rectangle {
             model: hud.buildings
             boundsBehavior: Flickable.StopAtBounds
             property int seenScrollTop: 0
+            onContentYChanged: hud.buildingsScrolled(contentY)
             delegate: BuildingRow { u: menu.u }
             footer: Text {
                 width: buildingList.width

@@ -4,7 +4,8 @@ import QtQuick
 Item {
     id: toast
     property real u: 1
-    property real areaWidth: 0
+    property real areaLeft: 0
+    property real areaRight: 0
     property real topMargin: 0
     readonly property real shownY: topMargin
     readonly property real hiddenY: -height - 10 * u
@@ -12,16 +13,16 @@ Item {
                                    : hud.toastPhase === "closing" ? 1 - hud.toastProgress : 1
 
     visible: hud.toastShown
-    width: Math.min(620 * u, areaWidth - 40 * u)
+    width: Math.min(620 * u, areaRight - areaLeft - 20 * u)
     height: Math.max(70 * u, toastText.implicitHeight + 30 * u)
-    x: (areaWidth - width) / 2
+    x: areaLeft + (areaRight - areaLeft - width) / 2
     y: hiddenY + (shownY - hiddenY) * openness
     opacity: openness
 
     Rectangle {
         anchors.fill: parent
         radius: 14 * toast.u
-        color: hud.toastError ? "#3a1f26" : "#1f2940"
+        color: hud.toastError ? "#22151a" : "#1f2940"
         border.color: hud.toastError ? "#d0605e" : "#8fa0e0"
         border.width: 2
     }
@@ -39,6 +40,7 @@ Item {
     }
     RoundButton {
         id: close
+        objectName: "toastClose"
         visible: hud.toastError
         u: toast.u * 0.7
         anchors.right: parent.right

@@ -1,4 +1,5 @@
 #include "core/Data.h"
+#include "core/HUDEvents.h"
 #include "customization/FirstCharacterChoice.h"
 #include "host/GameHost.h"
 #include "host/RuntimeGame.h"
@@ -158,6 +159,58 @@ TEST_F(HudWindow, BuildingsAndResearchTabsInBothOrientations) {
     ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 0; }));
     Play(0.3);
     Photograph(QStringLiteral("hud-buildings-portrait.png"));
+}
+
+TEST_F(HudWindow, DraggingTheResearchListFromABuyButtonScrollsItAndBuysNothing) {
+    Data::data->GoldIncrease(1e6);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    Click(QStringLiteral("buyBuilding0")); // research opens with the first building
+    Play(0.2);
+    Click(QStringLiteral("tab1"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    Play(0.3);
+    QQuickItem* button = Item(QStringLiteral("buyResearch0_2"));
+    QQuickItem* list = Item(QStringLiteral("researchList"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(list, nullptr);
+    const QPoint start = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(window, start - QPoint(0, 20 * step), 16);
+        Play(0.02);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(0, 240), 16);
+    Play(0.5);
+    EXPECT_GT(list->property("contentY").toDouble(), 50.0) << "the list scrolled";
+    EXPECT_EQ(Data::data->upgrades[0][2], 0) << "the drag bought nothing";
+
+    QQuickItem* again = Item(QStringLiteral("buyResearch0_2"));
+    ASSERT_NE(again, nullptr);
+    list->setProperty("contentY", 0.0);
+    Play(0.2);
+    Click(QStringLiteral("buyResearch0_2"));
+    Play(0.2);
+    EXPECT_EQ(Data::data->upgrades[0][2], 1) << "a plain click buys";
+}
+
+TEST_F(HudWindow, NewPlayerIsPointedAtTheFirstBuildingAndAnErrorToastWaitsForItsCloseControl) {
+    Data::data->GoldIncrease(10); // the first kills pay for the first farm
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    EXPECT_TRUE(WaitFor([this] { return hud->pointingHand() && hud->firstBuyShine(); }, 5'000));
+    HUDEvents::instance->ToastEvent("<color=red>The game could not be saved.</color><br>Check the free space "
+                                    "<sprite=9>",
+                                    true);
+    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
+    Photograph(QStringLiteral("hud-first-start-landscape.png"));
+    Play(5.0);
+    ASSERT_TRUE(hud->toastShown()) << "an error toast stays";
+    QQuickItem* toast = Item(QStringLiteral("toastText"));
+    ASSERT_NE(toast, nullptr);
+    Click(QStringLiteral("toastClose"));
+    EXPECT_TRUE(WaitFor([this] { return !hud->toastShown(); }, 5'000));
 }
 
 } // namespace

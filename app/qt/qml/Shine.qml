@@ -1,0 +1,20 @@
+import QtQuick
+
+// The highlight that draws the player to a control: a golden rim that pulses while `active`.
+Rectangle {
+    property bool active: false
+    property real u: 1
+    anchors.fill: parent
+    anchors.margins: -4 * u
+    radius: parent.radius !== undefined ? parent.radius + 4 * u : 8 * u
+    color: "transparent"
+    border.color: "#ffd166"
+    border.width: 3 * u
+    visible: active
+    SequentialAnimation on opacity {
+        running: active
+        loops: Animation.Infinite
+        NumberAnimation { from: 0.25; to: 1; duration: 550; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 1; to: 0.25; duration: 550; easing.type: Easing.InOutQuad }
+    }
+}
