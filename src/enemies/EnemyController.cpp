@@ -56,7 +56,7 @@ void EnemyController::Setup(int healthMaxImport) {
 
 void EnemyController::TakeDamage(Ability abilityType, bool critical) {
     // An enemy the runner has run into can no longer be hurt.
-    if (stopPlayerCollider != nullptr && stopPlayerCollider->playerStopped) {
+    if (StoppedTheRunner()) {
         return;
     }
     const int healthBefore = healthNow;
@@ -95,9 +95,17 @@ void EnemyController::DamageCallback(Ability ability) {
 }
 
 void EnemyController::DisableDamaging() {
-    if (stopPlayerCollider != nullptr) {
-        stopPlayerCollider->colliderWorking = false;
+    if (StopPlayerCollider* box = stopPlayerCollider.Get()) {
+        box->colliderWorking = false;
     }
+}
+
+bool EnemyController::StoppedTheRunner() const {
+    if (const StopPlayerCollider* box = stopPlayerCollider.Get()) {
+        return box->playerStopped;
+    }
+    // A blocking box goes before its enemy only when it is destroyed on impact with the runner.
+    return stopPlayerCollider != Handle<StopPlayerCollider>();
 }
 
 Vector2 EnemyController::CenterPoint() const {

@@ -3,6 +3,7 @@
 #include "abilities/Ability.h"
 #include "enemies/EnemyType.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "runner/SpawningMode.h"
 
@@ -25,8 +26,9 @@ class EnemyController : public Component {
 public:
     using EnemyType = vellomir::EnemyType;
 
-    /// The blocking box in front of the enemy; some enemies have none.
-    StopPlayerCollider* stopPlayerCollider = nullptr;
+    /// The blocking box in front of the enemy; some enemies have none, and a box destroyed on impact
+    /// is gone once the runner has run into it.
+    Handle<StopPlayerCollider> stopPlayerCollider;
     /// The hit box the abilities strike.
     BoxCollider2D* takeDamageCollider = nullptr;
     /// The body centre: abilities aim at it, coins and smoke burst from it.
@@ -61,6 +63,8 @@ public:
     void DisableDamaging();
     /// Where abilities aim.
     Vector2 CenterPoint() const;
+    /// The runner has run into this enemy's blocking box (it may since have been destroyed on impact).
+    bool StoppedTheRunner() const;
 };
 
 } // namespace vellomir

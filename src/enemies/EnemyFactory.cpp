@@ -66,7 +66,7 @@ EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const Enem
         AddBox(blocking, *enemy.blockingBox);
         StopPlayerCollider& stop = blocking.AddComponent<StopPlayerCollider>();
         stop.destroyOnImpact = enemy.destroyOnImpact;
-        controller.stopPlayerCollider = &stop;
+        controller.stopPlayerCollider = Handle<StopPlayerCollider>(stop);
     }
 
     switch (enemy.type) {

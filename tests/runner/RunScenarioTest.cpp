@@ -95,7 +95,7 @@ TEST_F(RunScenario, AShieldbearerLosesHisShieldToTheFirstHitAndFallsToTheSecond)
     ASSERT_TRUE(target);
     EXPECT_TRUE(bearer.alive);
     EXPECT_EQ(bearer.healthNow, 1);
-    EXPECT_FALSE(bearer.stopPlayerCollider->colliderWorking) << "the runner passes him now";
+    EXPECT_FALSE(bearer.stopPlayerCollider.Get()->colliderWorking) << "the runner passes him now";
     EXPECT_TRUE(bearer.shieldBearer->achieveWrongOrderEarnable);
     EXPECT_EQ(CountObjects(runtime, "Shield"), 1);
 
@@ -109,8 +109,7 @@ TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBe
     PlayerController::speedStepNow = 3;
     EnemyController& hound = Place("hellhound", 8);
     const Handle<EnemyController> target(hound);
-    StopPlayerCollider* blocking = hound.stopPlayerCollider;
-    const Handle<StopPlayerCollider> blockingBox(blocking);
+    const Handle<StopPlayerCollider> blockingBox = hound.stopPlayerCollider;
     int resets = 0;
     PlayerEvents::instance->OnSpeedReset.Subscribe([&resets](bool full) { resets += full ? 100 : 1; });
     for (float played = 0; played < 1.5f && resets == 0; played += kFrame) {
@@ -124,8 +123,9 @@ TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBe
     EXPECT_EQ(PlayerController::speedStepNow, 1);
     EXPECT_FALSE(blockingBox) << "a hellhound is trampled";
     ASSERT_TRUE(target);
+    hound.DisableDamaging(); // its box is gone: nothing left to switch off
     hound.TakeDamage(Ability::katanaSlash, false);
-    EXPECT_TRUE(hound.alive) << "an enemy that stopped the runner cannot be hurt";
+    EXPECT_TRUE(hound.alive) << "an enemy that stopped the runner cannot be hurt, its box gone or not";
 }
 
 TEST_F(RunScenario, AShieldbearerCaughtByTheRopeHookFallsASecondLaterAndOnlyTheWrongOrderEarnsTheProbe) {
