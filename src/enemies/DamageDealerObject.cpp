@@ -42,7 +42,7 @@ void DamageDealerObject::HitEnemy(GameObject& other) {
         return;
     }
     EnemyController& enemy = *collider->enemyController;
-    if (specificTarget != nullptr && specificTarget != enemy.centerPosition) {
+    if (specificTarget != Handle<GameObject>() && specificTarget.Get() != enemy.centerPosition) {
         return;
     }
     // A katana never touches a firefly: only a thrown shuriken brings one down.

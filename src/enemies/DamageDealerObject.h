@@ -2,6 +2,7 @@
 
 #include "abilities/Ability.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 
 namespace vellomir {
 
@@ -14,8 +15,8 @@ public:
     int penetrationsDone = 0;
     /// Detect without damaging.
     bool triggerDetectionOnly = false;
-    /// When set, only the enemy whose centre is this object is hit.
-    GameObject* specificTarget = nullptr;
+    /// When set, only the enemy whose centre is this object is hit (none once that enemy is gone).
+    Handle<GameObject> specificTarget;
     Ability ability = Ability::katanaSlash;
     bool critical = false;
 

@@ -18,7 +18,7 @@ void Projectile::Launch(Vector2 targetLocation, Vector2 casterVelocityNow, float
     damageDealerObject->ChangeAbiltyType(abilityType);
     if (targetToFollow != nullptr) {
         targetObject = Handle<GameObject>(targetToFollow);
-        damageDealerObject->specificTarget = targetToFollow;
+        damageDealerObject->specificTarget = targetObject;
     }
     speed = speedNow;
     casterVelocity = casterVelocityNow;

@@ -2,6 +2,7 @@
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
 #include "enemies/Coin.h"
+#include "enemies/DamageDealerObject.h"
 #include "enemies/Projectile.h"
 #include "enemies/Shieldbearer.h"
 #include "enemies/StopPlayerCollider.h"
@@ -196,6 +197,31 @@ TEST_F(RunScenario, ASlashCutsAnEnemyProjectileOutOfTheAirAndSpeedsUp) {
     EXPECT_FALSE(projectile);
     EXPECT_EQ(PlayerController::speedStepNow, 2);
     EXPECT_LE(AbilityController::instance->katanaSlashCooldownNow, AbilityController::katanaSlashCooldownAfterHit);
+}
+
+TEST_F(RunScenario, AShurikenMeantForAFireflyThatIsGoneHurtsNobodyElse) {
+    GameObject& firefly = Stage().CreateObject("firefly centre");
+    const Handle<EnemyController> samurai(Place("samurai", 30));
+    GameObject& shuriken = Stage().CreateObject("Shuriken");
+    shuriken.transform.localPosition = {29, kGround + 0.8f};
+    shuriken.AddComponent<BoxCollider2D>().size = {0.4f, 0.4f};
+    DamageDealerObject& dealer = shuriken.AddComponent<DamageDealerObject>();
+    dealer.ability = Ability::shurikenThrow;
+    dealer.specificTarget = Handle<GameObject>(firefly);
+    Destroy(firefly);
+    Play(0.1f);
+    shuriken.transform.localPosition = {30, kGround + 0.8f};
+    Play(0.1f);
+    EXPECT_TRUE(samurai);
+    EXPECT_EQ(PlayerController::speedStepNow, 1);
+
+    // The same throw with no target at all strikes the first enemy it meets.
+    dealer.specificTarget.Reset();
+    shuriken.transform.localPosition = {29, kGround + 0.8f};
+    Play(0.1f);
+    shuriken.transform.localPosition = {30, kGround + 0.8f};
+    Play(0.1f);
+    EXPECT_FALSE(samurai);
 }
 
 TEST_F(RunScenario, AtStepOneACollisionShowsNoHitFeedback) {
