@@ -51,8 +51,15 @@ TEST_F(StageAndWaves, AfterTenMinutesTheNextZoneFadesInOverNineSeconds) {
     Record().achZoneAscension.assign(RunContent::Shipped().stage.zones.size(), false);
     Record().achZoneAscension[3] = true;
     Record().zoneTimerNow = 599.9f;
+    std::vector<std::pair<std::string, bool>> music;
+    RunHooks::zoneMusic = [&music](std::string_view name, bool crossfade) {
+        music.emplace_back(std::string(name), crossfade);
+    };
     Play(0.2f);
     EXPECT_EQ(Record().zoneActiveAndHistory.front(), 1);
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0].first, RunContent::Shipped().stage.zones[1].music);
+    EXPECT_TRUE(music[0].second) << "the new zone's music cross-fades in";
     EXPECT_EQ(StageGenerator::achZoneVisitContin, 1);
     EXPECT_EQ(std::count(Record().achZoneAscension.begin(), Record().achZoneAscension.end(), true), 0)
         << "leaving a zone without ascending in it breaks the streak";
