@@ -166,6 +166,12 @@ void HudState::buildingsScrolled(double y) {
     }
 }
 
+void HudState::katanaSlash() {
+    if (PlayerController* runner = PlayerController::instance; runner != nullptr && MainController::bootupDone) {
+        runner->ButtonKatanaSlash();
+    }
+}
+
 void HudState::toggleMenu(bool open) {
     if (HUDSideMenu* menu = HUDSideMenu::instance) {
         menu->ButtonToggleMenu(open);

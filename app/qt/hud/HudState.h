@@ -96,6 +96,8 @@ public:
     Q_INVOKABLE QString tr(const QString& key, const QString& language);
     Q_INVOKABLE QString icon(const QString& name) const { return iconFolderUrl_ + name; }
 
+    /// The katana control (or its key): the runner slashes in this frame.
+    Q_INVOKABLE void katanaSlash();
     Q_INVOKABLE void toggleMenu(bool open);
     /// The buildings list has scrolled to `y` (the end-of-list highlight watches it).
     Q_INVOKABLE void buildingsScrolled(double y);

@@ -7,6 +7,8 @@ import QtQuick
 Item {
     id: root
     visible: hud.ready
+    focus: true
+    Keys.onSpacePressed: event => { hud.katanaSlash(); event.accepted = true }
     readonly property bool landscape: hud.landscape
     readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)
 
@@ -17,7 +19,7 @@ Item {
         width: hud.safeArea.width * root.width
         height: hud.safeArea.height * root.height
 
-        // Gold, income, katana, speed step.
+        // Gold and income.
         Rectangle {
             id: goldPanel
             objectName: "goldPanel"
@@ -47,31 +49,6 @@ Item {
                     rich: hud.goldPerSecond
                     px: 22 * root.u
                     color: "#9be89d"
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8 * root.u
-                    Image {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 26 * root.u
-                        height: width
-                        sourceSize: Qt.size(width, height)
-                        source: hud.icon("katana.svg")
-                        opacity: hud.slashReadiness >= 1 ? 1 : 0.55
-                    }
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 150 * root.u
-                        height: 10 * root.u
-                        radius: height / 2
-                        color: "#161a26"
-                        Rectangle {
-                            width: parent.width * Math.max(0, Math.min(1, hud.slashReadiness))
-                            height: parent.height
-                            radius: height / 2
-                            color: hud.slashReadiness >= 1 ? "#8fd3ff" : "#50617f"
-                        }
-                    }
                 }
             }
         }
@@ -119,25 +96,69 @@ Item {
         }
 
         // The counter of recent kills' gold, near the runner.
-        RichLabel {
+        Rectangle {
             id: killIncome
-            visible: hud.killIncomeShowing || opacity > 0
+            visible: opacity > 0
             opacity: hud.killIncomeShowing ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 400 } }
-            x: (root.landscape ? 0.22 : 0.30) * safe.width
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+            x: (root.landscape ? 0.08 : 0.2) * safe.width
             y: (root.landscape ? 0.46 : 0.42) * safe.height
-            rich: hud.killIncome
-            px: 30 * root.u
-            font.bold: true
-            color: "#ffd166"
-            style: Text.Outline
-            styleColor: "#402a00"
+            width: killText.implicitWidth + 24 * root.u
+            height: killText.implicitHeight + 8 * root.u
+            radius: height / 2
+            color: Qt.rgba(0.07, 0.09, 0.14, 0.72)
+            RichLabel {
+                id: killText
+                anchors.centerIn: parent
+                rich: hud.killIncome
+                px: 32 * root.u
+                font.bold: true
+                color: "#ffd166"
+            }
             property int pops: hud.killIncomePops
             onPopsChanged: popAnimation.restart()
             SequentialAnimation {
                 id: popAnimation
-                NumberAnimation { target: killIncome; property: "scale"; to: 1.25; duration: 70 }
+                NumberAnimation { target: killIncome; property: "scale"; to: 1.2; duration: 70 }
                 NumberAnimation { target: killIncome; property: "scale"; to: 1.0; duration: 140 }
+            }
+        }
+
+        // The katana: its face fills as it recharges. Space does the same on a keyboard.
+        Rectangle {
+            id: katana
+            objectName: "katanaButton"
+            visible: hud.playing && !hud.paused
+            width: 124 * root.u
+            height: width
+            radius: width / 2
+            x: 28 * root.u
+            y: root.landscape || !hud.menuOpen ? safe.height - height - 28 * root.u
+                                               : sideMenu.y - height - 16 * root.u
+            color: Qt.rgba(0.07, 0.09, 0.14, 0.8)
+            border.color: hud.slashReadiness >= 1 ? "#8fd3ff" : "#50617f"
+            border.width: 4 * root.u
+            scale: katanaArea.pressed ? 0.93 : 1.0
+            // The charge grows from the middle until it fills the face.
+            Rectangle {
+                anchors.centerIn: parent
+                width: (parent.width - 8 * root.u) * Math.max(0, Math.min(1, hud.slashReadiness))
+                height: width
+                radius: width / 2
+                color: Qt.rgba(0.56, 0.83, 1.0, hud.slashReadiness >= 1 ? 0.3 : 0.16)
+            }
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 0.6
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: hud.icon("katana.svg")
+                opacity: hud.slashReadiness >= 1 ? 1 : 0.6
+            }
+            MouseArea {
+                id: katanaArea
+                anchors.fill: parent
+                onPressed: hud.katanaSlash()
             }
         }
 

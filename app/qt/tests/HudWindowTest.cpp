@@ -7,6 +7,7 @@
 #include "launch/GameWindow.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
+#include "runner/RunSeams.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 
@@ -211,6 +212,38 @@ TEST_F(HudWindow, NewPlayerIsPointedAtTheFirstBuildingAndAnErrorToastWaitsForIts
     ASSERT_NE(toast, nullptr);
     Click(QStringLiteral("toastClose"));
     EXPECT_TRUE(WaitFor([this] { return !hud->toastShown(); }, 5'000));
+}
+
+TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner) {
+    Data::data->GoldIncrease(1e6);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    Click(QStringLiteral("buyBuilding0"));
+    Play(0.2);
+    Click(QStringLiteral("tab1"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    Play(0.3);
+    EXPECT_FALSE(hud->speedStepShown());
+    Click(QStringLiteral("buyResearch0_0")); // unlocks the speed steps
+    ASSERT_TRUE(WaitFor([this] { return hud->speedStepShown(); }, 5'000));
+    EXPECT_GT(hud->speedStepScale(), 1.0) << "the display makes its entrance";
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
+
+    // The player keeps pressing the katana; the counter near the runner sums the kills' gold.
+    const double killedGold = RunOutputs::goldFromKills;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Click(QStringLiteral("katanaButton"));
+            Play(0.1);
+            return RunOutputs::goldFromKills > killedGold && hud->killIncomeShowing();
+        },
+        60'000))
+        << "no kill was paid";
+    EXPECT_FALSE(hud->killIncome().isEmpty());
+    Play(0.4); // the counter has faded in
+    Photograph(QStringLiteral("hud-playing-landscape.png"));
 }
 
 } // namespace
