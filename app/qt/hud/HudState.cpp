@@ -131,6 +131,13 @@ void HudState::Refresh() {
     }
     Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::buyQuantity), differs);
     Set(buyQuantityShown_, UIButtonBuyQuantity::unlocked, differs);
+    if (const UIButtonBuyQuantity* selector = UIButtonBuyQuantity::instance) {
+        QVariantList shown;
+        for (bool holder : selector->parentsShown) {
+            shown.push_back(holder);
+        }
+        Set(buyQuantityButtons_, shown, differs);
+    }
     Set(landscape_, HUDScaler::orientationLandscape, differs);
     if (!HUDScaler::helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::helpers.front();

@@ -55,6 +55,8 @@ class HudState : public QObject {
     /// The selected buy quantity (`BuyQuantity`), and whether the selector has been unlocked.
     Q_PROPERTY(int buyQuantity READ buyQuantity NOTIFY changed)
     Q_PROPERTY(bool buyQuantityShown READ buyQuantityShown NOTIFY changed)
+    /// Per selector button: shown yet (the first unlock reveals them one by one).
+    Q_PROPERTY(QVariantList buyQuantityButtons READ buyQuantityButtons NOTIFY changed)
     /// The game sees the screen as landscape (it follows the window within half a second).
     Q_PROPERTY(bool landscape READ landscape NOTIFY changed)
     /// The part of the window free of notches and bars, as fractions of the window.
@@ -135,6 +137,7 @@ public:
     const QVariantList& tabsShown() const { return tabsShown_; }
     int buyQuantity() const { return buyQuantity_; }
     bool buyQuantityShown() const { return buyQuantityShown_; }
+    const QVariantList& buyQuantityButtons() const { return buyQuantityButtons_; }
     bool landscape() const { return landscape_; }
     QRectF safeArea() const { return safeArea_; }
     int buildingsScrollTop() const { return buildingsScrollTop_; }
@@ -198,6 +201,7 @@ private:
     QVariantList tabsShown_;
     int buyQuantity_ = 0;
     bool buyQuantityShown_ = false;
+    QVariantList buyQuantityButtons_;
     bool landscape_ = true;
     QRectF safeArea_{0, 0, 1, 1};
     int buildingsScrollTop_ = 0;

@@ -101,7 +101,7 @@ Item {
             Shine { u: row.u; active: row.index === 0 && hud.firstBuyShine }
             // Shows a new player where to begin.
             Image {
-                visible: row.index === 0 && hud.pointingHand
+                visible: row.index === 0 && hud.pointingHand && hud.firstBuyShine
                 width: 56 * row.u
                 height: width
                 sourceSize: Qt.size(width, height)

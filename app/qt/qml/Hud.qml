@@ -6,7 +6,8 @@ import QtQuick
 // area, and switches when the game sees the screen turn.
 Item {
     id: root
-    visible: hud.ready
+    // Play, and with it the HUD, begins once the first character has been chosen.
+    visible: hud.ready && hud.playing
     focus: true
     Keys.onSpacePressed: event => { hud.katanaSlash(); event.accepted = true }
     readonly property bool landscape: hud.landscape

@@ -76,6 +76,8 @@ Rectangle {
             model: 5
             delegate: Rectangle {
                 required property int index
+                objectName: "buyQuantity" + index
+                visible: hud.buyQuantityButtons.length > index && hud.buyQuantityButtons[index]
                 width: (menu.width - 20 * menu.u - 24 * menu.u) / 5
                 height: 40 * menu.u
                 radius: 8 * menu.u

@@ -8,6 +8,8 @@
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "runner/RunSeams.h"
+#include "ui/HUDManager.h"
+#include "ui/UIButtonBuyQuantity.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 
@@ -244,6 +246,38 @@ TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner)
     EXPECT_FALSE(hud->killIncome().isEmpty());
     Play(0.4); // the counter has faded in
     Photograph(QStringLiteral("hud-playing-landscape.png"));
+}
+
+TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
+    Data::data->GoldIncrease(1e6);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    UIButtonBuyQuantity::UnlockBuyQuantityButtons(false); // as thirty building levels do
+    Play(0.2);
+    Click(QStringLiteral("buyQuantity1"));
+    Play(0.2);
+    EXPECT_EQ(hud->buyQuantity(), 1);
+    Click(QStringLiteral("buyBuilding0"));
+    Play(0.2);
+    EXPECT_EQ(Data::data->buildingLevel[0], 10) << "x10 buys ten levels";
+
+    Data::data->awayIncomeBanked = 5000;
+    HUDManager::instance->DoubleIncomeAvailableCheck();
+    ASSERT_TRUE(WaitFor([this] { return hud->doubleIncomeShown(); }));
+    Play(0.1);
+    Photograph(QStringLiteral("hud-buy-quantity-landscape.png"));
+    const double gold = Data::data->GoldNow();
+    Click(QStringLiteral("doubleIncome"));
+    Play(0.1);
+    EXPECT_GE(Data::data->GoldNow(), gold + 5000);
+    EXPECT_FALSE(hud->doubleIncomeShown());
+
+    Click(QStringLiteral("pauseButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->paused(); }));
+    Play(0.1);
+    Photograph(QStringLiteral("hud-pause-landscape.png"));
+    Click(QStringLiteral("continueButton"));
+    EXPECT_TRUE(WaitFor([this] { return !hud->paused(); }));
 }
 
 } // namespace
