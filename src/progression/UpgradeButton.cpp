@@ -76,8 +76,8 @@ void UpgradeButton::Setup(int tierImport, int indexImport, UpgradeTier& upgradeT
 
 void UpgradeButton::SetupTexts() {
     buyButtonTranslation = "<size=150%>" + SettingsManager::buyTranslation + "</size>";
-    descriptionTranslationActive = UpgradeDescriptionDefaults::ReturnAutomaticDescription(upgradeVariable,
-                                                                                          OwnerName());
+    descriptionTranslationActive =
+        UpgradeDescriptionDefaults::ReturnAutomaticDescription(upgradeVariable, OwnerName());
     UpgradeVariables::GetVisualIncrementNumberOLD(upgradeVariable);
     textDescription = UpgradeDescriptionDefaults::DescriptionText(descriptionTranslationActive,
                                                                   upgradeVariable, true, textDescription);

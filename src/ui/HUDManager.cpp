@@ -68,16 +68,18 @@ void HUDManager::OnEnable() {
                          playerEvents_->OnSpeedReset.Subscribe([this](bool) { ResetSpeedStep(); })};
     }
     if (upgradeEvents_ != nullptr) {
-        upgradeTokens_ = {upgradeEvents_->OnUpgradeModifierRecalculate.Subscribe([this] { RecheckUpgrades(); }),
-                          upgradeEvents_->OnAscending.Subscribe([this] { Ascended(); })};
+        upgradeTokens_ = {
+            upgradeEvents_->OnUpgradeModifierRecalculate.Subscribe([this] { RecheckUpgrades(); }),
+            upgradeEvents_->OnAscending.Subscribe([this] { Ascended(); })};
     }
     if (hudEvents_ != nullptr) {
         hudTokens_ = {
             hudEvents_->OnToastEvent.Subscribe(
                 [this](const std::string& text, bool error) { InstantiateToastEvent(text, error); }),
-            hudEvents_->OnAchievementEarn.Subscribe([this](const std::string& title, Achievement* achievement) {
-                InstantiateAchievement(title, achievement);
-            }),
+            hudEvents_->OnAchievementEarn.Subscribe(
+                [this](const std::string& title, Achievement* achievement) {
+                    InstantiateAchievement(title, achievement);
+                }),
             hudEvents_->OnCustomizationUnlock.Subscribe(
                 [this](Skin* skin, Dye* dye) { InstantiateCustomizationUnlock(skin, dye); }),
             hudEvents_->OnMenuToggleEventOLD.Subscribe([this](bool open) { MenuToggle(open); }),
@@ -92,7 +94,8 @@ void HUDManager::OnDisable() {
         playerEvents_->OnSpeedUp.Unsubscribe(playerTokens_[0]);
         playerEvents_->OnSpeedReset.Unsubscribe(playerTokens_[1]);
     }
-    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance && upgradeTokens_.size() == 2) {
+    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance &&
+        upgradeTokens_.size() == 2) {
         upgradeEvents_->OnUpgradeModifierRecalculate.Unsubscribe(upgradeTokens_[0]);
         upgradeEvents_->OnAscending.Unsubscribe(upgradeTokens_[1]);
     }
@@ -203,8 +206,8 @@ void HUDManager::DoubleIncomeAvailableCheck() {
     const bool available = NormalMode() && record != nullptr && record->awayIncomeBanked > 2 * record->gpsRaw;
     SetShown(doubleIncomeButton, available);
     if (available) {
-        doubleIncomeText =
-            "<sprite=7> +" + NumberFormatting::ReturnNumberFormatted(record->awayIncomeBanked) + " <sprite=9>";
+        doubleIncomeText = "<sprite=7> +" +
+                           NumberFormatting::ReturnNumberFormatted(record->awayIncomeBanked) + " <sprite=9>";
     }
 }
 
@@ -338,9 +341,9 @@ void HUDManager::Update() {
 }
 
 void HUDManager::LateUpdate() {
-    moneyPerSecondText = Filled(moneyPerSecondTextBase,
-                                {NumberFormatting::ReturnNumberFormatted(BuildingManager::moneyPerSecond),
-                                 "<sprite=10>"});
+    moneyPerSecondText =
+        Filled(moneyPerSecondTextBase,
+               {NumberFormatting::ReturnNumberFormatted(BuildingManager::moneyPerSecond), "<sprite=10>"});
     if (const PlayerData* record = Data::data.get()) {
         moneyText = Filled(moneyTextBase, {NumberFormatting::ReturnNumberFormatted(record->GoldNow())});
     }

@@ -26,7 +26,9 @@ HUDScene HUDScene::Build(Scene& scene, MainController& mainController, BuildingM
     built.hud = &hud;
     hud.mainController = &mainController;
     hud.unlockButtonAnimation = &canvas.AddComponent<UnlockButtonAnimation>();
-    auto control = [&scene](const char* name, GameObject* parent) { return &scene.CreateObject(name, parent); };
+    auto control = [&scene](const char* name, GameObject* parent) {
+        return &scene.CreateObject(name, parent);
+    };
 
     hud.goldIncomeHud = control("Gold income HUD", &canvas);
     GameObject* landscapeAnchor = control("Gold anchor landscape", &canvas);

@@ -13,9 +13,8 @@ const bool kSideMenuReset = Runtime::RegisterStaticReset([] {
     HUDSideMenu::menuTabActive = MenuTabs::buildings;
     HUDSideMenu::menuOpen = false;
 });
-const bool kMenuOrderReset =
-    Runtime::RegisterStaticReset([] { HUDSideMenu::achOpenMenusInOrderEarned = false; },
-                                 Runtime::ResetOn::newRuntime);
+const bool kMenuOrderReset = Runtime::RegisterStaticReset(
+    [] { HUDSideMenu::achOpenMenusInOrderEarned = false; }, Runtime::ResetOn::newRuntime);
 
 // The tab that must follow `tab` in the menu-order achievement: the list bottom up.
 MenuTabs NextInMenuOrder(MenuTabs tab) {

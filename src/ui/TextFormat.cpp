@@ -42,7 +42,8 @@ FormattedText FormatText(std::string_view format, const std::vector<std::string>
         bool digits = false;
         while (end < format.size() && std::isdigit(static_cast<unsigned char>(format[end])) != 0) {
             // Saturates: any number past the arguments is out of range, however long it is written.
-            index = std::min<std::size_t>(index * 10 + static_cast<std::size_t>(format[end] - '0'), kMaxIndex);
+            index =
+                std::min<std::size_t>(index * 10 + static_cast<std::size_t>(format[end] - '0'), kMaxIndex);
             digits = true;
             ++end;
         }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/AssetFile.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "core/MainController.h"
 #include "core/UpgradeEvents.h"
-#include "core/AssetFile.h"
 #include "engine/Clock.h"
 #include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"

@@ -7,7 +7,6 @@
 #include "ui/TagReferences.h"
 
 #include <algorithm>
-
 #include <gtest/gtest.h>
 
 namespace vellomir {

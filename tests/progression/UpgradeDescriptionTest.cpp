@@ -34,7 +34,8 @@ TEST_F(UpgradeDescription, TemplateKeyIsTheGroupAndTheTwoDigitSubType) {
     coin.upgradeType = UpgradeType::coin;
     coin.upgradeCoin = static_cast<UpgradeTypeCoin>(3);
     EXPECT_EQ(UpgradeDescriptionDefaults::ReturnAutomaticDescription(coin, "test"), "Extra coin chance {0}");
-    EXPECT_EQ(UpgradeDescriptionDefaults::ReturnAutomaticDescription(Gps(0.25f), "test"), "Gold per second +{0}");
+    EXPECT_EQ(UpgradeDescriptionDefaults::ReturnAutomaticDescription(Gps(0.25f), "test"),
+              "Gold per second +{0}");
 }
 
 TEST_F(UpgradeDescription, IncomeBonusShowsItsPercentageAndTheTotalAfterThreeSteps) {
@@ -53,8 +54,8 @@ TEST_F(UpgradeDescription, ProgressKeepsTheDecimalsOfOneStep) {
     } cases[] = {
         {0.5f, 3, "<color=lightblue>1.5</color>"},
         {2.0f, 3, "<color=lightblue>6</color>"},
-        {0.5f, 0, ""},   // nothing before the first step
-        {-1.0f, 2, ""},  // a shown amount that is not positive shows no progress
+        {0.5f, 0, ""},  // nothing before the first step
+        {-1.0f, 2, ""}, // a shown amount that is not positive shows no progress
     };
     for (const auto& example : cases) {
         UpgradeVariables bonus;
@@ -66,7 +67,8 @@ TEST_F(UpgradeDescription, ProgressKeepsTheDecimalsOfOneStep) {
 
 TEST_F(UpgradeDescription, ZeroAmountLeavesThePlaceEmptyAndABrokenTemplateKeepsTheOldText) {
     UpgradeVariables nothing;
-    EXPECT_EQ(UpgradeDescriptionDefaults::DescriptionText("Unlocks it{0}", nothing, true, "old"), "Unlocks it");
+    EXPECT_EQ(UpgradeDescriptionDefaults::DescriptionText("Unlocks it{0}", nothing, true, "old"),
+              "Unlocks it");
     EXPECT_EQ(UpgradeDescriptionDefaults::DescriptionText("Broken {1}", Gps(0.25f), true, "old"), "old");
     ASSERT_FALSE(ErrorLog::Recent().empty());
     EXPECT_EQ(ErrorLog::Recent().back().rfind("Format error string 'Broken {1}' - '", 0), 0u);

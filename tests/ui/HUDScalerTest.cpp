@@ -1,7 +1,8 @@
+#include "ui/HUDScaler.h"
+
 #include "core/DataLocal.h"
 #include "core/SessionFixture.h"
 #include "engine/Screen.h"
-#include "ui/HUDScaler.h"
 
 #include <gtest/gtest.h>
 

@@ -58,14 +58,17 @@ TEST_F(SideMenu, HiddenTabButtonIgnoresPresses) {
 
 TEST_F(SideMenu, OpeningTheTabsBottomUpEarnsTheMenuOrderAchievementAndADetourRestartsIt) {
     using enum MenuTabs;
-    const std::vector<MenuTabs> inOrder{settings, amberStore, quests, achievements, ascension, upgrades, buildings};
+    const std::vector<MenuTabs> inOrder{settings,  amberStore, quests,   achievements,
+                                        ascension, upgrades,   buildings};
     const struct {
         const char* name;
         std::vector<MenuTabs> tabs;
         bool earned;
     } cases[] = {
         {"in order", inOrder, true},
-        {"detour", {settings, amberStore, upgrades, quests, achievements, ascension, upgrades, buildings}, false},
+        {"detour",
+         {settings, amberStore, upgrades, quests, achievements, ascension, upgrades, buildings},
+         false},
         {"restarted after a detour",
          {settings, quests, settings, amberStore, quests, achievements, ascension, upgrades, buildings},
          true},

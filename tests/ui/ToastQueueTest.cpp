@@ -37,7 +37,9 @@ protected:
         }
         return played;
     }
-    static void Raise(const std::string& text, bool error = false) { HUDEvents::instance->ToastEvent(text, error); }
+    static void Raise(const std::string& text, bool error = false) {
+        HUDEvents::instance->ToastEvent(text, error);
+    }
 };
 
 TEST_F(ToastQueue, TwoToastsOfOneFrameFollowEachOtherEachForItsFullTime) {

@@ -56,9 +56,11 @@ QVariant BuildingRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> BuildingRows::roleNames() const {
-    return {{shownRole, "shown"},       {nameRole, "name"},         {iconRole, "icon"},
-            {levelRole, "level"},       {incomeRole, "income"},     {priceRole, "price"},
-            {quantityRole, "quantity"}, {affordableRole, "affordable"}, {milestoneRole, "milestone"}};
+    return {{shownRole, "shown"},        {nameRole, "name"},
+            {iconRole, "icon"},          {levelRole, "level"},
+            {incomeRole, "income"},      {priceRole, "price"},
+            {quantityRole, "quantity"},  {affordableRole, "affordable"},
+            {milestoneRole, "milestone"}};
 }
 
 void BuildingRows::Refresh() {

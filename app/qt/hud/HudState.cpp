@@ -100,7 +100,8 @@ void HudState::Refresh() {
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }
     // The game counts the cooldown still to run; the bar fills as the katana recharges.
-    Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::katanaSlashCooldownNowPercent), differs);
+    Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::katanaSlashCooldownNowPercent),
+        differs);
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {
         Set(killIncome_, Text(counter->displayText), differs);
         Set(killIncomeShowing_, counter->displayIncomeRunning, differs);
@@ -122,8 +123,9 @@ void HudState::Refresh() {
     if (const UpdateShine* shine = UpdateShine::instance) {
         Set(menuShine_, shine->menuButtonShine, differs);
         Set(tabsShine_,
-            QVariantList{shine->buildingButtonShine, shine->upgradeButtonShine, shine->ascensionSideButtonShine,
-                         shine->achievementButtonShine, shine->questsButtonShine, shine->storeButtonShine, false},
+            QVariantList{shine->buildingButtonShine, shine->upgradeButtonShine,
+                         shine->ascensionSideButtonShine, shine->achievementButtonShine,
+                         shine->questsButtonShine, shine->storeButtonShine, false},
             differs);
         Set(firstBuyShine_, shine->buildingFirstBuyButtonShine, differs);
         Set(pointingHand_, Shown(shine->tutorialHand), differs);
@@ -158,9 +160,11 @@ QString HudState::DiscoveryHint() {
     constexpr int lastFoundByOwning = BuildingManager::treasuryIndex - 1;
     for (int row = 1; row <= lastFoundByOwning; ++row) {
         if (!buildings_.data(buildings_.index(row), BuildingRows::shownRole).toBool()) {
-            const QString previous = buildings_.data(buildings_.index(row - 1), BuildingRows::nameRole).toString();
-            const FormattedText hint = FormatText(tr(QStringLiteral("MENU.BUILDING.UNDISCOVERED"), language_).toStdString(),
-                                                  {previous.toStdString()});
+            const QString previous =
+                buildings_.data(buildings_.index(row - 1), BuildingRows::nameRole).toString();
+            const FormattedText hint =
+                FormatText(tr(QStringLiteral("MENU.BUILDING.UNDISCOVERED"), language_).toStdString(),
+                           {previous.toStdString()});
             return hint.ok() ? Text(hint.text) : QString();
         }
     }
@@ -174,7 +178,8 @@ void HudState::buildingsScrolled(double y) {
 }
 
 void HudState::katanaSlash() {
-    if (PlayerController* runner = PlayerController::instance; runner != nullptr && MainController::bootupDone) {
+    if (PlayerController* runner = PlayerController::instance;
+        runner != nullptr && MainController::bootupDone) {
         runner->ButtonKatanaSlash();
     }
 }
@@ -186,7 +191,8 @@ void HudState::toggleMenu(bool open) {
 }
 
 void HudState::changeTab(int tab) {
-    if (HUDSideMenu* menu = HUDSideMenu::instance; menu != nullptr && tab >= 0 && tab < HUDSideMenu::tabCount) {
+    if (HUDSideMenu* menu = HUDSideMenu::instance;
+        menu != nullptr && tab >= 0 && tab < HUDSideMenu::tabCount) {
         menu->TabButton(static_cast<MenuTabs>(tab)).ButtonActivate();
     }
 }

@@ -72,10 +72,18 @@ QVariant ResearchRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ResearchRows::roleNames() const {
-    return {{isTierRole, "isTier"},     {tierRole, "tier"},           {upgradeRole, "upgrade"},
-            {titleRole, "title"},       {descriptionRole, "description"}, {progressRole, "progress"},
-            {priceRole, "price"},       {stepsRole, "steps"},         {lockedRole, "locked"},
-            {openRole, "open"},         {doneRole, "done"},           {buyShownRole, "buyShown"},
+    return {{isTierRole, "isTier"},
+            {tierRole, "tier"},
+            {upgradeRole, "upgrade"},
+            {titleRole, "title"},
+            {descriptionRole, "description"},
+            {progressRole, "progress"},
+            {priceRole, "price"},
+            {stepsRole, "steps"},
+            {lockedRole, "locked"},
+            {openRole, "open"},
+            {doneRole, "done"},
+            {buyShownRole, "buyShown"},
             {affordableRole, "affordable"}};
 }
 
@@ -105,9 +113,9 @@ void ResearchRows::Refresh() {
                 row.description = Text(upgrade->textDescription);
                 row.progress = Text(upgrade->textProgress);
                 row.price = Text(upgrade->textButtonPrice);
-                row.steps = upgrade->Steps() > 0
-                                ? static_cast<double>(upgrade->currentStep) / static_cast<double>(upgrade->Steps())
-                                : 0.0;
+                row.steps = upgrade->Steps() > 0 ? static_cast<double>(upgrade->currentStep) /
+                                                       static_cast<double>(upgrade->Steps())
+                                                 : 0.0;
                 row.done = upgrade->objectUpgradeDoneShown;
                 row.buyShown = upgrade->buyButtonShown;
                 row.affordable = upgrade->upgradeBuyable;

@@ -218,7 +218,8 @@ private:
             }
             if (IconExists(index)) {
                 const QString side = Pixels(CurrentPixels() * 1.15);
-                out_ += QStringLiteral("<img src=\"%1sprite-%2.svg\" width=\"%3\" height=\"%3\" align=\"middle\"/>")
+                out_ += QStringLiteral(
+                            "<img src=\"%1sprite-%2.svg\" width=\"%3\" height=\"%3\" align=\"middle\"/>")
                             .arg(style_.iconFolderUrl)
                             .arg(index)
                             .arg(side);

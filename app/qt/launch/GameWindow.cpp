@@ -17,7 +17,8 @@ QString IconFolderUrl(const QString& assetsFolder) {
 QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud) {
     engine.rootContext()->setContextProperty(QStringLiteral("hud"), &hud);
     engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
-    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    return engine.rootObjects().isEmpty() ? nullptr
+                                          : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
 }
 
 } // namespace vellomir

@@ -8,10 +8,10 @@
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "runner/RunSeams.h"
-#include "ui/HUDManager.h"
-#include "ui/UIButtonBuyQuantity.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
+#include "ui/HUDManager.h"
+#include "ui/UIButtonBuyQuantity.h"
 
 #include <QCoreApplication>
 #include <QDir>
