@@ -2,8 +2,10 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/Vector2.h"
 
+#include <memory>
 #include <string>
 
 namespace vellomir {
@@ -26,6 +28,15 @@ public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     bool visible = true;
+    /// The renderer's own material, made on first use by `OwnMaterial`; none draws the art as it is.
+    std::shared_ptr<Material> material;
+
+    Material& OwnMaterial() {
+        if (material == nullptr) {
+            material = std::make_shared<Material>();
+        }
+        return *material;
+    }
 
     bool IsDrawn() const { return visible && isActiveAndEnabled() && !sprite.empty(); }
 };

@@ -20,6 +20,27 @@ QColor ColourOf(const Color& colour) {
     return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
 }
 
+QRgb OpaqueRgbOf(const Color& colour) {
+    auto channel = [](float value) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
+    return qRgb(channel(colour.r), channel(colour.g), channel(colour.b));
+}
+
+// The dye a renderer's material swaps in: the first four pixels of its palette texture.
+std::optional<DyePalette> PaletteOf(const SpriteRenderer& renderer) {
+    const Texture2D* swap =
+        renderer.material != nullptr ? renderer.material->GetTexture(kPaletteSwapTexture) : nullptr;
+    if (swap == nullptr || swap->width < 4 || swap->height < 1) {
+        return std::nullopt;
+    }
+    DyePalette palette{};
+    for (std::size_t letter = 0; letter < palette.size(); ++letter) {
+        palette[letter] = OpaqueRgbOf(swap->GetPixel(static_cast<int>(letter), 0));
+    }
+    return palette;
+}
+
 // Pointer 0 is the mouse; the others are fingers.
 bool IsTouch(int pointerId) {
     return pointerId != 0;
@@ -133,6 +154,10 @@ void RuntimeGame::Capture(StageFrame& frame) const {
             sprite.flipX = renderer->flipX;
             sprite.flipY = renderer->flipY;
             sprite.alpha = renderer->color.a;
+            const Color& colour = renderer->color;
+            sprite.tint = QColor::fromRgbF(std::clamp(colour.r, 0.0f, 1.0f), std::clamp(colour.g, 0.0f, 1.0f),
+                                           std::clamp(colour.b, 0.0f, 1.0f));
+            sprite.palette = PaletteOf(*renderer);
             ranks.push_back({LayerRank(renderer->sortingLayer), renderer->sortingOrder, ranks.size()});
             frame.sprites.push_back(std::move(sprite));
         }

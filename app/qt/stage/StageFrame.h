@@ -2,11 +2,17 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRgb>
 #include <QSizeF>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace vellomir {
+
+/// The four colours a dye wears in place of the art's key colours A, B, C and D, in that order.
+using DyePalette = std::array<QRgb, 4>;
 
 /// One sprite as the stage draws it this frame, read from the game's sprite renderer and its object.
 struct StageSprite {
@@ -17,8 +23,10 @@ struct StageSprite {
     float rotationDegrees = 0; ///< counter-clockwise, as the world turns
     bool flipX = false;
     bool flipY = false;
-    float alpha = 1;  ///< 0 invisible … 1 opaque (zone cross-fades and fading effects)
-    QSizeF tiledSize; ///< empty: drawn once; otherwise pictures of `size` repeat over this area
+    float alpha = 1;        ///< 0 invisible … 1 opaque (zone cross-fades and fading effects)
+    QSizeF tiledSize;       ///< empty: drawn once; otherwise pictures of `size` repeat over this area
+    QColor tint{Qt::white}; ///< multiplies the picture's colours: slashes, smoke, after-images
+    std::optional<DyePalette> palette; ///< the dye the picture wears, if its art has the key colours
 };
 
 /// What the camera sees: its centre and its half height, both in world units.

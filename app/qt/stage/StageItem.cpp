@@ -79,11 +79,12 @@ QSGNode* StageItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
     if (node == nullptr) {
         node = new StageNode(*window());
     }
-    node->Update(frame_, atlas_, atlasGeneration_, Projection(), size(), [this](const std::string& spriteId) {
-        if (reportedMissing_.insert(spriteId).second) {
-            qWarning().noquote() << "No art for sprite" << QString::fromStdString(spriteId);
-        }
-    });
+    node->Update(frame_, art_, atlas_, atlasGeneration_, Projection(), size(),
+                 [this](const std::string& spriteId) {
+                     if (reportedMissing_.insert(spriteId).second) {
+                         qWarning().noquote() << "No art for sprite" << QString::fromStdString(spriteId);
+                     }
+                 });
     return node;
 }
 

@@ -10,6 +10,9 @@
 namespace vellomir {
 
 namespace {
+// A look not drawn for this many frames (ten seconds at 60 a second) lets its picture go.
+constexpr long long kVariantFramesKept = 600;
+
 struct TileGrid {
     int columns = 1;
     int rows = 1;
@@ -35,14 +38,15 @@ StageNode::StageNode(QQuickWindow& window) : window_(window), background_(window
 
 StageNode::~StageNode() = default;
 
-void StageNode::Update(const StageFrame& frame, const SpriteAtlas& atlas, int atlasGeneration,
-                       const StageProjection& projection, QSizeF viewSize,
+void StageNode::Update(const StageFrame& frame, const SpriteArt& art, const SpriteAtlas& atlas,
+                       int atlasGeneration, const StageProjection& projection, QSizeF viewSize,
                        const std::function<void(const std::string&)>& reportMissing) {
     background_->setRect(QRectF(QPointF(0, 0), viewSize));
     background_->setColor(frame.camera.background);
     if (atlasGeneration != atlasGeneration_) {
         UploadAtlas(atlas, atlasGeneration);
     }
+    ++updates_;
 
     std::size_t used = 0;
     for (const StageSprite& sprite : frame.sprites) {
@@ -55,7 +59,8 @@ void StageNode::Update(const StageFrame& frame, const SpriteAtlas& atlas, int at
             reportMissing(sprite.spriteId);
             continue;
         }
-        Place(SpriteNodesAt(used), sprite, *entry, projection);
+        const auto [texture, source] = PictureOf(sprite, art, atlas, *entry);
+        Place(SpriteNodesAt(used), sprite, entry->pivot, texture, source, projection);
         ++used;
     }
     while (sprites_.size() > used) {
@@ -63,6 +68,26 @@ void StageNode::Update(const StageFrame& frame, const SpriteAtlas& atlas, int at
         sprites_.pop_back();
     }
     drawnSprites_ = static_cast<int>(used);
+    // Every quad left in the tree took its texture this frame, so an unused look can go.
+    variants_.ForgetUnusedBefore(updates_ - kVariantFramesKept);
+}
+
+std::pair<QSGTexture*, QRectF> StageNode::PictureOf(const StageSprite& sprite, const SpriteArt& art,
+                                                    const SpriteAtlas& atlas,
+                                                    const SpriteAtlas::Entry& entry) {
+    const SpriteArt::Picture* picture = art.Find(sprite.spriteId);
+    const SpriteLook look = picture != nullptr ? SpriteLook::Of(sprite, *picture) : SpriteLook{};
+    if (!look.IsPlain()) {
+        if (SpriteVariants::Variant* variant = variants_.Get(sprite.spriteId, look, art, atlas, updates_)) {
+            if (variant->texture == nullptr) {
+                variant->texture.reset(
+                    window_.createTextureFromImage(variant->picture, QQuickWindow::TextureHasAlphaChannel));
+                variant->texture->setFiltering(QSGTexture::Linear);
+            }
+            return {variant->texture.get(), QRectF(QPointF(0, 0), variant->picture.size())};
+        }
+    }
+    return {textures_[static_cast<std::size_t>(entry.page)].get(), entry.pixels};
 }
 
 void StageNode::UploadAtlas(const SpriteAtlas& atlas, int atlasGeneration) {
@@ -78,6 +103,7 @@ void StageNode::UploadAtlas(const SpriteAtlas& atlas, int atlasGeneration) {
         delete nodes.transform;
     }
     sprites_.clear();
+    variants_.Clear();
     textures_ = std::move(textures);
     atlasGeneration_ = atlasGeneration;
 }
@@ -109,16 +135,15 @@ void StageNode::SetTileCount(SpriteNodes& nodes, std::size_t count, QSGTexture* 
     }
 }
 
-void StageNode::Place(SpriteNodes& nodes, const StageSprite& sprite, const SpriteAtlas::Entry& entry,
-                      const StageProjection& projection) {
+void StageNode::Place(SpriteNodes& nodes, const StageSprite& sprite, QPointF pivot, QSGTexture* texture,
+                      QRectF source, const StageProjection& projection) {
     nodes.transform->setMatrix(QMatrix4x4(projection.SpriteTransform(sprite)));
     nodes.opacity->setOpacity(std::min(1.0f, sprite.alpha));
 
     const QSizeF picture = sprite.size;
     const TileGrid grid = GridFor(sprite);
     // The pivot, where the sprite's position lies, is the same point of the whole area as of one picture.
-    const QPointF areaTopLeft(-entry.pivot.x() * grid.area.width(), -entry.pivot.y() * grid.area.height());
-    QSGTexture* texture = textures_[static_cast<std::size_t>(entry.page)].get();
+    const QPointF areaTopLeft(-pivot.x() * grid.area.width(), -pivot.y() * grid.area.height());
     SetTileCount(nodes, static_cast<std::size_t>(grid.columns * grid.rows), texture);
     std::size_t tileIndex = 0;
     for (int row = 0; row < grid.rows; ++row) {
@@ -129,12 +154,11 @@ void StageNode::Place(SpriteNodes& nodes, const StageSprite& sprite, const Sprit
             const double width = std::min(picture.width(), grid.area.width() - left);
             const double height = std::min(picture.height(), grid.area.height() - top);
             const QRectF rect(areaTopLeft.x() + left, areaTopLeft.y() + top, width, height);
-            const QRectF source(entry.pixels.topLeft(),
-                                QSizeF(entry.pixels.width() * width / picture.width(),
-                                       entry.pixels.height() * height / picture.height()));
+            const QRectF cut(source.topLeft(), QSizeF(source.width() * width / picture.width(),
+                                                      source.height() * height / picture.height()));
             QSGImageNode* tile = nodes.tiles[tileIndex++];
             tile->setTexture(texture);
-            tile->setSourceRect(source);
+            tile->setSourceRect(cut);
             tile->setRect(rect);
         }
     }

@@ -52,6 +52,11 @@ void BuildScene(Scene& scene) {
     renderer.flipX = true;
     renderer.color = {1, 0.5f, 0.5f, 0.25f};
     renderer.sortingLayer = "UI";
+    auto palette = std::make_shared<Texture2D>(4, 1);
+    for (int letter = 0; letter < 4; ++letter) {
+        palette->SetPixel(letter, 0, Color::FromBytes(static_cast<std::uint8_t>(10 * (letter + 1)), 0, 0));
+    }
+    renderer.OwnMaterial().SetTexture(kPaletteSwapTexture, palette);
 }
 
 RuntimeGame::SceneSetUp GameScene() {
@@ -86,6 +91,11 @@ TEST(RuntimeGame, DrawsWhatTheMainCameraSeesBackToFrontByLayerOrderAndAge) {
     EXPECT_NEAR(child.size.width(), 2.8, 1e-6);
     EXPECT_TRUE(child.flipX);
     EXPECT_FLOAT_EQ(child.alpha, 0.25f);
+    EXPECT_EQ(child.tint.rgb(), QColor::fromRgbF(1, 0.5f, 0.5f).rgb()) << "the colour without its alpha";
+    ASSERT_TRUE(child.palette.has_value()) << "the palette its material swaps in";
+    EXPECT_EQ(*child.palette, (DyePalette{qRgb(10, 0, 0), qRgb(20, 0, 0), qRgb(30, 0, 0), qRgb(40, 0, 0)}));
+    EXPECT_FALSE(frame.sprites.front().palette.has_value()) << "no material: the art's own colours";
+    EXPECT_EQ(frame.sprites.front().tint, QColor(Qt::white));
 }
 
 TEST(RuntimeGame, WithoutACameraTheViewIsTheDefaultOne) {

@@ -20,11 +20,12 @@ QColor PixelAt(const SpriteAtlas& atlas, const SpriteAtlas::Entry& entry, double
 
 TEST(SpriteArt, NamesPicturesByTheirPathAndSizesThemInWorldUnits) {
     const SpriteArt art = SpriteArt::Load(testing::FixtureArtFolder());
-    ASSERT_EQ(art.pictures().size(), 3u) << "the unreadable file is left out";
+    ASSERT_EQ(art.pictures().size(), 4u) << "the unreadable file and the rig are left out";
     ASSERT_NE(art.Find("block"), nullptr);
     ASSERT_NE(art.Find("halves"), nullptr);
     ASSERT_NE(art.Find("effects/dot"), nullptr);
     EXPECT_EQ(art.Find("broken"), nullptr);
+    EXPECT_EQ(art.Find("figure/rig"), nullptr) << "a rig is what frames are posed from, not a sprite";
     // The view box does not count: the document's own width and height do, at 100 per world unit.
     EXPECT_EQ(art.Find("block")->worldSize, QSizeF(1, 1));
     EXPECT_EQ(art.Find("halves")->worldSize, QSizeF(2, 0.5));
@@ -38,6 +39,14 @@ TEST(SpriteArt, HoldsEachPictureByTheLongestPivotPrefixThatNamesIt) {
     EXPECT_EQ(art.Find("halves")->pivot, QPointF(0.5, 0.5)) << "a pivot that is not a point is ignored";
 }
 
+TEST(SpriteArt, KnowsTheDyeKeysAndWhichPicturesWearThem) {
+    const SpriteArt art = SpriteArt::Load(testing::FixtureArtFolder());
+    ASSERT_TRUE(art.dyeKeys().has_value());
+    EXPECT_EQ(*art.dyeKeys(), testing::kFixtureDyeKeys);
+    EXPECT_TRUE(art.Find("cloth")->dyeable);
+    EXPECT_FALSE(art.Find("block")->dyeable);
+}
+
 TEST(SpriteArt, NamesPicturesTheSameWhenTheFolderIsGivenRelatively) {
     const SpriteArt art = SpriteArt::Load(QDir::current().relativeFilePath(testing::FixtureArtFolder()));
     EXPECT_NE(art.Find("block"), nullptr);
@@ -47,7 +56,7 @@ TEST(SpriteArt, NamesPicturesTheSameWhenTheFolderIsGivenRelatively) {
 TEST(SpriteAtlas, RasterisesEveryPictureAtTheScaleItIsDrawnAt) {
     const SpriteArt art = SpriteArt::Load(testing::FixtureArtFolder());
     const SpriteAtlas atlas = SpriteAtlas::Build(art, 64);
-    ASSERT_EQ(atlas.entries().size(), 3u);
+    ASSERT_EQ(atlas.entries().size(), 4u);
     ASSERT_EQ(atlas.pages().size(), 1u);
 
     const SpriteAtlas::Entry* block = atlas.Find("block");

@@ -116,6 +116,34 @@ TEST_F(StageItemDrawing, SpritesWithoutArtAreLeftOut) {
     EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));
 }
 
+TEST_F(StageItemDrawing, ATintMultipliesThePicturesColours) {
+    StageSprite pale = Sprite("effects/dot", {0, 0});
+    pale.tint = QColor::fromRgbF(1, 0.5f, 0.25f);
+    StageSprite red = Sprite("block", {4, 0});
+    red.tint = QColor::fromRgbF(0.5f, 1, 1);
+    const QImage image = Draw({pale, red});
+    const QColor dot = image.pixelColor(200 + 3, 150 + 3);
+    EXPECT_NEAR(dot.red(), 255, 2);
+    EXPECT_NEAR(dot.green(), 128, 4);
+    EXPECT_NEAR(dot.blue(), 64, 4);
+    const QColor block = image.pixelColor(200 + 120, 150);
+    EXPECT_NEAR(block.red(), 128, 4);
+    EXPECT_EQ(block.green(), 0);
+}
+
+TEST_F(StageItemDrawing, ADyedSpriteWearsTheDyesColoursAndOtherArtIgnoresTheDye) {
+    const DyePalette dye{0xffc04020, 0xffad3a1d, 0xff9a331a, 0xff862d16};
+    StageSprite cloth = Sprite("cloth", {0, 2});
+    cloth.palette = dye;
+    StageSprite block = Sprite("block", {0, -2});
+    block.palette = dye;
+    const QImage image = Draw({cloth, block, Sprite("cloth", {0, 0})});
+    EXPECT_EQ(image.pixelColor(200 - 15, 90), QColor(dye[0])) << "key A became the dye's colour A";
+    EXPECT_EQ(image.pixelColor(200 + 15, 90), QColor(dye[3])) << "key D became colour D";
+    EXPECT_EQ(image.pixelColor(200 - 15, 150), QColor(testing::kFixtureDyeKeys[0])) << "undyed: the keys";
+    EXPECT_EQ(image.pixelColor(200, 210), QColor(Qt::red)) << "art without keys does not change";
+}
+
 TEST_F(StageItemDrawing, FollowsTheCamera) {
     StageFrame frame;
     frame.camera.position = {10, 0};
