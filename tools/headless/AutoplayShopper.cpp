@@ -7,6 +7,8 @@
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
 
+#include <algorithm>
+
 namespace vellomir {
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr int kPressesPerVisit = 200;
 // A research step is worth up to this many building levels: a multiplier beats one more level.
 constexpr double kResearchWorthLevels = 20.0;
+// Gold per second assumed when nothing comes in yet, so that waits stay finite.
+constexpr double kIncomeFloor = 1e-3;
 
 struct BuildingChoice {
     int id = -1;
@@ -35,20 +39,24 @@ BuildingChoice CheapestBuilding(const BuildingManager& buildings) {
     return cheapest;
 }
 
-// The level that earns its price back soonest.
-BuildingChoice BestPaybackBuilding(BuildingManager& buildings) {
+// The level that has earned its price back soonest, counting the wait until the gold covers it: a cheap
+// level now beats a better one that takes minutes to save for.
+BuildingChoice BestPaybackBuilding(BuildingManager& buildings, double incomePerSecond) {
+    const double gold = Data::data->GoldNow();
+    const double incomeNow = std::max(incomePerSecond, kIncomeFloor);
     BuildingChoice best;
-    double bestPayback = 0.0;
+    double bestSeconds = 0.0;
     for (int id = 0; id < BuildingManager::buildingCount; ++id) {
         if (!Discovered(id)) {
             continue;
         }
         const double price = buildings.ReturnBuildingCost(id, 0);
         const double income = buildings.CalculateIncome(id, false, true);
-        const double payback = income > 0 ? price / income : price;
-        if (best.id < 0 || payback < bestPayback) {
+        const double seconds =
+            std::max(0.0, price - gold) / incomeNow + (income > 0 ? price / income : price / kIncomeFloor);
+        if (best.id < 0 || seconds < bestSeconds) {
             best = {id, price};
-            bestPayback = payback;
+            bestSeconds = seconds;
         }
     }
     return best;
@@ -89,7 +97,7 @@ bool AutoplayShopper::AnythingAffordable(BuildingManager& buildings, UpgradeMana
     return (building.id >= 0 && building.price <= gold) || (step != nullptr && step->price <= gold);
 }
 
-int AutoplayShopper::Shop(BuildingManager& buildings, UpgradeManager& research) const {
+int AutoplayShopper::Shop(BuildingManager& buildings, UpgradeManager& research, double incomePerSecond) const {
     if (Data::data == nullptr) {
         return 0;
     }
@@ -99,7 +107,8 @@ int AutoplayShopper::Shop(BuildingManager& buildings, UpgradeManager& research) 
         UpgradeButton* step = CheapestResearch(research);
         const bool stepAffordable = step != nullptr && step->price <= gold;
         const BuildingChoice building =
-            policy_ == AutoplayPolicy::greedyCheapest ? CheapestBuilding(buildings) : BestPaybackBuilding(buildings);
+            policy_ == AutoplayPolicy::greedyCheapest ? CheapestBuilding(buildings)
+                                                       : BestPaybackBuilding(buildings, incomePerSecond);
         const bool buildingAffordable = building.id >= 0 && building.price <= gold;
         // Greedy takes whichever is cheaper; best-payback prefers a step worth a few levels, even when
         // that means waiting for it rather than buying the level.

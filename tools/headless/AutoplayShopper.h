@@ -14,8 +14,9 @@ class AutoplayShopper {
 public:
     explicit AutoplayShopper(AutoplayPolicy policy) : policy_(policy) {}
 
-    /// One visit to the shop; returns the presses that bought something.
-    int Shop(BuildingManager& buildings, UpgradeManager& research) const;
+    /// One visit to the shop; returns the presses that bought something. `incomePerSecond` is what the
+    /// player sees coming in (buildings and kills): best-payback weighs the wait for a level with it.
+    int Shop(BuildingManager& buildings, UpgradeManager& research, double incomePerSecond) const;
 
     /// Whether any discovered building level or open research step costs no more than the gold.
     static bool AnythingAffordable(BuildingManager& buildings, UpgradeManager& research);

@@ -4,7 +4,15 @@
 #include "progression/BuildingManager.h"
 #include "progression/UpgradeManager.h"
 
+#include <algorithm>
+
 namespace vellomir {
+
+namespace {
+
+constexpr double kIncomeAveragingSeconds = 60.0;
+
+} // namespace
 
 PacingTime Autoplayer::TimeOf(DateTime now) const {
     return {Data::data != nullptr ? static_cast<double>(Data::data->timeActivePlay) : 0.0, now.SecondsSince(start_)};
@@ -17,10 +25,16 @@ void Autoplayer::EverySecond(DateTime now) {
         return;
     }
     timeline_.Observe(TimeOf(now), *buildings, *research);
+    const PlayerData& data = *Data::data;
+    const double earned = data.goldTotalLifetime - data.awayIncomeEarnedLifetime;
+    if (earnedBefore_ >= 0.0 && earned >= earnedBefore_) {
+        incomePerSecond_ += (earned - earnedBefore_ - incomePerSecond_) / kIncomeAveragingSeconds;
+    }
+    earnedBefore_ = earned;
     secondsSinceShopping_ += 1.0;
     if (secondsSinceShopping_ >= AutoplayCheckInSeconds(policy_)) {
         secondsSinceShopping_ = 0.0;
-        shopper_.Shop(*buildings, *research);
+        shopper_.Shop(*buildings, *research, std::max(incomePerSecond_, BuildingManager::moneyPerSecond));
     }
 }
 

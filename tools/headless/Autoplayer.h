@@ -31,6 +31,9 @@ private:
     RunPlay hand_;
     PacingTimeline timeline_;
     double secondsSinceShopping_ = 0.0;
+    // What the player sees coming in: gold earned in play per second, averaged over about a minute.
+    double incomePerSecond_ = 0.0;
+    double earnedBefore_ = -1.0;
 };
 
 } // namespace vellomir

@@ -111,7 +111,8 @@ public:
                 runtime_.Frame(kLongFrameSeconds);
             }
             record().GoldIncrease(killsPerSecond * KillGold());
-            AutoplayShopper(AutoplayPolicy::bestPayback).Shop(*buildings_, *upgrades_);
+            AutoplayShopper(AutoplayPolicy::bestPayback)
+                .Shop(*buildings_, *upgrades_, killsPerSecond * KillGold() + BuildingManager::moneyPerSecond);
         }
         playSeconds_ += seconds;
     }
