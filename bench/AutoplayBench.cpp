@@ -34,7 +34,7 @@ void BM_AutoplaySimulatedSeconds(benchmark::State& state) {
         std::ostringstream err;
         double simulated = 0.0;
         for (auto _ : state) {
-            PlaySession(options, clock, kSessionSeconds, autoplayer.hand(),
+            PlaySession(options, clock, kSessionSeconds, options.seed, autoplayer.hand(),
                         [&] { autoplayer.EverySecond(clock.Now()); }, err);
             simulated += kSessionSeconds;
         }

@@ -1,7 +1,6 @@
 #include "headless/AutoplayCommand.h"
 
 #include "core/Data.h"
-#include "engine/Random.h"
 #include "headless/Autoplayer.h"
 #include "headless/HeadlessClock.h"
 #include "headless/SessionCommand.h"
@@ -32,7 +31,6 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     const DateTime start = options.now.value_or(SystemClock{}.Now());
     HeadlessClock clock(start);
-    Random::InitState(options.seed);
     Autoplayer autoplayer(*options.autoplay, start);
     PacingTimeline& timeline = autoplayer.timeline();
     const auto everySecond = [&] { autoplayer.EverySecond(clock.Now()); };
@@ -40,9 +38,11 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     nlohmann::ordered_json summary;
     bool allSaved = true;
     if (options.mixedDays == 0) {
-        summary = PlaySession(options, clock, options.seconds, autoplayer.hand(), everySecond, err);
+        summary = PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err);
         allSaved = summary["saved"].get<bool>();
     }
+    // Every session draws afresh, and the same seed plays the same days.
+    std::uint32_t sessionSeed = options.seed;
     for (int day = 0; day < options.mixedDays; ++day) {
         for (const double hour : kMixedPlaySessionHours) {
             const DateTime begins = start.Date().AddDays(day).AddSeconds(hour * 3600.0);
@@ -50,7 +50,7 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
                 continue; // --now had already passed it
             }
             clock.Set(begins);
-            summary = PlaySession(options, clock, options.seconds, autoplayer.hand(), everySecond, err);
+            summary = PlaySession(options, clock, options.seconds, sessionSeed++, autoplayer.hand(), everySecond, err);
             allSaved = allSaved && summary["saved"].get<bool>();
         }
         timeline.Mark("day " + std::to_string(day + 1), timeline.latest());

@@ -19,7 +19,7 @@ namespace vellomir {
 namespace {
 
 // The unlocks of features and menus, by the name the report gives them.
-constexpr std::array<std::pair<const char*, bool Upgrades::*>, 17> kUnlocks{{
+constexpr std::array<std::pair<const char*, bool Upgrades::*>, 21> kUnlocks{{
     {"speedSteps", &Upgrades::speedStepUnlocked},
     {"speedStepCoinMultiplier", &Upgrades::speedStepCoinMultiplierUnlocked},
     {"achievements", &Upgrades::achievementsUnlocked},
@@ -27,16 +27,20 @@ constexpr std::array<std::pair<const char*, bool Upgrades::*>, 17> kUnlocks{{
     {"shurikenVortex", &Upgrades::shurikenVortexUnlocked},
     {"buyAll", &Upgrades::upgradeBuyAllUnlocked},
     {"ropeHook", &Upgrades::ropeHookUnlocked},
+    {"gemstoneFever", &Upgrades::eventUnlockedGemstoneFever},
     {"challenges", &Upgrades::challengesUnlocked},
     {"energy", &Upgrades::energyUnlocked},
     {"ascension", &Upgrades::ascensionUnlocked},
     {"elixirIncomeBonus", &Upgrades::mpsBonusUnlocked},
     {"criticalSlash", &Upgrades::criticalUnlocked},
+    {"fireflySwarm", &Upgrades::eventUnlockedFireflySwarm},
     {"elements", &Upgrades::elementUnlocked},
     {"amberStore", &Upgrades::dragonShopUnlocked},
+    {"keyDropFirefly", &Upgrades::eventUnlockedKeyDrop},
     {"rainbowFireflies", &Upgrades::fireflyRainbowUnlocked},
     {"treasury", &Upgrades::buildingTreasuryUnlocked},
     {"vipAwayPack", &Upgrades::vipOfflinePackUnlocked},
+    {"unlimitedAwayIncome", &Upgrades::awayIncomeDurationUnlimited},
 }};
 
 // Whatever was earned in play (kills, buildings, events), without the away income.

@@ -52,8 +52,10 @@ nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed,
 } // namespace
 
 nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock& clock, double seconds,
-                                   RunPlay& run, const std::function<void()>& everySecond, std::ostream& err) {
+                                   std::uint32_t seed, RunPlay& run, const std::function<void()>& everySecond,
+                                   std::ostream& err) {
     GameSession session(SetupFor(options));
+    Random::InitState(seed); // after the session's runtime has set its own default
     session.Start();
 
     const float frame = static_cast<float>(1.0 / options.fps);
@@ -88,9 +90,8 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
         return RunAutoplayCommand(options, out, err);
     }
     HeadlessClock clock(options.now.value_or(SystemClock{}.Now()));
-    Random::InitState(options.seed);
     RunPlay run;
-    const nlohmann::ordered_json summary = PlaySession(options, clock, options.seconds, run, {}, err);
+    const nlohmann::ordered_json summary = PlaySession(options, clock, options.seconds, options.seed, run, {}, err);
     out << summary.dump() << '\n';
     return summary["saved"].get<bool>() ? 0 : 1;
 }

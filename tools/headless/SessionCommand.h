@@ -2,6 +2,7 @@
 
 #include "headless/HeadlessOptions.h"
 
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -17,11 +18,13 @@ class RunPlay;
 /// (see AutoplayCommand.h). Returns the exit status.
 int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
-/// One session from the data folder's saves, `seconds` long on `clock`, the hand of `run` in the run;
-/// `everySecond` is called after each simulated second of frames. Quits as the application does and
-/// returns the session's figures ("saved" says whether the save on the way out was written).
+/// One session from the data folder's saves, `seconds` long on `clock`, the game's random source seeded
+/// with `seed`, the hand of `run` in the run; `everySecond` is called after each simulated second of
+/// frames. Quits as the application does and returns the session's figures ("saved" says whether the
+/// save on the way out was written).
 nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock& clock, double seconds,
-                                   RunPlay& run, const std::function<void()>& everySecond, std::ostream& err);
+                                   std::uint32_t seed, RunPlay& run, const std::function<void()>& everySecond,
+                                   std::ostream& err);
 
 /// `dump-record`: prints the record the game would start with, as stored JSON. Loading is the game's
 /// own, so a damaged save is set aside exactly as at a start of the game.

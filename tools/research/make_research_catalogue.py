@@ -67,11 +67,11 @@ def tier(power, leeway, upgrades, enemy=None):
 TIERS = [
     # 0 — the first minutes: the ninja learns to run faster with every hit, and the farms pay more.
     tier(1.5, 0, [
-        up("Swift feet", SPEED, "SpeedStepUnlocked", price=10, permanent=True),
-        up("Well-fed farmers", GPS, "GpsMod", 0.5, 2, 3.0, price=25, visual_ending="%"),
-        up("Heavier purses", COIN, "CoinBaseValue", 0.5, 2, 3.0, price=40, visual_ending="%"),
-        up("Loose change", COIN, "CoinExtraDropChance", 0.25, 1, price=120),
-        up("Crop rotation", GPS, "GpsMod", 1.0, 1, price=300, visual_ending="%"),
+        up("Swift feet", SPEED, "SpeedStepUnlocked", price=5, permanent=True),
+        up("Well-fed farmers", GPS, "GpsMod", 0.5, 2, 3.0, price=20, visual_ending="%"),
+        up("Heavier purses", COIN, "CoinBaseValue", 0.5, 2, 3.0, price=30, visual_ending="%"),
+        up("Loose change", COIN, "CoinExtraDropChance", 0.25, 1, price=80),
+        up("Crop rotation", GPS, "GpsMod", 1.0, 1, price=200, visual_ending="%"),
     ]),
     # 1 — coins follow the income, and a fast run pays: the two ideas the whole game rests on.
     tier(1.4, 2, [
@@ -182,7 +182,7 @@ TIERS = [
         coin_value("Scribed notes", 0.25, 2),
     ]),
     # 13 — the amber store and the fireflies that carry keys.
-    tier(1.6, 7, [
+    tier(1.6, 9, [
         up("Dragon's hoard", ELIXIR, "AmberStoreUnlocked", permanent=True),
         up("Key bearers", EVENT, "EventUnlockKeyDrop", permanent=True),
         income("Alchemy", 0.9, 5),
