@@ -20,6 +20,19 @@ TEST(HeadlessOptions, ReadsEveryOptionOfASession) {
     EXPECT_TRUE(line.options.noFirstChoice);
 }
 
+TEST(HeadlessOptions, ReadsTheAutoplayersPolicyReportAndDays) {
+    const HeadlessCommandLine line = ParseHeadlessCommandLine(
+        {"--autoplay", "idle-hourly", "--report", "r.json", "--mixed-days", "7", "--data-dir", "d"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.options.autoplay, AutoplayPolicy::idleHourly);
+    EXPECT_EQ(line.options.reportFile, "r.json");
+    EXPECT_EQ(line.options.mixedDays, 7);
+    for (const AutoplayPolicy policy :
+         {AutoplayPolicy::greedyCheapest, AutoplayPolicy::bestPayback, AutoplayPolicy::idleHourly}) {
+        EXPECT_EQ(ParseAutoplayPolicy(AutoplayPolicyName(policy)), policy);
+    }
+}
+
 TEST(HeadlessOptions, DefaultsPlayAMinuteAtSixtyFrames) {
     const HeadlessCommandLine line = ParseHeadlessCommandLine({});
     EXPECT_EQ(line.error, "");
@@ -27,6 +40,8 @@ TEST(HeadlessOptions, DefaultsPlayAMinuteAtSixtyFrames) {
     EXPECT_DOUBLE_EQ(line.options.fps, 60.0);
     EXPECT_FALSE(line.options.now.has_value());
     EXPECT_FALSE(line.options.noFirstChoice);
+    EXPECT_FALSE(line.options.autoplay.has_value());
+    EXPECT_EQ(line.options.mixedDays, 0);
 }
 
 TEST(HeadlessOptions, RefusesWhatItCannotRead) {
@@ -44,6 +59,11 @@ TEST(HeadlessOptions, RefusesWhatItCannotRead) {
         {{"--seed", "4294967296"}, "--seed takes"},
         {{"--save-every", "0"}, "--save-every takes"},
         {{"--turbo"}, "unknown option --turbo"},
+        {{"--autoplay", "fastest"}, "--autoplay takes"},
+        {{"--report", "r.json"}, "--report needs --autoplay"},
+        {{"--autoplay", "best-payback", "--mixed-days", "0", "--data-dir", "d"}, "--mixed-days takes"},
+        {{"--autoplay", "best-payback", "--mixed-days", "2"}, "--mixed-days needs --data-dir"},
+        {{"--mixed-days", "2", "--data-dir", "d"}, "--mixed-days needs --autoplay"},
     };
     for (const auto& c : cases) {
         const HeadlessCommandLine line = ParseHeadlessCommandLine(c.args);
