@@ -27,6 +27,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component, HookMask hooks) {
     component->owner_ = this;
     component->hooks_ = hooks;
+    declaredHooks_.fixedUpdate = declaredHooks_.fixedUpdate || hooks.fixedUpdate;
+    declaredHooks_.update = declaredHooks_.update || hooks.update;
+    declaredHooks_.lateUpdate = declaredHooks_.lateUpdate || hooks.lateUpdate;
     component->destroyPending_ = destroyPending_;
     Component& attached = *component;
     components_.push_back(std::move(component));

@@ -124,6 +124,10 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// The per-frame hooks some component of this object declares (never cleared: a removed
+    /// component leaves its hooks set, which only costs a look). Most objects declare none, and the
+    /// runtime's visits pass them by without looking at their components.
+    HookMask declaredHooks_{false, false, false};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;

@@ -248,7 +248,8 @@ void Runtime::Visit(bool HookMask::*declared, void (Component::*hook)()) {
     ++visitDepth_;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* object = objects_[i].get();
-        if (object == nullptr || !object->activeInHierarchy_ || object->destroyPending_) {
+        if (object == nullptr || !(object->declaredHooks_.*declared) || !object->activeInHierarchy_ ||
+            object->destroyPending_) {
             continue;
         }
         for (std::size_t j = 0; j < object->components_.size(); ++j) {
