@@ -7,6 +7,7 @@
 #include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
+#include "customization/CharacterCustomization.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -117,6 +118,9 @@ void MainController::Start() {
     SetShown(mainMenuButton, true);
     SetShown(challengeMenuButton, false);
     CheckOfflineProgress();
+    if (CharacterCustomization::instance != nullptr) {
+        CharacterCustomization::instance->Setup();
+    }
 
     if (const SaveLoadManager* saves = SaveLoadManager::instance) {
         if (saves->saveBackupBroken) {

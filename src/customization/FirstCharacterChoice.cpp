@@ -1,19 +1,25 @@
 #include "customization/FirstCharacterChoice.h"
 
-#include "core/CustomizationEvents.h"
-#include "core/Data.h"
+#include "customization/CharacterCustomization.h"
+#include "customization/CustomizationButton.h"
+#include "engine/ErrorLog.h"
 
 namespace vellomir {
 
 void StartupButtonSelectCharacter(int skin, int dye) {
-    PlayerData& data = *Data::data;
-    data.skinActiveNow = skin;
-    data.dyeActive = dye;
-    data.skinFirstChoiceDoneNew = true;
-    if (CustomizationEvents::instance != nullptr) {
-        CustomizationEvents::instance->CheckSkinButtonActive();
-        CustomizationEvents::instance->CheckDyeButtonActive();
+    CharacterCustomization* customization = CharacterCustomization::instance;
+    if (customization == nullptr) {
+        ErrorLog::Write("The first character choice has no menu");
+        return;
     }
+    const auto press = [](const std::vector<CustomizationButton*>& buttons, int index) {
+        if (index >= 0 && index < static_cast<int>(buttons.size())) {
+            buttons[static_cast<std::size_t>(index)]->ButtonActivate();
+        }
+    };
+    press(customization->startupSkinButtons, skin);
+    press(customization->startupDyeButtons, dye);
+    customization->StartupButtonSelectCharacter();
 }
 
 } // namespace vellomir

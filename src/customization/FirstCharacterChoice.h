@@ -2,8 +2,8 @@
 
 namespace vellomir {
 
-/// Confirms the first-start character choice: the chosen skin and dye become active and play can
-/// begin (the session controller starts the run on the next late frame).
+/// Makes the first-start character choice as a player would: presses the first-choice button of that
+/// skin and of that dye, then confirms. Play begins on the next late frame.
 void StartupButtonSelectCharacter(int skin, int dye);
 
 } // namespace vellomir

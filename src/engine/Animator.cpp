@@ -29,6 +29,21 @@ void Animator::AddClip(AnimationClip clip) {
     }
 }
 
+void Animator::OverrideClips(const std::vector<AnimationClip>& clips) {
+    for (const AnimationClip& replacement : clips) {
+        const auto found = std::find_if(clips_.begin(), clips_.end(), [&](const AnimationClip& clip) {
+            return clip.name == replacement.name;
+        });
+        if (found != clips_.end()) {
+            *found = replacement;
+        }
+    }
+    if (const AnimationClip* clip = CurrentClip(); clip != nullptr && !clip->frames.empty()) {
+        frame_ = std::min(frame_, static_cast<int>(clip->frames.size()) - 1);
+        ShowFrame();
+    }
+}
+
 void Animator::Play(std::string_view clipName) {
     const auto found = std::find_if(clips_.begin(), clips_.end(),
                                     [&](const AnimationClip& clip) { return clip.name == clipName; });

@@ -28,6 +28,9 @@ public:
     float speed = 1;
 
     void AddClip(AnimationClip clip);
+    /// Puts each clip in place of the clip of the same name (a skin's frames for the same moves); the
+    /// clip playing keeps its place and shows the new frame at once. Clips of other names are ignored.
+    void OverrideClips(const std::vector<AnimationClip>& clips);
     /// Plays the clip from its first frame (an unknown clip is logged and ignored). The first clip added
     /// plays from the start.
     void Play(std::string_view clipName);

@@ -2,6 +2,8 @@
 
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityShurikenThrow.h"
+#include "customization/PaletteSwapController.h"
+#include "customization/WardrobeScene.h"
 #include "enemies/EnemyDetector.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -13,6 +15,7 @@
 #include "runner/CameraController.h"
 #include "runner/PlayerController.h"
 #include "runner/RunContent.h"
+#include "runner/RunnerClips.h"
 #include "runner/StageEnemySpawner.h"
 #include "runner/StageGenerator.h"
 
@@ -22,16 +25,8 @@ namespace vellomir {
 
 namespace {
 
-// The skin whose frames the runner shows until the wardrobe chooses another.
-constexpr const char* kSkin = "ninja/kage/";
-
-AnimationClip Clip(const std::string& part, const char* name, int frames, float framesPerSecond, bool loop) {
-    AnimationClip clip{name, {}, framesPerSecond, loop, loop ? "" : "run"};
-    for (int i = 0; i < frames; ++i) {
-        clip.frames.push_back(kSkin + part + "/" + name + "/" + std::to_string(i));
-    }
-    return clip;
-}
+// The skin whose frames the runner shows until the wardrobe dresses it.
+constexpr const char* kFirstSkinFrames = "ninja/kage/";
 
 GameObject& Point(Scene& scene, const char* name, GameObject& parent, Vector2 at) {
     GameObject& point = scene.CreateObject(name, &parent);
@@ -73,6 +68,7 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
     player.settings = &settings;
     player.cameraMain = &camera;
     cameraController.player = &runner;
+    std::vector<PaletteSwapController*> runnerPalettes;
     for (const char* part : {"legs", "body"}) {
         GameObject& picture = scene.CreateObject(part, &runner);
         SpriteRenderer& sprite = picture.AddComponent<SpriteRenderer>();
@@ -80,16 +76,18 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
         sprite.size = settings.spriteSize;
         sprite.sortingOrder = std::string(part) == "legs" ? 10 : 11;
         Animator& animator = picture.AddComponent<Animator>();
+        runnerPalettes.push_back(&picture.AddComponent<PaletteSwapController>());
+        const RunnerClips clips = RunnerClips::Of(kFirstSkinFrames);
         if (std::string(part) == "legs") {
-            animator.AddClip(Clip(part, "run", 8, 14, true));
+            for (const AnimationClip& clip : clips.legs) {
+                animator.AddClip(clip);
+            }
             player.legsSprite = &sprite;
             player.animatorBottom = &animator;
         } else {
-            animator.AddClip(Clip(part, "run", 8, 14, true));
-            animator.AddClip(Clip(part, "slash", 4, 20, false));
-            animator.AddClip(Clip(part, "hit", 2, 8, false));
-            animator.AddClip(Clip(part, "throw", 3, 16, false));
-            animator.AddClip(Clip(part, "ropehook", 1, 1, true));
+            for (const AnimationClip& clip : clips.body) {
+                animator.AddClip(clip);
+            }
             animator.BindTrigger("katana_slash", "slash");
             animator.BindTrigger("hit", "hit");
             animator.BindTrigger("shuriken", "throw");
@@ -97,6 +95,7 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
             player.animatorTop = &animator;
         }
     }
+    BuildWardrobe(scene, player, std::move(runnerPalettes), content.enemies.smokePuff);
     GameObject& detector = scene.CreateObject("EnemyDetector", &runner);
     AddBox(detector, settings.enemyDetector);
     detector.AddComponent<EnemyDetector>();

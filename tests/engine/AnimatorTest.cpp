@@ -57,6 +57,18 @@ TEST_F(Animating, AClipWithoutNextHoldsItsLastFrame) {
     EXPECT_EQ(renderer.sprite, "die1");
 }
 
+TEST_F(Animating, OverriddenClipsKeepThePlaceOfTheClipPlaying) {
+    Seconds(0.125f);
+    animator.OverrideClips(
+        {{"run", {"kasa0", "kasa1", "kasa2"}, 10, true, ""}, {"fly", {"fly0"}, 10, true, ""}});
+    EXPECT_EQ(animator.currentClip(), "run");
+    EXPECT_EQ(renderer.sprite, "kasa1") << "the new skin shows at once, in step";
+    animator.SetTrigger("hit");
+    EXPECT_EQ(renderer.sprite, "hit0") << "clips not overridden stay";
+    animator.Play("fly");
+    EXPECT_EQ(animator.currentClip(), "hit") << "an override names no new clip";
+}
+
 TEST_F(Animating, SpeedScalesPlaybackAndTimeScaleZeroFreezesIt) {
     animator.speed = 2;
     Seconds(0.1f);

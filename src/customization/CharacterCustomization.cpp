@@ -1,0 +1,94 @@
+#include "customization/CharacterCustomization.h"
+
+#include "core/CustomizationEvents.h"
+#include "core/Data.h"
+#include "customization/CustomizationButton.h"
+#include "customization/DyeManager.h"
+#include "customization/SkinManager.h"
+
+namespace vellomir {
+
+namespace {
+// The two skins and three dyes every player owns from the start.
+constexpr int kStarterSkins = 2;
+constexpr int kStarterDyes = 3;
+
+template <std::size_t N> bool Owned(const std::array<bool, N>& flags, int index) {
+    return index >= 0 && index < static_cast<int>(N) && flags[static_cast<std::size_t>(index)];
+}
+} // namespace
+
+void CharacterCustomization::Setup() {
+    PlayerData& data = *Data::data;
+    for (int skin = 0; skin < kStarterSkins; ++skin) {
+        data.skinUnlocked[static_cast<std::size_t>(skin)] = true;
+    }
+    for (int dye = 0; dye < kStarterDyes; ++dye) {
+        data.dyesUnlocked[static_cast<std::size_t>(dye)] = true;
+    }
+    // A save may name a look this wardrobe does not have (damaged, or from a richer version): the runner
+    // then wears the first one rather than nothing.
+    if (!Owned(data.dyesUnlocked, data.dyeActive) || wardrobe.FindDye(data.dyeActive) == nullptr) {
+        data.dyeActive = 0;
+    }
+    if (!Owned(data.skinUnlocked, data.skinActiveNow) || wardrobe.FindSkin(data.skinActiveNow) == nullptr) {
+        data.skinActiveNow = 0;
+    }
+
+    if (dyeManager != nullptr) {
+        DyeManager::indexTrying = data.dyeActive;
+        dyeManager->TryDye();
+    }
+    for (std::size_t i = 0; i < startupDyeButtons.size(); ++i) {
+        startupDyeButtons[i]->Setup(static_cast<int>(i), false);
+    }
+    if (skinManager != nullptr) {
+        SkinManager::indexTrying = data.skinActiveNow;
+        if (data.skinFirstChoiceDoneNew) {
+            skinManager->TrySkin();
+        } else {
+            skinManager->ResetSkin(); // the first choice shows the first skin until one is pressed
+        }
+    }
+    for (std::size_t i = 0; i < startupSkinButtons.size(); ++i) {
+        startupSkinButtons[i]->Setup(static_cast<int>(i), true);
+    }
+    SkinManager::achSkinChanges = 0;
+    if (const Skin* shown = wardrobe.FindSkin(SkinManager::indexTrying)) {
+        textName = shown->GetName();
+    }
+    CheckSelectionLocked();
+}
+
+void CharacterCustomization::StartupButtonSelectCharacter() {
+    Data::data->skinFirstChoiceDoneNew = true;
+    if (CustomizationEvents* events = events_.Get()) {
+        events->CheckSkinButtonActive();
+        events->CheckDyeButtonActive();
+    }
+}
+
+void CharacterCustomization::CheckSelectionLocked() {
+    const PlayerData& data = *Data::data;
+    selectionLocked = !Owned(data.skinUnlocked, SkinManager::indexTrying) ||
+                      !Owned(data.dyesUnlocked, DyeManager::indexTrying);
+}
+
+void CharacterCustomization::OnEnable() {
+    CustomizationEvents* events = CustomizationEvents::instance;
+    if (events == nullptr) {
+        return;
+    }
+    events_ = Handle<CustomizationEvents>(events);
+    descriptionSubscription_ = events->OnChangeDescription.Subscribe(
+        [this](const std::string& name, AchievementGoal*) { textName = name; });
+}
+
+void CharacterCustomization::OnDisable() {
+    if (CustomizationEvents* events = events_.Get()) {
+        events->OnChangeDescription.Unsubscribe(descriptionSubscription_);
+    }
+    events_ = {};
+}
+
+} // namespace vellomir

@@ -1,0 +1,66 @@
+#include "customization/DyeManager.h"
+
+#include "core/CustomizationEvents.h"
+#include "core/Data.h"
+#include "customization/CharacterCustomization.h"
+#include "customization/PaletteSwapController.h"
+
+namespace vellomir {
+
+Dye* DyeManager::Find(int index) const {
+    if (dyes == nullptr || index < 0 || index >= static_cast<int>(dyes->size())) {
+        return nullptr;
+    }
+    return &(*dyes)[static_cast<std::size_t>(index)];
+}
+
+void DyeManager::TryDye() {
+    Dye* tried = Find(indexTrying);
+    if (tried == nullptr) {
+        return;
+    }
+    std::shared_ptr<const Texture2D> palette = tried->GetTexture();
+    previewPalette = palette;
+    PlayerData& data = *Data::data;
+    const auto& unlocked = data.dyesUnlocked;
+    if (indexTrying < static_cast<int>(unlocked.size()) && unlocked[static_cast<std::size_t>(indexTrying)]) {
+        indexActive = indexTrying;
+        data.dyeActive = indexActive;
+        if (CustomizationEvents* events = events_.Get()) {
+            events->CheckDyeButtonActive();
+        }
+        for (PaletteSwapController* controller : paletteSwapController) {
+            controller->UpdateSwapPalette(palette);
+        }
+    }
+    if (CharacterCustomization* customization = CharacterCustomization::instance) {
+        customization->CheckSelectionLocked();
+    }
+}
+
+void DyeManager::ResetDye() {
+    indexTrying = indexActive;
+    if (Dye* worn = Find(indexActive)) {
+        previewPalette = worn->GetTexture();
+    }
+}
+
+void DyeManager::OnEnable() {
+    CustomizationEvents* events = CustomizationEvents::instance;
+    if (events == nullptr) {
+        return;
+    }
+    events_ = Handle<CustomizationEvents>(events);
+    subscriptions_ = {events->OnDyeChange.Subscribe([this] { TryDye(); }),
+                      events->OnReset.Subscribe([this] { ResetDye(); })};
+}
+
+void DyeManager::OnDisable() {
+    if (CustomizationEvents* events = events_.Get()) {
+        events->OnDyeChange.Unsubscribe(subscriptions_[0]);
+        events->OnReset.Unsubscribe(subscriptions_[1]);
+    }
+    events_ = {};
+}
+
+} // namespace vellomir

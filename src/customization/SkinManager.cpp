@@ -1,0 +1,107 @@
+#include "customization/SkinManager.h"
+
+#include "abilities/AbilityController.h"
+#include "core/CustomizationEvents.h"
+#include "core/Data.h"
+#include "customization/CharacterCustomization.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "runner/PlayerController.h"
+#include "runner/RunnerClips.h"
+#include "runner/VisualEffect.h"
+
+namespace vellomir {
+
+namespace {
+bool Owned(int index) {
+    const auto& unlocked = Data::data->skinUnlocked;
+    return index >= 0 && index < static_cast<int>(unlocked.size()) &&
+           unlocked[static_cast<std::size_t>(index)];
+}
+} // namespace
+
+const Skin* SkinManager::Find(int index) const {
+    if (skins == nullptr || index < 0 || index >= static_cast<int>(skins->size())) {
+        return nullptr;
+    }
+    return &(*skins)[static_cast<std::size_t>(index)];
+}
+
+void SkinManager::TrySkin() {
+    const Skin* tried = Find(indexTrying);
+    if (tried == nullptr) {
+        return;
+    }
+    skinChoiceActive = tried->selectPose;
+    if (Owned(indexTrying)) {
+        PlayerData& data = *Data::data;
+        indexActive = indexTrying;
+        // A change of outfit in the middle of a run hides behind a puff of smoke.
+        if (data.skinFirstChoiceDoneNew && data.skinActiveNow != indexActive && playerController != nullptr &&
+            playerController->ascensionVortexSpawnPoint != nullptr && !smokePuff.sprite.empty()) {
+            SpawnVisualEffect(gameObject().scene(), smokePuff, {},
+                              playerController->ascensionVortexSpawnPoint);
+        }
+        data.skinActiveNow = indexActive;
+        Wear(*tried);
+        if (CustomizationEvents* events = events_.Get()) {
+            events->CheckSkinButtonActive();
+        }
+    }
+    if (CharacterCustomization* customization = CharacterCustomization::instance) {
+        customization->CheckSelectionLocked();
+    }
+    ++achSkinChanges;
+}
+
+void SkinManager::ResetSkin() {
+    indexTrying = indexActive;
+    if (const Skin* worn = Find(indexActive)) {
+        skinChoiceActive = worn->selectPose;
+    }
+}
+
+void SkinManager::Wear(const Skin& skin) {
+    AbilityController::ropeHookSpawnPosition = skin.ropeHookSpawnPoint;
+    if (playerController == nullptr) {
+        return;
+    }
+    const RunnerClips clips = RunnerClips::Of(skin.framesFolder);
+    if (playerController->animatorBottom != nullptr) {
+        playerController->animatorBottom->OverrideClips(clips.legs);
+    }
+    if (playerController->animatorTop != nullptr) {
+        playerController->animatorTop->OverrideClips(clips.body);
+    }
+}
+
+void SkinManager::OnEnable() {
+    CustomizationEvents* events = CustomizationEvents::instance;
+    if (events == nullptr) {
+        return;
+    }
+    events_ = Handle<CustomizationEvents>(events);
+    subscriptions_ = {events->OnSkinChange.Subscribe([this] { TrySkin(); }),
+                      events->OnReset.Subscribe([this] { ResetSkin(); })};
+}
+
+void SkinManager::OnDisable() {
+    if (CustomizationEvents* events = events_.Get()) {
+        events->OnSkinChange.Unsubscribe(subscriptions_[0]);
+        events->OnReset.Unsubscribe(subscriptions_[1]);
+    }
+    events_ = {};
+}
+
+void SkinManager::Update() {
+    if (achSkinChanges > 0) {
+        achTimer += Time::deltaTime;
+        if (achTimer > 15) {
+            achTimer = 0;
+            achSkinChanges = 0;
+        }
+    }
+}
+
+} // namespace vellomir
