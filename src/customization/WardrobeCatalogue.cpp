@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace vellomir {
 
@@ -116,6 +117,10 @@ const Skin* WardrobeCatalogue::FindSkin(int index) const {
 }
 
 Dye* WardrobeCatalogue::FindDye(int index) {
+    return const_cast<Dye*>(std::as_const(*this).FindDye(index));
+}
+
+const Dye* WardrobeCatalogue::FindDye(int index) const {
     return index >= 0 && index < static_cast<int>(dyes.size()) ? &dyes[static_cast<std::size_t>(index)]
                                                                : nullptr;
 }

@@ -23,6 +23,7 @@ struct WardrobeCatalogue {
 
     const Skin* FindSkin(int index) const;
     Dye* FindDye(int index);
+    const Dye* FindDye(int index) const;
 };
 
 } // namespace vellomir

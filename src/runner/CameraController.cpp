@@ -30,6 +30,7 @@ void CameraController::OnDisable() {
 
 void CameraController::Measure() {
     const bool portrait = Portrait();
+    measuredPortrait_ = portrait;
     cameraMain->orthographicSize =
         portrait ? settings->orthographicSizePortrait : settings->orthographicSizeLandscape;
     const float halfWidth = cameraMain->HalfWidth();
@@ -40,6 +41,9 @@ void CameraController::Measure() {
 void CameraController::LateUpdate() {
     if (cameraMain == nullptr || player == nullptr || settings == nullptr) {
         return;
+    }
+    if (Portrait() != measuredPortrait_) {
+        updatedPlayerPos = 0;
     }
     if (updatedPlayerPos < updatedPlayerPosMax) {
         ++updatedPlayerPos;

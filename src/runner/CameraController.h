@@ -32,6 +32,9 @@ public:
 private:
     void Measure();
 
+    /// The window's shape at the last measure: a window turned without the HUD noticing is measured anew.
+    bool measuredPortrait_ = false;
+
     Handle<HUDEvents> hudEvents_;
     SubscriptionToken orientationToken_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
+#include "customization/SkinManager.h"
 #include "engine/Camera.h"
 #include "engine/ErrorLog.h"
 #include "engine/Screen.h"
@@ -74,10 +75,12 @@ TEST_F(AbilitiesAndCamera, EnergyIsOffAgainWhenTheGameSceneIsBuiltAgain) {
 
 TEST_F(AbilitiesAndCamera, ASkinChangeMovesTheRopeHookToTheNewSkinsHand) {
     AbilityController& abilities = *AbilityController::instance;
-    AbilityController::ropeHookSpawnPosition = {0.7f, 1.9f};
+    SkinManager& skins = *SkinManager::instance;
+    SkinManager::indexTrying = 1;
     CustomizationEvents::instance->SkinChange();
-    EXPECT_FLOAT_EQ(abilities.spawnPointRopeHook->transform.localPosition.x, 0.7f);
-    EXPECT_FLOAT_EQ(abilities.spawnPointRopeHook->transform.localPosition.y, 1.9f);
+    const Vector2 hand = skins.Find(1)->ropeHookSpawnPoint;
+    EXPECT_FLOAT_EQ(abilities.spawnPointRopeHook->transform.localPosition.x, hand.x);
+    EXPECT_FLOAT_EQ(abilities.spawnPointRopeHook->transform.localPosition.y, hand.y);
 }
 
 TEST_F(AbilitiesAndCamera, TheCameraKeepsTheRunnerNearTheLeftEdgeInEitherOrientation) {
@@ -98,6 +101,19 @@ TEST_F(AbilitiesAndCamera, TheCameraKeepsTheRunnerNearTheLeftEdgeInEitherOrienta
     EXPECT_NEAR(camera.transform().position().x - Runner().transform().position().x,
                 std::max(portraitHalf * 0.8f, portraitHalf - 3), 1e-3f);
     EXPECT_FLOAT_EQ(camera.transform().position().y, 1.5f);
+    Screen::Reset();
+}
+
+TEST_F(AbilitiesAndCamera, AWindowTurnedWithoutAnOrientationEventIsMeasuredAnew) {
+    Play(0.2f);
+    Screen::width = 720; // a desktop window dragged into portrait: only its size changes
+    Screen::height = 1280;
+    Play(0.2f);
+    const Camera& camera = *Camera::main();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 7.5f);
+    const float portraitHalf = 7.5f * 720.0f / 1280.0f;
+    EXPECT_LT(camera.transform().position().x - Runner().transform().position().x, portraitHalf)
+        << "the runner stays on screen";
     Screen::Reset();
 }
 

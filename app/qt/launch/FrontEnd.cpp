@@ -6,6 +6,8 @@
 #include "launch/FrontEndOptions.h"
 #include "launch/GameWindow.h"
 #include "launch/ScriptedPlay.h"
+#include "menus/FirstChoiceModel.h"
+#include "menus/LookImageProvider.h"
 #include "platform/DataFolder.h"
 #include "platform/QtDeviceLanguage.h"
 #include "platform/QtStoredPreferences.h"
@@ -68,16 +70,20 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     const std::unique_ptr<HostedGame> game = makeGame(options);
 
     HudState hud(IconFolderUrl(options.assetsFolder));
+    FirstChoiceModel firstChoice;
+    SpriteArt art = SpriteArt::Load(QDir(options.assetsFolder).filePath(QStringLiteral("art")));
     QQmlApplicationEngine engine;
-    QQuickWindow* window = LoadGameWindow(engine, hud);
+    engine.addImageProvider(QLatin1String(LookImageProvider::kName), new LookImageProvider(art));
+    QQuickWindow* window = LoadGameWindow(engine, hud, firstChoice);
     auto* stage = window != nullptr ? window->findChild<StageItem*>(QStringLiteral("stage")) : nullptr;
     if (stage == nullptr) {
         qCritical() << "The window could not be opened.";
         return 1;
     }
-    stage->SetArt(SpriteArt::Load(QDir(options.assetsFolder).filePath(QStringLiteral("art"))));
+    stage->SetArt(std::move(art));
 
     GameHost host(*game);
+    QObject::connect(&host, &GameHost::frameRun, &firstChoice, &FirstChoiceModel::Refresh);
     host.SetFixedFrameTime(options.frameTime);
     std::unique_ptr<ScriptedPlay> scriptedPlay;
     std::unique_ptr<FrameBench> bench;

@@ -1,6 +1,7 @@
 #include "launch/GameWindow.h"
 
 #include "hud/HudState.h"
+#include "menus/FirstChoiceModel.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -14,8 +15,9 @@ QString IconFolderUrl(const QString& assetsFolder) {
     return QUrl::fromLocalFile(QDir(assetsFolder).filePath(QStringLiteral("icons"))).toString() + u'/';
 }
 
-QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud) {
+QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud, FirstChoiceModel& firstChoice) {
     engine.rootContext()->setContextProperty(QStringLiteral("hud"), &hud);
+    engine.rootContext()->setContextProperty(QStringLiteral("firstChoice"), &firstChoice);
     engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
     return engine.rootObjects().isEmpty() ? nullptr
                                           : qobject_cast<QQuickWindow*>(engine.rootObjects().front());

@@ -7,12 +7,14 @@ class QQuickWindow;
 
 namespace vellomir {
 
+class FirstChoiceModel;
 class HudState;
 
 /// The URL of the interface icons in the assets folder, as the HUD's rich text names them.
 QString IconFolderUrl(const QString& assetsFolder);
 
-/// Loads the game's window into `engine` with `hud` as the HUD's state; null when it cannot be opened.
-QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud);
+/// Loads the game's window into `engine` with `hud` as the HUD's state and `firstChoice` as the first
+/// start's character choice; null when it cannot be opened.
+QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud, FirstChoiceModel& firstChoice);
 
 } // namespace vellomir

@@ -1,18 +1,28 @@
 #include "launch/ScriptedPlay.h"
 
+#include "core/PlayerEvents.h"
 #include "host/GameHost.h"
+#include "runner/PlayerController.h"
 
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtDebug>
+#include <QtTest/QTest>
+#include <array>
 
 namespace vellomir {
 
 namespace {
 constexpr QSize kLandscape(1280, 720);
 constexpr QSize kPortrait(720, 1280);
+// Frames the choice stays on screen before it is photographed: its pictures are drawn by then.
+constexpr double kChoiceSettleSeconds = 0.5;
+// The second ninja, the third cloth, then the start.
+constexpr std::array<const char*, 3> kChoiceClicks{"firstChoiceSkin1", "firstChoiceDye2",
+                                                   "firstChoiceConfirm"};
 } // namespace
 
 ScriptedPlay::ScriptedPlay(GameHost& host, QQuickWindow& window, double landscapeSeconds,
@@ -23,22 +33,105 @@ ScriptedPlay::ScriptedPlay(GameHost& host, QQuickWindow& window, double landscap
     connect(&host_, &GameHost::frameRun, this, &ScriptedPlay::FrameRun);
 }
 
-void ScriptedPlay::FrameRun() {
-    // The frame runs inside the window's frame preparation: photographs and resizes wait until it is done.
-    if (phase_ == Phase::landscape && host_.secondsRun() >= landscapeSeconds_) {
-        phase_ = Phase::portrait;
-        portraitFrom_ = host_.secondsRun();
-        QTimer::singleShot(0, this, [this] {
-            Photograph(QStringLiteral("stage-landscape.png"));
-            window_.resize(kPortrait);
-        });
-    } else if (phase_ == Phase::portrait && host_.secondsRun() - portraitFrom_ >= kPortraitSeconds) {
-        phase_ = Phase::done;
-        QTimer::singleShot(0, this, [this] {
-            Photograph(QStringLiteral("stage-portrait.png"));
-            window_.close();
-        });
+ScriptedPlay::~ScriptedPlay() {
+    if (PlayerEvents::instance != nullptr && enemyInReachToken_ != 0) {
+        PlayerEvents::instance->OnEnemyInRange.Unsubscribe(enemyInReachToken_);
     }
+}
+
+void ScriptedPlay::FrameRun() {
+    // The frame runs inside the window's frame preparation: clicks, photographs and resizes wait until it
+    // is done.
+    const double seconds = host_.secondsRun();
+    const QQuickItem* choice = FindItem(QStringLiteral("firstChoiceMenu"));
+    const bool choiceShown = choice != nullptr && choice->isVisible();
+    switch (phase_) {
+    case Phase::waitingForChoice:
+        if (choiceShown && seconds - phaseFrom_ >= kChoiceSettleSeconds) {
+            phase_ = Phase::choosing;
+            QTimer::singleShot(0, this, [this] { Photograph(QStringLiteral("first-choice.png")); });
+        } else if (!choiceShown && seconds >= kChoiceWaitSeconds) {
+            StartPlaying(); // a game that was started before: no choice to make
+        } else if (!choiceShown) {
+            phaseFrom_ = seconds;
+        }
+        break;
+    case Phase::choosing:
+        if (!choiceShown) {
+            StartPlaying();
+        } else if (nextClick_ < kChoiceClicks.size()) {
+            // One click a frame: each press redraws the menu, which lays its buttons out anew.
+            const char* control = kChoiceClicks[nextClick_++];
+            QTimer::singleShot(0, this, [this, control] { Click(QLatin1String(control)); });
+        }
+        break;
+    case Phase::landscape:
+        PressKatanaWhenAnEnemyIsNear();
+        if (seconds - phaseFrom_ >= landscapeSeconds_) {
+            phase_ = Phase::portrait;
+            phaseFrom_ = seconds;
+            QTimer::singleShot(0, this, [this] {
+                Photograph(QStringLiteral("stage-landscape.png"));
+                window_.resize(kPortrait);
+            });
+        }
+        break;
+    case Phase::portrait:
+        PressKatanaWhenAnEnemyIsNear();
+        if (seconds - phaseFrom_ >= kPortraitSeconds) {
+            phase_ = Phase::done;
+            QTimer::singleShot(0, this, [this] {
+                Photograph(QStringLiteral("stage-portrait.png"));
+                window_.close();
+            });
+        }
+        break;
+    case Phase::done:
+        break;
+    }
+}
+
+void ScriptedPlay::StartPlaying() {
+    phase_ = Phase::landscape;
+    phaseFrom_ = host_.secondsRun();
+    if (PlayerEvents::instance != nullptr) {
+        enemyInReachToken_ =
+            PlayerEvents::instance->OnEnemyInRange.Subscribe([this] { enemyInReach_ = true; });
+    }
+}
+
+void ScriptedPlay::PressKatanaWhenAnEnemyIsNear() {
+    if (enemyInReach_ && PlayerController::instance != nullptr) {
+        PlayerController::instance->ButtonKatanaSlash();
+    }
+    enemyInReach_ = false;
+}
+
+QQuickItem* ScriptedPlay::FindItem(const QString& objectName) const {
+    std::vector<QQuickItem*> open{window_.contentItem()};
+    while (!open.empty()) {
+        QQuickItem* item = open.back();
+        open.pop_back();
+        if (item->objectName() == objectName) {
+            return item;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        open.insert(open.end(), children.begin(), children.end());
+    }
+    return nullptr;
+}
+
+void ScriptedPlay::Click(const QString& objectName) {
+    QQuickItem* control = FindItem(objectName);
+    if (control == nullptr || !control->isVisible()) {
+        qCritical().noquote() << "Nothing to click:" << objectName;
+        succeeded_ = false;
+        return;
+    }
+    const QPointF at = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    // Through the window system's own queue, as a real click comes: a QMouseEvent sent straight to the
+    // window skips the press bookkeeping the menu's buttons need.
+    QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }
 
 void ScriptedPlay::Photograph(const QString& fileName) {

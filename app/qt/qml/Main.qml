@@ -22,4 +22,11 @@ Window {
         objectName: "hud"
         anchors.fill: parent
     }
+
+    // Over the HUD: before the first choice nothing else may be pressed.
+    FirstChoiceMenu {
+        objectName: "firstChoiceMenu"
+        anchors.fill: parent
+        choice: firstChoice
+    }
 }

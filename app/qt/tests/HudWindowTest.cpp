@@ -4,6 +4,7 @@
 #include "host/GameHost.h"
 #include "host/RuntimeGame.h"
 #include "hud/HudState.h"
+#include "menus/FirstChoiceModel.h"
 #include "launch/GameWindow.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
@@ -43,7 +44,7 @@ protected:
         setup.preferences = &preferences;
         game = std::make_unique<RuntimeGame>(setup);
         hud = std::make_unique<HudState>(IconFolderUrl(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)));
-        window = LoadGameWindow(engine, *hud);
+        window = LoadGameWindow(engine, *hud, firstChoice);
         ASSERT_NE(window, nullptr);
         auto* stage = window->findChild<StageItem*>(QStringLiteral("stage"));
         ASSERT_NE(stage, nullptr);
@@ -117,6 +118,7 @@ protected:
     MemoryStoredPreferences preferences;
     std::unique_ptr<RuntimeGame> game;
     std::unique_ptr<HudState> hud;
+    FirstChoiceModel firstChoice;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     std::unique_ptr<GameHost> host;

@@ -1,9 +1,10 @@
-#include "Fixtures.h"
+#include "FrameContent.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QHash>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,26 +12,34 @@
 namespace vellomir {
 namespace {
 
-/// The share of the picture taken by its most common colour: near 1 means nothing is drawn.
-double DominantColourShare(const QImage& image) {
-    QHash<QRgb, int> counts;
-    int largest = 0;
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < pixels.height(); y += 2) {
-        for (int x = 0; x < pixels.width(); x += 2) {
-            largest = std::max(largest, ++counts[pixels.pixel(x, y)]);
+// The player's record in the save file: the entry that holds the worn skin.
+QJsonObject SavedRecord(const QString& dataFolder) {
+    QFile file(QDir(dataFolder).filePath(QStringLiteral("Vellomir.data")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QJsonObject entries = QJsonDocument::fromJson(file.readAll()).object().value("entries").toObject();
+    for (const QJsonValue& entry : entries) {
+        const QJsonObject value = entry.toObject().value("value").toObject();
+        if (value.contains("skinActiveNow")) {
+            return value;
         }
     }
-    const int sampled = ((pixels.width() + 1) / 2) * ((pixels.height() + 1) / 2);
-    return sampled == 0 ? 1.0 : static_cast<double>(largest) / sampled;
+    return {};
 }
 
-TEST(WindowSmoke, PlaysTwentySecondsAndShowsTheStageInLandscapeAndPortrait) {
+TEST(WindowSmoke, AFirstStartChoosesANinjaPlaysTwentySecondsAndShowsTheStageInLandscapeAndPortrait) {
     QTemporaryDir dataFolder;
     ASSERT_TRUE(dataFolder.isValid());
     const QString screenshots = QStringLiteral(VELLOMIR_SCREENSHOT_DIR);
-    for (const char* name : {"stage-landscape.png", "stage-portrait.png"}) {
-        QFile::remove(QDir(screenshots).filePath(name)); // an old picture must not pass for a new one
+    const struct {
+        const char* file;
+        QSize size;
+    } expected[] = {{"first-choice.png", {1280, 720}},
+                    {"stage-landscape.png", {1280, 720}},
+                    {"stage-portrait.png", {720, 1280}}};
+    for (const auto& shot : expected) {
+        QFile::remove(QDir(screenshots).filePath(shot.file)); // an old picture must not pass for a new one
     }
 
     QProcess game;
@@ -41,21 +50,23 @@ TEST(WindowSmoke, PlaysTwentySecondsAndShowsTheStageInLandscapeAndPortrait) {
     game.start(QStringLiteral(VELLOMIR_WINDOW_BINARY),
                {"--data-dir", dataFolder.path(), "--assets-dir", VELLOMIR_WINDOW_ASSETS_DIR, "--play-seconds",
                 "20", "--frame-time", "0.02", "--screenshot-dir", screenshots});
-    ASSERT_TRUE(game.waitForStarted(10'000)) << "the window program did not start";
+    ASSERT_TRUE(game.waitForStarted(10'000)) << "the game did not start";
     ASSERT_TRUE(game.waitForFinished(240'000)) << "scripted play did not finish";
     ASSERT_EQ(game.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(game.exitCode(), 0);
 
-    const struct {
-        const char* file;
-        QSize size;
-    } expected[] = {{"stage-landscape.png", {1280, 720}}, {"stage-portrait.png", {720, 1280}}};
     for (const auto& shot : expected) {
         const QImage image(QDir(screenshots).filePath(shot.file));
         ASSERT_FALSE(image.isNull()) << shot.file << " was not saved";
         EXPECT_EQ(image.size(), shot.size) << shot.file;
-        EXPECT_LT(DominantColourShare(image), 0.9) << shot.file << " shows next to nothing";
+        EXPECT_FALSE(testing::LooksEmpty(image)) << shot.file << " shows next to nothing";
     }
+    // The clicks on the choice reached the game through the window, and closing the window saved.
+    const QJsonObject record = SavedRecord(dataFolder.path());
+    EXPECT_EQ(record.value("skinFirstChoiceDoneNew").toBool(), true);
+    EXPECT_EQ(record.value("skinActiveNow").toInt(-1), 1) << "the second ninja was clicked";
+    EXPECT_EQ(record.value("dyeActive").toInt(-1), 2) << "the third cloth was clicked";
+    EXPECT_GT(record.value("timeActivePlay").toDouble(), 19.0);
 }
 
 } // namespace
