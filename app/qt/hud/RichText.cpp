@@ -1,6 +1,7 @@
 #include "hud/RichText.h"
 
 #include <QColor>
+#include <QHash>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -56,12 +57,27 @@ std::optional<Kind> ClosingKind(QStringView name) {
     return std::nullopt;
 }
 
+// The game's colour names as they read on the HUD's dark panels (the web's "green" and "red" are too
+// dark there).
+QString PanelColour(const QString& name) {
+    static const QHash<QString, QString> panel{
+        {QStringLiteral("red"), QStringLiteral("#ff5c5c")},
+        {QStringLiteral("green"), QStringLiteral("#5ee06a")},
+        {QStringLiteral("blue"), QStringLiteral("#6fa8ff")},
+        {QStringLiteral("yellow"), QStringLiteral("#ffd84d")},
+        {QStringLiteral("orange"), QStringLiteral("#ffa24d")},
+        {QStringLiteral("purple"), QStringLiteral("#c58bff")},
+    };
+    return panel.value(name.toLower(), name);
+}
+
 // "#RRGGBB", "#RRGGBBAA" (the game's order) or a colour name; empty when it is none of them.
 QString CssColour(QStringView value) {
     QString name = value.toString().trimmed();
     if (name.startsWith(u'"') && name.endsWith(u'"') && name.size() >= 2) {
         name = name.mid(1, name.size() - 2);
     }
+    name = PanelColour(name);
     if (name.startsWith(u'#') && name.size() == 9) {
         name = u'#' + name.mid(7, 2) + name.mid(1, 6); // Qt reads the alpha first
     }

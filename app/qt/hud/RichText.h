@@ -14,8 +14,9 @@ struct RichTextStyle {
 };
 
 /// Turns the game's rich text (`<color=…>`, `<size=…%>`, `<br>`, `<sprite=N>`, `<b>`, `<i>`, `<u>`)
-/// into the HTML subset of Qt's rich text: colours and sizes become spans, an icon becomes an inline
-/// image as tall as the text around it. Everything else is shown as written, escaped; a closing tag
+/// into the HTML subset of Qt's rich text: colours and sizes become spans (the basic colour names in
+/// shades that read on the HUD's dark panels), an icon becomes an inline image as tall as the text
+/// around it. Everything else is shown as written, escaped; a closing tag
 /// without its opening is dropped, and tags left open are closed at the end.
 QString RichTextToQt(std::string_view text, const RichTextStyle& style);
 

@@ -36,7 +36,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         rich: hud.toastText
-        px: 20 * toast.u
+        px: 23 * toast.u
     }
     RoundButton {
         id: close

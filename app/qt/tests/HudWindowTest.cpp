@@ -1,11 +1,12 @@
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "customization/FirstCharacterChoice.h"
+#include "engine/Clock.h"
 #include "host/GameHost.h"
 #include "host/RuntimeGame.h"
 #include "hud/HudState.h"
-#include "menus/FirstChoiceModel.h"
 #include "launch/GameWindow.h"
+#include "menus/FirstChoiceModel.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "runner/RunSeams.h"
@@ -38,13 +39,25 @@ class HudWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dataFolder.isValid());
+        Clock::SetDevice(&clock);
+        Start();
+    }
+    void TearDown() override {
+        Stop();
+        Clock::SetDevice(nullptr);
+    }
+
+    /// Starts the game on the test's data folder in a new window, past the first character choice.
+    void Start() {
         GameSessionSetup setup;
         setup.dataFolder = dataFolder.path().toStdString();
         setup.assetsFolder = VELLOMIR_WINDOW_ASSETS_DIR;
         setup.preferences = &preferences;
         game = std::make_unique<RuntimeGame>(setup);
         hud = std::make_unique<HudState>(IconFolderUrl(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)));
-        window = LoadGameWindow(engine, *hud, firstChoice);
+        firstChoice = std::make_unique<FirstChoiceModel>();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = LoadGameWindow(*engine, *hud, *firstChoice);
         ASSERT_NE(window, nullptr);
         auto* stage = window->findChild<StageItem*>(QStringLiteral("stage"));
         ASSERT_NE(stage, nullptr);
@@ -59,6 +72,18 @@ protected:
             StartupButtonSelectCharacter(0, 0); // the first start's character choice
         }
         ASSERT_TRUE(WaitFor([this] { return hud->playing(); }));
+    }
+    /// The player quits: the game hears it and saves, and the window closes.
+    void Stop() {
+        if (game != nullptr) {
+            game->ApplicationQuit();
+        }
+        host.reset();
+        engine.reset();
+        window = nullptr;
+        firstChoice.reset();
+        hud.reset();
+        game.reset();
     }
 
     /// Lets the window run until `done` holds; false when it never does.
@@ -116,10 +141,11 @@ protected:
 
     QTemporaryDir dataFolder;
     MemoryStoredPreferences preferences;
+    ManualClock clock{DateTime::FromCivil(2026, 12, 22, 18, 0, 0)};
     std::unique_ptr<RuntimeGame> game;
     std::unique_ptr<HudState> hud;
-    FirstChoiceModel firstChoice;
-    QQmlApplicationEngine engine;
+    std::unique_ptr<FirstChoiceModel> firstChoice;
+    std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
     std::unique_ptr<GameHost> host;
 };
@@ -280,6 +306,38 @@ TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
     Photograph(QStringLiteral("hud-pause-landscape.png"));
     Click(QStringLiteral("continueButton"));
     EXPECT_TRUE(WaitFor([this] { return !hud->paused(); }));
+}
+
+TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWithItsBank) {
+    Data::data->GoldIncrease(1000);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    Click(QStringLiteral("buyBuilding0"));
+    Play(0.2);
+    ASSERT_EQ(Data::data->buildingLevel[0], 1);
+    // The away income grows with the coins a kill drops beyond the first: research them.
+    Click(QStringLiteral("tab1"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    Play(0.3);
+    Click(QStringLiteral("buyResearch0_3"));
+    Play(6.0); // the income is recomputed with the new building
+    ASSERT_EQ(Data::data->upgrades[0][3], 1);
+    Stop();
+
+    clock.AdvanceSeconds(3 * 3600); // three hours away
+    Start();
+    EXPECT_EQ(Data::data->buildingLevel[0], 1) << "the building is still there";
+    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }))
+        << "no away-income toast";
+    EXPECT_TRUE(hud->toastText().contains(QStringLiteral("<sprite=9>"))) << hud->toastText().toStdString();
+    ASSERT_TRUE(hud->doubleIncomeShown()) << "the bank holds the night's income";
+    Photograph(QStringLiteral("hud-away-income-landscape.png"));
+    const double banked = Data::data->awayIncomeBanked;
+    const double gold = Data::data->GoldNow();
+    Click(QStringLiteral("doubleIncome"));
+    Play(0.1);
+    EXPECT_GE(Data::data->GoldNow(), gold + banked);
 }
 
 } // namespace

@@ -22,7 +22,8 @@ TEST(RichText, GameTagsBecomeQtStyledText) {
         {"+5 <sprite=10>",
          "+5 <img src=\"file:///icons/sprite-10.svg\" width=\"23\" height=\"23\" align=\"middle\"/>"},
         {"<sprite=3>", ""}, // an index without an icon shows nothing
-        {"<color=yellow>open", "<span style=\"color:#ffff00\">open</span>"},
+        {"<color=yellow>open", "<span style=\"color:#ffd84d\">open</span>"}, // names read on dark panels
+        {"<color=#00FF00>x</color>", "<span style=\"color:#00ff00\">x</span>"},
         {"stray</color> close", "stray close"},
         {"<b>bold <i>both</b> italic</i>", "<b>bold <i>both</i></b><i> italic</i>"},
         {"a < b & <unknown> \"q\"", "a &lt; b &amp; &lt;unknown&gt; &quot;q&quot;"},
