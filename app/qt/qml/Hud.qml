@@ -102,8 +102,8 @@ Item {
             visible: opacity > 0
             opacity: hud.killIncomeShowing ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300 } }
-            x: (root.landscape ? 0.08 : 0.2) * safe.width
-            y: (root.landscape ? 0.46 : 0.42) * safe.height
+            x: (root.landscape ? 0.08 : 0.06) * safe.width
+            y: (root.landscape ? 0.46 : 0.6) * safe.height
             width: killText.implicitWidth + 24 * root.u
             height: killText.implicitHeight + 8 * root.u
             radius: height / 2

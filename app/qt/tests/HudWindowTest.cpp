@@ -274,6 +274,10 @@ TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner)
     EXPECT_FALSE(hud->killIncome().isEmpty());
     Play(0.4); // the counter has faded in
     Photograph(QStringLiteral("hud-playing-landscape.png"));
+    Turn({720, 1280});
+    Click(QStringLiteral("katanaButton"));
+    Play(0.3);
+    Photograph(QStringLiteral("hud-playing-portrait.png"));
 }
 
 TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
