@@ -72,7 +72,7 @@ TEST_F(AutoplayPacing, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first["goldPerSecond"], again["goldPerSecond"]);
 }
 
-TEST_F(AutoplayPacing, AMixedDayPaysTheTimeAwayBetweenItsSessions) {
+TEST_F(AutoplayPacing, AMixedDayPaysTheTimeAwayBetweenItsSessionsTwice) {
     // Away income needs the first extra coins of research, bought in the first quarter of an hour.
     const nlohmann::json report = Play(150.0, 1);
     ASSERT_EQ(status, 0);
@@ -83,6 +83,7 @@ TEST_F(AutoplayPacing, AMixedDayPaysTheTimeAwayBetweenItsSessions) {
     const nlohmann::json& day = report["marks"].back();
     EXPECT_EQ(day["label"], "day 1");
     EXPECT_GT(day["awayIncome"].get<double>(), 0.0) << "the sessions after the first are paid for the time away";
+    EXPECT_GE(day["awayIncomeTakenTwice"].get<int>(), 1) << "and the player takes the offer to double it";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "headless/Autoplayer.h"
 
 #include "core/Data.h"
+#include "engine/GameObject.h"
 #include "progression/BuildingManager.h"
 #include "progression/UpgradeManager.h"
+#include "ui/HUDManager.h"
 
 #include <algorithm>
 
@@ -25,6 +27,11 @@ void Autoplayer::EverySecond(DateTime now) {
         return;
     }
     timeline_.Observe(TimeOf(now), *buildings, *research);
+    // The away income offered a second time: the player takes it whenever the button shows.
+    HUDManager* hud = HUDManager::instance;
+    if (hud != nullptr && hud->doubleIncomeButton != nullptr && hud->doubleIncomeButton->activeSelf()) {
+        hud->ButtonDoubleIdleIncome();
+    }
     const PlayerData& data = *Data::data;
     const double earned = data.goldTotalLifetime - data.awayIncomeEarnedLifetime;
     if (earnedBefore_ >= 0.0 && earned >= earnedBefore_) {

@@ -7,15 +7,16 @@
 
 namespace vellomir {
 
-/// The autoplayer across the sessions it plays: its hand in the run, its shopping by policy and the
-/// pacing timeline it keeps. Sessions call `EverySecond` after each simulated second of frames.
+/// The autoplayer across the sessions it plays: its hand in the run, its shopping by policy, the away
+/// income it takes a second time when the HUD offers it, and the pacing timeline it keeps. Sessions
+/// call `EverySecond` after each simulated second of frames.
 class Autoplayer {
 public:
     /// `start`: the device clock when the first session began.
     Autoplayer(AutoplayPolicy policy, DateTime start) : policy_(policy), shopper_(policy), start_(start) {}
 
-    /// The timeline looks, and the player shops when its policy says it is time. Does nothing before
-    /// the game scene's economy is set up.
+    /// The timeline looks, the player presses the double-income button when it shows and shops when its
+    /// policy says it is time. Does nothing before the game scene's economy is set up.
     void EverySecond(DateTime now);
     /// The time `now` on the timeline's two clocks.
     PacingTime TimeOf(DateTime now) const;

@@ -211,6 +211,7 @@ nlohmann::ordered_json PacingTimeline::Snapshot(const std::string& label, Pacing
             {"tiersComplete", tiersComplete_},
             {"kills", data.enemiesDestroyedTotalLifetime},
             {"awayIncome", data.awayIncomeEarnedLifetime},
+            {"awayIncomeTakenTwice", data.awayIncomeBankOpened},
             {"unlocks", unlocks}};
 }
 
