@@ -15,8 +15,8 @@ namespace vellomir {
 
 namespace {
 
-// A player's eye catches a firefly within a quarter of a second (at 60 frames a second).
-constexpr int kFramesBetweenLooks = 15;
+// A player's eye catches a firefly drifting across the sky within a second (at 60 frames a second).
+constexpr int kFramesBetweenLooks = 60;
 
 } // namespace
 

@@ -1,0 +1,62 @@
+#include "headless/RunPlay.h"
+#include "runner/RunFixture.h"
+#include "runner/RunSeams.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomir {
+namespace {
+
+// The autoplayer's hand on a stage of the run: a firefly hangs in the sky ahead, and samurai stand in
+// the runner's way.
+class HandOnTheStage : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        firefly.name = "firefly";
+        firefly.type = EnemyType::firefly;
+        firefly.sprite = "enemy/firefly/regular/glow/0";
+        firefly.hitBox = {{0.8f, 0.8f}, {0, 0}};
+        RunHooks::fireflyPlayerClick = [this](EnemyController&) { ++taps; };
+    }
+    void TearDown() override {
+        RunHooks::Reset();
+        RunFixture::TearDown();
+    }
+    void PlayWithTheHand(float seconds) {
+        for (float played = 0; played < seconds; played += kFrame) {
+            hand.BeforeFrame(runtime);
+            runtime.Frame(kFrame);
+            hand.AfterFrame();
+        }
+    }
+
+    EnemyTemplate firefly;
+    RunPlay hand;
+    int taps = 0;
+};
+
+TEST_F(HandOnTheStage, TheHandTapsAFireflyItSeesAndItComesDown) {
+    Play(0.1f); // the camera settles on the runner
+    const RunContent& content = RunContent::Shipped();
+    const Handle<EnemyController> target(
+        SpawnEnemy(Stage(), firefly, content.enemies, nullptr, PlayerController::playerPosition + Vector2{6, 3}));
+    PlayWithTheHand(2.5f);
+    EXPECT_EQ(taps, 1) << "seen within a second, tapped once";
+    EXPECT_FALSE(target);
+    EXPECT_EQ(Record().fireflyDestroyedLifetime, 1);
+    EXPECT_EQ(hand.Summary()["fireflyTaps"], 1);
+}
+
+TEST_F(HandOnTheStage, TheHandSlashesEverySamuraiInReach) {
+    for (const float x : {6.0f, 10.0f, 14.0f}) {
+        Place("samurai", x);
+    }
+    PlayWithTheHand(6.0f);
+    EXPECT_EQ(Record().samuraiDestroyedLifetime, 3);
+    EXPECT_EQ(taps, 0) << "no firefly, no tap";
+    EXPECT_EQ(hand.Summary()["kills"]["samurai"], 3);
+}
+
+} // namespace
+} // namespace vellomir
