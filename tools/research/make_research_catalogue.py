@@ -154,7 +154,7 @@ TIERS = [
         up("Swift hook", HOOK, "RopeHookCooldownLevel", 3, 2, 2.0),
         up("Firefly nests", FIREFLY, "FireflyRespawnLevel"),
     ], enemy="shieldBearer"),
-    # 10 — ascension: the first reset opens, about forty minutes in.
+    # 10 — ascension: the first reset opens, about three quarters of an hour in.
     tier(1.55, 6, [
         up("The way beyond", ELIXIR, "AscensionUnlocked", permanent=True),
         up("Essence of gold", ELIXIR, "MpsBonusUnlocked", permanent=True),
