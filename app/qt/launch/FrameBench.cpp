@@ -1,5 +1,9 @@
 #include "launch/FrameBench.h"
 
+#include "core/Data.h"
+#include "core/MainController.h"
+#include "customization/CharacterCustomization.h"
+#include "customization/FirstCharacterChoice.h"
 #include "host/GameHost.h"
 #include "host/ProcessUsage.h"
 
@@ -14,8 +18,21 @@ FrameBench::FrameBench(GameHost& host, long long frames) : host_(host), frames_(
 }
 
 void FrameBench::FrameRun() {
+    hand_.AfterFrame();
+    if (playingSince_ < 0) {
+        if (Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew &&
+            CharacterCustomization::instance) {
+            StartupButtonSelectCharacter(0, 0);
+        }
+        if (MainController::bootupDone) {
+            playingSince_ = host_.secondsRun();
+        }
+        return;
+    }
+    if (host_.secondsRun() - playingSince_ < kWarmUpSeconds) {
+        return;
+    }
     if (startFrame_ < 0) {
-        // The first frame builds the atlas and the scene graph: counted from the one after.
         startFrame_ = host_.framesRun();
         processCpuAtStart_ = ProcessUsage::ProcessCpuSeconds();
         gameCpuAtStart_ = host_.gameCpuSeconds();

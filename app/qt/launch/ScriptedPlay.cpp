@@ -1,8 +1,6 @@
 #include "launch/ScriptedPlay.h"
 
-#include "core/PlayerEvents.h"
 #include "host/GameHost.h"
-#include "runner/PlayerController.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,12 +31,6 @@ ScriptedPlay::ScriptedPlay(GameHost& host, QQuickWindow& window, double landscap
     connect(&host_, &GameHost::frameRun, this, &ScriptedPlay::FrameRun);
 }
 
-ScriptedPlay::~ScriptedPlay() {
-    if (PlayerEvents::instance != nullptr && enemyInReachToken_ != 0) {
-        PlayerEvents::instance->OnEnemyInRange.Unsubscribe(enemyInReachToken_);
-    }
-}
-
 void ScriptedPlay::FrameRun() {
     // The frame runs inside the window's frame preparation: clicks, photographs and resizes wait until it
     // is done.
@@ -66,7 +58,7 @@ void ScriptedPlay::FrameRun() {
         }
         break;
     case Phase::landscape:
-        PressKatanaWhenAnEnemyIsNear();
+        hand_.AfterFrame();
         if (seconds - phaseFrom_ >= landscapeSeconds_) {
             phase_ = Phase::portrait;
             phaseFrom_ = seconds;
@@ -77,7 +69,7 @@ void ScriptedPlay::FrameRun() {
         }
         break;
     case Phase::portrait:
-        PressKatanaWhenAnEnemyIsNear();
+        hand_.AfterFrame();
         if (seconds - phaseFrom_ >= kPortraitSeconds) {
             phase_ = Phase::done;
             QTimer::singleShot(0, this, [this] {
@@ -94,17 +86,6 @@ void ScriptedPlay::FrameRun() {
 void ScriptedPlay::StartPlaying() {
     phase_ = Phase::landscape;
     phaseFrom_ = host_.secondsRun();
-    if (PlayerEvents::instance != nullptr) {
-        enemyInReachToken_ =
-            PlayerEvents::instance->OnEnemyInRange.Subscribe([this] { enemyInReach_ = true; });
-    }
-}
-
-void ScriptedPlay::PressKatanaWhenAnEnemyIsNear() {
-    if (enemyInReach_ && PlayerController::instance != nullptr) {
-        PlayerController::instance->ButtonKatanaSlash();
-    }
-    enemyInReach_ = false;
 }
 
 QQuickItem* ScriptedPlay::FindItem(const QString& objectName) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Event.h"
+#include "launch/KatanaHand.h"
 
 #include <QObject>
 #include <QString>
@@ -27,7 +27,6 @@ public:
     static constexpr double kChoiceWaitSeconds = 1.0;
 
     ScriptedPlay(GameHost& host, QQuickWindow& window, double landscapeSeconds, QString screenshotFolder);
-    ~ScriptedPlay() override;
 
     /// False when a screenshot could not be saved or a control to click was missing.
     bool succeeded() const { return succeeded_; }
@@ -39,7 +38,6 @@ private:
     void Click(const QString& objectName);
     QQuickItem* FindItem(const QString& objectName) const;
     void Photograph(const QString& fileName);
-    void PressKatanaWhenAnEnemyIsNear();
     void StartPlaying();
 
     GameHost& host_;
@@ -50,8 +48,7 @@ private:
     double phaseFrom_ = 0;
     bool succeeded_ = true;
     std::size_t nextClick_ = 0;
-    bool enemyInReach_ = false;
-    SubscriptionToken enemyInReachToken_ = 0;
+    KatanaHand hand_;
 };
 
 } // namespace vellomir

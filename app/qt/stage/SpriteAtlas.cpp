@@ -24,13 +24,29 @@ QSize RasterSize(QSizeF worldSize, double pixelsPerUnit, int maxSide) {
 }
 } // namespace
 
-SpriteAtlas SpriteAtlas::Build(const SpriteArt& art, double pixelsPerUnit, int maxPageSide) {
+std::string SpriteAtlas::SceneryGroupOf(const std::string& spriteId) {
+    for (const char* scenery : {"zone/", "weather/"}) {
+        if (spriteId.rfind(scenery, 0) == 0) {
+            const std::size_t end = spriteId.find('/', std::char_traits<char>::length(scenery));
+            return end == std::string::npos ? std::string() : spriteId.substr(0, end);
+        }
+    }
+    return {};
+}
+
+SpriteAtlas SpriteAtlas::Build(const SpriteArt& art, double pixelsPerUnit,
+                               const std::set<std::string>& groups, int maxPageSide) {
     SpriteAtlas atlas;
     atlas.pixelsPerUnit_ = pixelsPerUnit;
+    atlas.groups_ = groups;
 
     std::vector<const std::pair<const std::string, SpriteArt::Picture>*> pictures;
     std::vector<QSize> sizes;
     for (const auto& picture : art.pictures()) {
+        const std::string group = SceneryGroupOf(picture.first);
+        if (!group.empty() && !groups.contains(group)) {
+            continue;
+        }
         pictures.push_back(&picture);
         sizes.push_back(RasterSize(picture.second.worldSize, pixelsPerUnit, maxPageSide - 2 * kPadding));
     }

@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 
 namespace vellomir {
@@ -11,8 +12,12 @@ namespace vellomir {
 namespace {
 // Waits for a window drag to settle before drawing the art again at the new size.
 constexpr int kAtlasRebuildDelayMs = 150;
-// The atlas scale moves in steps of a half octave.
+// The atlas scale moves in steps of a quarter octave: at most a fifth more pixels a side than the view
+// needs (the zone's large scenery costs memory by the square), yet a small resize keeps the art.
 constexpr double kSmallestAtlasScale = 16;
+// A zone's scenery stays in the atlas this many frames after it was last drawn: through a cross-fade
+// and a little beyond, so a zone is not rasterised again while it is still fading out.
+constexpr long long kSceneryKeptFrames = 600;
 } // namespace
 
 StageItem::StageItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -36,7 +41,10 @@ void StageItem::SetArt(SpriteArt art) {
 void StageItem::ShowFrame(StageFrame frame) {
     const bool cameraZoomed = frame.camera.orthographicSize != frame_.camera.orthographicSize;
     frame_ = std::move(frame);
-    if (atlas_.pixelsPerUnit() == 0 && !size().isEmpty()) {
+    ++framesShown_;
+    const bool newScenery = NoteSceneryDrawn();
+    if ((atlas_.pixelsPerUnit() == 0 || newScenery) && !size().isEmpty()) {
+        // A zone appears (or the first frame): its pictures must be there before it is drawn.
         RebuildAtlas();
     } else if (cameraZoomed) {
         ScheduleAtlasRebuild();
@@ -49,8 +57,8 @@ double StageItem::AtlasScaleFor(double viewHeight, double orthographicSize, doub
         return kSmallestAtlasScale;
     }
     const double wanted = viewHeight / (2 * orthographicSize) * std::max(1.0, devicePixelRatio);
-    const double halfOctaves = std::ceil(std::log2(wanted / kSmallestAtlasScale) * 2 - 1e-9);
-    return kSmallestAtlasScale * std::exp2(std::max(0.0, halfOctaves) / 2);
+    const double quarterOctaves = std::ceil(std::log2(wanted / kSmallestAtlasScale) * 4 - 1e-9);
+    return kSmallestAtlasScale * std::exp2(std::max(0.0, quarterOctaves) / 4);
 }
 
 double StageItem::WantedAtlasScale() const {
@@ -58,12 +66,36 @@ double StageItem::WantedAtlasScale() const {
     return AtlasScaleFor(height(), frame_.camera.orthographicSize, ratio);
 }
 
+bool StageItem::NoteSceneryDrawn() {
+    bool missing = false;
+    for (const StageSprite& sprite : frame_.sprites) {
+        const std::string group = SpriteAtlas::SceneryGroupOf(sprite.spriteId);
+        if (!group.empty()) {
+            sceneryLastDrawn_[group] = framesShown_;
+            missing = missing || !atlas_.groups().contains(group);
+        }
+    }
+    return missing;
+}
+
+std::set<std::string> StageItem::RecentScenery() const {
+    std::set<std::string> groups;
+    for (const auto& [group, lastDrawn] : sceneryLastDrawn_) {
+        if (framesShown_ - lastDrawn <= kSceneryKeptFrames) {
+            groups.insert(group);
+        }
+    }
+    return groups;
+}
+
 void StageItem::RebuildAtlas() {
     const double scale = WantedAtlasScale();
-    if (scale == atlas_.pixelsPerUnit()) {
+    std::set<std::string> groups = RecentScenery();
+    if (scale == atlas_.pixelsPerUnit() &&
+        std::includes(atlas_.groups().begin(), atlas_.groups().end(), groups.begin(), groups.end())) {
         return;
     }
-    atlas_ = SpriteAtlas::Build(art_, scale);
+    atlas_ = SpriteAtlas::Build(art_, scale, groups);
     ++atlasGeneration_;
     update();
 }

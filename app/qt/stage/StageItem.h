@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -53,6 +54,10 @@ protected:
 private:
     double WantedAtlasScale() const;
     void RebuildAtlas();
+    /// Notes the scenery this frame draws; true when the atlas lacks some of it.
+    bool NoteSceneryDrawn();
+    /// The scenery groups drawn within the last `kSceneryKeptFrames` frames.
+    std::set<std::string> RecentScenery() const;
     void ScheduleAtlasRebuild();
 
     SpriteArt art_;
@@ -61,6 +66,9 @@ private:
     StageFrame frame_;
     QTimer atlasRebuild_;
     std::set<std::string> reportedMissing_;
+    /// The frame each scenery group (a zone, a weather) was last drawn in.
+    std::map<std::string, long long> sceneryLastDrawn_;
+    long long framesShown_ = 0;
 };
 
 } // namespace vellomir

@@ -20,7 +20,7 @@ QColor PixelAt(const SpriteAtlas& atlas, const SpriteAtlas::Entry& entry, double
 
 TEST(SpriteArt, NamesPicturesByTheirPathAndSizesThemInWorldUnits) {
     const SpriteArt art = SpriteArt::Load(testing::FixtureArtFolder());
-    ASSERT_EQ(art.pictures().size(), 4u) << "the unreadable file and the rig are left out";
+    ASSERT_EQ(art.pictures().size(), 6u) << "the unreadable file and the rig are left out";
     ASSERT_NE(art.Find("block"), nullptr);
     ASSERT_NE(art.Find("halves"), nullptr);
     ASSERT_NE(art.Find("effects/dot"), nullptr);
@@ -55,8 +55,8 @@ TEST(SpriteArt, NamesPicturesTheSameWhenTheFolderIsGivenRelatively) {
 
 TEST(SpriteAtlas, RasterisesEveryPictureAtTheScaleItIsDrawnAt) {
     const SpriteArt art = SpriteArt::Load(testing::FixtureArtFolder());
-    const SpriteAtlas atlas = SpriteAtlas::Build(art, 64);
-    ASSERT_EQ(atlas.entries().size(), 4u);
+    const SpriteAtlas atlas = SpriteAtlas::Build(art, 64, {});
+    ASSERT_EQ(atlas.entries().size(), 4u) << "no zone asked for";
     ASSERT_EQ(atlas.pages().size(), 1u);
 
     const SpriteAtlas::Entry* block = atlas.Find("block");
@@ -73,8 +73,34 @@ TEST(SpriteAtlas, RasterisesEveryPictureAtTheScaleItIsDrawnAt) {
     EXPECT_EQ(atlas.Find("missing"), nullptr);
 }
 
+TEST(SpriteAtlas, HoldsTheSceneryOfTheZonesOnScreenOnly) {
+    const SpriteAtlas atlas =
+        SpriteAtlas::Build(SpriteArt::Load(testing::FixtureArtFolder()), 50, {"zone/meadow"});
+    ASSERT_NE(atlas.Find("zone/meadow/sky"), nullptr);
+    EXPECT_EQ(PixelAt(atlas, *atlas.Find("zone/meadow/sky"), 0.5, 0.5), QColor(Qt::green));
+    EXPECT_EQ(atlas.Find("zone/dune/sky"), nullptr);
+    EXPECT_NE(atlas.Find("block"), nullptr) << "what every stage draws is always there";
+}
+
+TEST(SpriteAtlas, NamesTheSceneryGroupOfASprite) {
+    const struct {
+        const char* sprite;
+        const char* group;
+    } cases[] = {
+        {"zone/bamboo/layer0", "zone/bamboo"},
+        {"weather/snow/2", "weather/snow"},
+        {"ninja/kage/body/run/0", ""},
+        {"effect/slash/0", ""},
+        {"zone/loose", ""},
+        {"zonefish/x", ""},
+    };
+    for (const auto& sprite : cases) {
+        EXPECT_EQ(SpriteAtlas::SceneryGroupOf(sprite.sprite), sprite.group) << sprite.sprite;
+    }
+}
+
 TEST(SpriteAtlas, KeepsClearSpaceAroundEachSprite) {
-    const SpriteAtlas atlas = SpriteAtlas::Build(SpriteArt::Load(testing::FixtureArtFolder()), 50);
+    const SpriteAtlas atlas = SpriteAtlas::Build(SpriteArt::Load(testing::FixtureArtFolder()), 50, {});
     const QImage& page = atlas.pages().front();
     for (const auto& [id, entry] : atlas.entries()) {
         const QRect outer = entry.pixels.toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -87,7 +113,7 @@ TEST(SpriteAtlas, KeepsClearSpaceAroundEachSprite) {
 
 TEST(SpriteAtlas, ShrinksAPictureTooLargeForAPage) {
     const SpriteArt art = SpriteArt::Load(testing::FixtureArtFolder());
-    const SpriteAtlas atlas = SpriteAtlas::Build(art, 400, 256);
+    const SpriteAtlas atlas = SpriteAtlas::Build(art, 400, {}, 256);
     const SpriteAtlas::Entry* halves = atlas.Find("halves");
     ASSERT_NE(halves, nullptr);
     EXPECT_LE(halves->pixels.width(), 252);

@@ -49,17 +49,17 @@ TEST(StageProjection, SpritesTurnCounterClockwiseOnScreen) {
     EXPECT_NEAR(right.y(), 500 - 100, 1e-9);
 }
 
-TEST(StageItem, AtlasScaleStepsByHalfOctavesAndNeverFallsShort) {
+TEST(StageItem, AtlasScaleStepsByQuarterOctavesAndNeverFallsShort) {
     double previous = 0;
     for (double height = 160; height <= 4000; height += 37) {
         const double wanted = height / 10;
         const double scale = StageItem::AtlasScaleFor(height, 5, 1);
         EXPECT_GE(scale, wanted - 1e-9);
-        EXPECT_LT(scale, wanted * std::sqrt(2.0) + 1e-9);
+        EXPECT_LT(scale, wanted * std::pow(2.0, 0.25) + 1e-9);
         EXPECT_GE(scale, previous);
         previous = scale;
     }
-    EXPECT_EQ(StageItem::AtlasScaleFor(720, 5, 1), StageItem::AtlasScaleFor(700, 5, 1))
+    EXPECT_EQ(StageItem::AtlasScaleFor(720, 5, 1), StageItem::AtlasScaleFor(710, 5, 1))
         << "small resizes keep it";
     EXPECT_GE(StageItem::AtlasScaleFor(720, 5, 2), 144) << "a high-density display gets sharper art";
 }
