@@ -6,6 +6,7 @@
 #include "core/MainController.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Runtime.h"
+#include "localization/LanguageManager.h"
 #include "headless/AutoplayShopper.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
@@ -53,6 +54,10 @@ class EconomySession {
 public:
     EconomySession() {
         Data::data = std::make_shared<PlayerData>();
+        // The research buttons write their texts in the shipped English, as on a first start.
+        LanguageManager::table = TranslationTable{};
+        LanguageManager::table.LoadFolder(AssetPath("i18n"));
+        LanguageManager::table.SetCurrentLanguage("English");
         runtime_.SetSceneBuilder(Runtime::kGameScene, [this](Scene& scene) { Build(scene); });
         runtime_.LoadScene(Runtime::kGameScene);
         upgrades_->Setup();
