@@ -13,10 +13,7 @@ class HandOnTheStage : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        firefly.name = "firefly";
-        firefly.type = EnemyType::firefly;
-        firefly.sprite = "enemy/firefly/regular/glow/0";
-        firefly.hitBox = {{0.8f, 0.8f}, {0, 0}};
+        firefly = HangingFirefly();
         RunHooks::fireflyPlayerClick = [this](EnemyController&) { ++taps; };
     }
     void TearDown() override {

@@ -17,10 +17,7 @@ class FireflyTap : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        firefly.name = "firefly";
-        firefly.type = EnemyType::firefly;
-        firefly.sprite = "enemy/firefly/regular/glow/0";
-        firefly.hitBox = {{0.8f, 0.8f}, {0, 0}};
+        firefly = HangingFirefly();
         regularDrop.eventType = FireflyEventType::coinDropRegular;
         gift.name = "giftAmber";
         RunHooks::fireflyRandomEvent = [this](bool) { return &regularDrop; };

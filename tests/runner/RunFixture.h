@@ -72,6 +72,16 @@ protected:
         return enemy;
     }
 
+    /// A firefly as its own part of the game will send one in; here it hangs still where it is placed.
+    static EnemyTemplate HangingFirefly() {
+        EnemyTemplate firefly;
+        firefly.name = "firefly";
+        firefly.type = EnemyType::firefly;
+        firefly.sprite = "enemy/firefly/regular/glow/0";
+        firefly.hitBox = {{0.8f, 0.8f}, {0, 0}};
+        return firefly;
+    }
+
     void Play(float seconds) {
         for (float played = 0; played < seconds; played += kFrame) {
             runtime.Frame(kFrame);
