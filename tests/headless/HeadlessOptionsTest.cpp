@@ -59,10 +59,11 @@ TEST(HeadlessOptions, RefusesWhatItCannotRead) {
         {{"--seed", "4294967296"}, "--seed takes"},
         {{"--save-every", "0"}, "--save-every takes"},
         {{"--turbo"}, "unknown option --turbo"},
-        {{"--autoplay", "fastest"}, "--autoplay takes"},
+        {{"--autoplay", "fastest", "--data-dir", "d"}, "--autoplay takes"},
         {{"--report", "r.json"}, "--report needs --autoplay"},
         {{"--autoplay", "best-payback", "--mixed-days", "0", "--data-dir", "d"}, "--mixed-days takes"},
-        {{"--autoplay", "best-payback", "--mixed-days", "2"}, "--mixed-days needs --data-dir"},
+        {{"--autoplay", "best-payback", "--mixed-days", "2"}, "--autoplay needs --data-dir"},
+        {{"--autoplay", "greedy-cheapest"}, "--autoplay needs --data-dir"},
         {{"--mixed-days", "2", "--data-dir", "d"}, "--mixed-days needs --autoplay"},
     };
     for (const auto& c : cases) {

@@ -25,7 +25,8 @@ const std::string_view kHeadlessUsage =
     "  --save-every N        also save every N simulated seconds, writing \"saved T\" (T: seconds of\n"
     "                        active play in that save) to standard error after each one\n"
     "  --no-first-choice     leave the first-start character choice open on a new record\n"
-    "  --autoplay POLICY     the autoplayer plays: it slashes whenever an enemy is in reach, taps\n"
+    "  --autoplay POLICY     the autoplayer plays, in a --data-dir of its own (never the player's\n"
+    "                        saves): it slashes whenever an enemy is in reach, taps\n"
     "                        fireflies, takes the away income a second time when the HUD offers it\n"
     "                        and buys with the buttons a player presses, by POLICY: greedy-cheapest\n"
     "                        (every second, the cheapest thing it can afford), best-payback (every\n"
@@ -141,8 +142,9 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
     if (!options.autoplay && (!options.reportFile.empty() || options.mixedDays > 0)) {
         return fail(std::string(options.mixedDays > 0 ? "--mixed-days" : "--report") + " needs --autoplay");
     }
-    if (options.mixedDays > 0 && options.dataDir.empty()) {
-        return fail("--mixed-days needs --data-dir: mixed play saves and reloads between its sessions");
+    if (options.autoplay && options.dataDir.empty()) {
+        // The autoplayer buys with the gold it finds: never with the player's own.
+        return fail("--autoplay needs --data-dir: it would spend the gold of your own saves");
     }
     return line;
 }
