@@ -1,6 +1,5 @@
 #include "headless/AutoplayCommand.h"
 
-#include "core/Data.h"
 #include "headless/Autoplayer.h"
 #include "headless/HeadlessClock.h"
 #include "headless/SessionCommand.h"

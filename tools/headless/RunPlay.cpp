@@ -50,7 +50,8 @@ void RunPlay::TapFirefly(const Runtime& runtime) {
         return;
     }
     for (const auto& object : runtime.objects()) {
-        const EnemyController* enemy = object->GetComponent<EnemyController>();
+        const EnemyController* enemy =
+            object->activeInHierarchy() ? object->GetComponent<EnemyController>() : nullptr;
         if (enemy == nullptr || enemy->enemyType != EnemyType::firefly || !enemy->alive) {
             continue;
         }
