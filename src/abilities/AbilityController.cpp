@@ -32,6 +32,18 @@ namespace vellomir {
 
 namespace {
 
+// The slash sweeps through the frames of its picture's folder ("effect/slash/0", "/1", "/2") over its
+// lifetime, so the arc opens as it cuts.
+AnimationClip SlashSweep(const std::string& firstFrame, float lifetime) {
+    constexpr int kFrames = 3;
+    const std::string folder = firstFrame.substr(0, firstFrame.rfind('/') + 1);
+    AnimationClip sweep{"sweep", {}, kFrames / std::max(lifetime, 0.01f), false, ""};
+    for (int frame = 0; frame < kFrames; ++frame) {
+        sweep.frames.push_back(folder + std::to_string(frame));
+    }
+    return sweep;
+}
+
 // Energy's state goes with the abilities': off after every start and every rebuilt game scene.
 const bool registered = Runtime::RegisterStaticReset([] {
     AbilityEnergy::Reset();
@@ -230,6 +242,8 @@ void AbilityController::ActionKatanaSlashAttack(bool skipCD) {
             sprite.sprite = settings->katanaSlashSprite;
             sprite.size = settings->katanaSlashSpriteSize;
             sprite.sortingLayer = "Foreground";
+            object.AddComponent<Animator>().AddClip(
+                SlashSweep(settings->katanaSlashSprite, settings->katanaSlashLifetime));
             BoxCollider2D& box = object.AddComponent<BoxCollider2D>();
             box.size = settings->katanaSlashBox.size;
             box.offset = settings->katanaSlashBox.offset;

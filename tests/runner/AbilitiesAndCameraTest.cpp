@@ -31,6 +31,17 @@ TEST_F(AbilitiesAndCamera, InAChallengeTheKatanaWaitsLongerAndIsNeverCritical) {
     EXPECT_EQ(Record().katanaSlashUsedLifetime, 2);
 }
 
+TEST_F(AbilitiesAndCamera, ASlashSweepsThroughItsFramesInItsLifetime) {
+    AbilityController::instance->ActionKatanaSlashAttack(false);
+    Play(0.02f);
+    GameObject* slash = Stage().Find("KatanaSlash");
+    ASSERT_NE(slash, nullptr);
+    const SpriteRenderer& picture = *slash->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(picture.sprite, "effect/slash/0");
+    Play(0.2f);
+    EXPECT_EQ(picture.sprite, "effect/slash/2") << "the arc is open before the slash is gone";
+}
+
 TEST_F(AbilitiesAndCamera, ARaisedVortexCooldownLevelMakesTheVortexReadyAtOnce) {
     AbilityController& abilities = *AbilityController::instance;
     ASSERT_TRUE(abilities.CheckCooldown(Ability::shurikenVortex));

@@ -76,10 +76,12 @@ Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: parent.width - 2 * menu.unit
                             horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             text: card.modelData.name
                             color: card.modelData.selected ? "#FFE27A" : "#E8DDC8"
-                            font.pixelSize: 4 * menu.unit
+                            font.pixelSize: 3.6 * menu.unit
                             font.bold: card.modelData.selected
                         }
                         MouseArea {

@@ -116,6 +116,16 @@ TEST_F(StageItemDrawing, SpritesWithoutArtAreLeftOut) {
     EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));
 }
 
+TEST_F(StageItemDrawing, AZoneIsDrawnFromTheFirstFrameItAppearsIn) {
+    Draw({Sprite("block", {0, 0})});
+    EXPECT_EQ(stage_->atlas().Find("zone/meadow/sky"), nullptr) << "no zone on screen, none in the atlas";
+    StageSprite sky = Sprite("zone/meadow/sky", {-3, 0});
+    const QImage image = Draw({sky, Sprite("block", {0, 0})});
+    EXPECT_EQ(image.pixelColor(200 - 90, 150), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));
+    EXPECT_EQ(stage_->atlas().Find("zone/dune/sky"), nullptr);
+}
+
 TEST_F(StageItemDrawing, ATintMultipliesThePicturesColours) {
     StageSprite pale = Sprite("effects/dot", {0, 0});
     pale.tint = QColor::fromRgbF(1, 0.5f, 0.25f);
