@@ -11,6 +11,7 @@ namespace vellomir {
 
 void GhostTrail::Setup(const SpriteRenderer& source, float opacity, Color color, float lifetimeSeconds) {
     spriteRenderer->sprite = source.sprite;
+    spriteRenderer->material = source.material; // the runner's dye: an after-image is its picture
     spriteRenderer->size = source.size;
     spriteRenderer->flipX = source.flipX;
     spriteRenderer->sortingLayer = source.sortingLayer;

@@ -1,9 +1,11 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
+#include "customization/CharacterCustomization.h"
 #include "customization/SkinManager.h"
 #include "engine/Camera.h"
 #include "engine/ErrorLog.h"
+#include "engine/Material.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "runner/GhostTrail.h"
@@ -129,6 +131,7 @@ TEST_F(AbilitiesAndCamera, AWindowTurnedWithoutAnOrientationEventIsMeasuredAnew)
 }
 
 TEST_F(AbilitiesAndCamera, AfterImagesFollowTheRunnerFromStepFourFadingRed) {
+    CharacterCustomization::instance->Setup(); // the runner wears its dye
     auto images = [this] {
         std::vector<GhostTrail*> found;
         for (const auto& object : runtime.objects()) {
@@ -151,6 +154,11 @@ TEST_F(AbilitiesAndCamera, AfterImagesFollowTheRunnerFromStepFourFadingRed) {
     EXPECT_NEAR(color.g, 0.1f, 1e-4f);
     EXPECT_LT(color.a, 0.6f) << "already fading";
     EXPECT_EQ(shown[0]->spriteRenderer->sprite.rfind("ninja/kage/", 0), 0u);
+    for (const GhostTrail* image : shown) {
+        const Material* material = image->spriteRenderer->material.get();
+        ASSERT_NE(material, nullptr);
+        EXPECT_NE(material->GetTexture(kPaletteSwapTexture), nullptr) << "an after-image wears the runner's dye";
+    }
     Play(0.6f);
     EXPECT_LE(images().size(), 6u) << "each lasts half a second";
 }
