@@ -5,15 +5,13 @@
 #include <QQuickWindow>
 #include <QtDebug>
 #include <algorithm>
-#include <cmath>
 
 namespace vellomir {
 
 namespace {
 // Waits for a window drag to settle before drawing the art again at the new size.
 constexpr int kAtlasRebuildDelayMs = 150;
-// The atlas scale moves in steps of a quarter octave: at most a fifth more pixels a side than the view
-// needs (the zone's large scenery costs memory by the square), yet a small resize keeps the art.
+// The smallest scale the art is drawn at, for a view too small to play in.
 constexpr double kSmallestAtlasScale = 16;
 // A zone's scenery stays in the atlas this many frames after it was last drawn: through a cross-fade
 // and a little beyond, so a zone is not rasterised again while it is still fading out.
@@ -56,9 +54,8 @@ double StageItem::AtlasScaleFor(double viewHeight, double orthographicSize, doub
     if (viewHeight <= 0 || orthographicSize <= 0) {
         return kSmallestAtlasScale;
     }
-    const double wanted = viewHeight / (2 * orthographicSize) * std::max(1.0, devicePixelRatio);
-    const double quarterOctaves = std::ceil(std::log2(wanted / kSmallestAtlasScale) * 4 - 1e-9);
-    return kSmallestAtlasScale * std::exp2(std::max(0.0, quarterOctaves) / 4);
+    return std::max(kSmallestAtlasScale,
+                    viewHeight / (2 * orthographicSize) * std::max(1.0, devicePixelRatio));
 }
 
 double StageItem::WantedAtlasScale() const {

@@ -33,8 +33,9 @@ public:
     /// The rasterised atlas in use (empty before the first frame at a known size).
     const SpriteAtlas& atlas() const { return atlas_; }
 
-    /// Device pixels per world unit for a view of this height: stepped, so that resizing a window does
-    /// not rasterise the art again for every pixel it moves.
+    /// Device pixels per world unit for a view of this height: exactly the view's, so that pictures are
+    /// drawn at their own size. Scaling every full-screen layer each frame costs the software renderer
+    /// most of its time (18 ms a frame against 11); a resize rasterises the art again once it settles.
     static double AtlasScaleFor(double viewHeight, double orthographicSize, double devicePixelRatio);
 
 signals:

@@ -2,7 +2,6 @@
 
 #include "stage/StageItem.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vellomir {
@@ -49,19 +48,13 @@ TEST(StageProjection, SpritesTurnCounterClockwiseOnScreen) {
     EXPECT_NEAR(right.y(), 500 - 100, 1e-9);
 }
 
-TEST(StageItem, AtlasScaleStepsByQuarterOctavesAndNeverFallsShort) {
-    double previous = 0;
-    for (double height = 160; height <= 4000; height += 37) {
-        const double wanted = height / 10;
-        const double scale = StageItem::AtlasScaleFor(height, 5, 1);
-        EXPECT_GE(scale, wanted - 1e-9);
-        EXPECT_LT(scale, wanted * std::pow(2.0, 0.25) + 1e-9);
-        EXPECT_GE(scale, previous);
-        previous = scale;
-    }
-    EXPECT_EQ(StageItem::AtlasScaleFor(720, 5, 1), StageItem::AtlasScaleFor(710, 5, 1))
-        << "small resizes keep it";
-    EXPECT_GE(StageItem::AtlasScaleFor(720, 5, 2), 144) << "a high-density display gets sharper art";
+TEST(StageItem, TheAtlasIsDrawnAtTheViewsOwnScale) {
+    EXPECT_DOUBLE_EQ(StageItem::AtlasScaleFor(720, 5, 1), 72) << "720 pixels for 10 units";
+    EXPECT_DOUBLE_EQ(StageItem::AtlasScaleFor(1280, 7.5, 1), 1280 / 15.0) << "portrait";
+    EXPECT_DOUBLE_EQ(StageItem::AtlasScaleFor(720, 5, 2), 144) << "a high-density display gets sharper art";
+    EXPECT_DOUBLE_EQ(StageItem::AtlasScaleFor(720, 5, 0.5), 72) << "never below one pixel a pixel";
+    EXPECT_DOUBLE_EQ(StageItem::AtlasScaleFor(40, 5, 1), 16) << "a tiny view keeps readable art";
+    EXPECT_DOUBLE_EQ(StageItem::AtlasScaleFor(0, 5, 1), 16);
 }
 
 } // namespace
