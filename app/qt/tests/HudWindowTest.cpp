@@ -217,9 +217,11 @@ TEST_F(HudWindow, DraggingTheResearchListFromABuyButtonScrollsItAndBuysNothing) 
     EXPECT_GT(list->property("contentY").toDouble(), 50.0) << "the list scrolled";
     EXPECT_EQ(Data::data->upgrades[0][2], 0) << "the drag bought nothing";
 
-    QQuickItem* again = Item(QStringLiteral("buyResearch0_2"));
-    ASSERT_NE(again, nullptr);
+    // Back to the top, with the flick's momentum stopped first: on a slow machine the flick carries
+    // the row far enough out of view that the list lets its delegate go.
+    QMetaObject::invokeMethod(list, "cancelFlick");
     list->setProperty("contentY", 0.0);
+    ASSERT_TRUE(WaitFor([this] { return Item(QStringLiteral("buyResearch0_2")) != nullptr; }));
     Play(0.2);
     Click(QStringLiteral("buyResearch0_2"));
     Play(0.2);
