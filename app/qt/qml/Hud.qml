@@ -12,6 +12,12 @@ Item {
     Keys.onSpacePressed: event => { hud.katanaSlash(); event.accepted = true }
     readonly property bool landscape: hud.landscape
     readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)
+    // The gold panel and what hangs under it (the speed-step badges, the double-income button):
+    // toasts keep to the right of it in landscape and below it in portrait.
+    readonly property real goldColumnRight: Math.max(goldPanel.x + goldPanel.width, stepBadges.x + stepBadges.width,
+                                                     doubleIncome.visible ? doubleIncome.x + doubleIncome.width : 0)
+    readonly property real goldColumnBottom: doubleIncome.visible ? doubleIncome.y + doubleIncome.height
+                                                                  : stepBadges.y + stepBadges.height
 
     Item {
         id: safe
@@ -56,6 +62,7 @@ Item {
 
         Row {
             id: stepBadges
+            objectName: "stepBadges"
             anchors.top: goldPanel.bottom
             anchors.topMargin: 8 * root.u
             x: goldPanel.x
@@ -166,6 +173,7 @@ Item {
         // Menu and pause buttons, beside the side menu when it is open.
         Row {
             id: corner
+            objectName: "cornerButtons"
             anchors.top: parent.top
             anchors.topMargin: 14 * root.u
             anchors.right: root.landscape && hud.menuOpen ? sideMenu.left : parent.right
@@ -197,13 +205,14 @@ Item {
             y: root.landscape ? 10 * root.u : safe.height - height - 8 * root.u
         }
 
-        // Toasts keep clear of the gold, the corner buttons and the open menu.
+        // Toasts keep clear of the gold and its badges, the corner buttons and the open menu.
         Toast {
+            objectName: "toast"
             u: root.u
-            areaLeft: root.landscape ? goldPanel.x + goldPanel.width + 16 * root.u : 0
+            areaLeft: root.landscape ? root.goldColumnRight + 16 * root.u : 0
             areaRight: root.landscape && hud.menuOpen ? sideMenu.x - 10 * root.u : safe.width
             topMargin: root.landscape ? corner.y + corner.height + 10 * root.u
-                                      : goldPanel.y + goldPanel.height + 10 * root.u
+                                      : root.goldColumnBottom + 10 * root.u
         }
     }
 

@@ -9,6 +9,7 @@
 #include "menus/FirstChoiceModel.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
+#include "progression/Upgrade.h"
 #include "runner/RunSeams.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
@@ -344,6 +345,42 @@ TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWith
     Click(QStringLiteral("doubleIncome"));
     Play(0.1);
     EXPECT_GE(Data::data->GoldNow(), gold + banked);
+}
+
+TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMenu) {
+    // A player some way in: both speed-step badges, a long bank to take and the menu open.
+    Upgrade::upgrade.speedStepUnlocked = true;
+    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
+    HUDManager::instance->UpdateGameModeDisplay();
+    Data::data->GoldIncrease(1e15);
+    Data::data->awayIncomeBanked = 474.58e12;
+    HUDManager::instance->DoubleIncomeAvailableCheck();
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor(
+        [this] { return hud->menuOpen() && hud->doubleIncomeShown() && hud->coinMultiplierShown(); }));
+    const auto sceneRect = [](QQuickItem* item) {
+        return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+        Turn(size);
+        HUDEvents::instance->ToastEvent(
+            "Away for <color=green>05:00:59</color><br><size=70%>474.58 T <sprite=9></size>", false);
+        ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
+        Play(0.1);
+        const QRectF toast = sceneRect(Item(QStringLiteral("toast")));
+        for (const QString& name :
+             {QStringLiteral("goldPanel"), QStringLiteral("stepBadges"), QStringLiteral("doubleIncome"),
+              QStringLiteral("cornerButtons"), QStringLiteral("sideMenu")}) {
+            QQuickItem* item = Item(name);
+            ASSERT_NE(item, nullptr) << name.toStdString();
+            ASSERT_TRUE(item->isVisible()) << name.toStdString();
+            EXPECT_FALSE(toast.intersects(sceneRect(item))) << "the toast covers " << name.toStdString()
+                                                            << " at " << size.width() << "x" << size.height();
+        }
+        Photograph(
+            QStringLiteral("hud-toast-%1.png").arg(size.width() > size.height() ? "landscape" : "portrait"));
+        ASSERT_TRUE(WaitFor([this] { return !hud->toastShown(); }, 60'000)) << "the toast never closed";
+    }
 }
 
 } // namespace
