@@ -30,6 +30,15 @@ TileGrid GridFor(const StageSprite& sprite) {
     return {count(sprite.tiledSize.width(), sprite.size.width()),
             count(sprite.tiledSize.height(), sprite.size.height()), sprite.tiledSize};
 }
+bool DrawnAtOwnSize(const QTransform& transform, QSizeF pictureSize, QSizeF sourcePixels) {
+    // Upright and unmirrored only: a mirror or a turn needs the transform.
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0) {
+        return false;
+    }
+    // The atlas rounds every picture up to whole pixels, so its own size is within a pixel of the drawn one.
+    return std::abs(pictureSize.width() * transform.m11() - sourcePixels.width()) < 1 &&
+           std::abs(pictureSize.height() * transform.m22() - sourcePixels.height()) < 1;
+}
 } // namespace
 
 StageNode::StageNode(QQuickWindow& window) : window_(window), background_(window.createRectangleNode()) {
@@ -137,7 +146,11 @@ void StageNode::SetTileCount(SpriteNodes& nodes, std::size_t count, QSGTexture* 
 
 void StageNode::Place(SpriteNodes& nodes, const StageSprite& sprite, QPointF pivot, QSGTexture* texture,
                       QRectF source, const StageProjection& projection) {
-    nodes.transform->setMatrix(QMatrix4x4(projection.SpriteTransform(sprite)));
+    const QTransform transform = projection.SpriteTransform(sprite);
+    const bool atOwnSize = DrawnAtOwnSize(transform, sprite.size, source.size());
+    // A picture drawn at its own size goes to whole device pixels with no transform: the renderer then
+    // copies its rows instead of resampling them, and the copy is the picture exactly as rasterised.
+    nodes.transform->setMatrix(atOwnSize ? QMatrix4x4() : QMatrix4x4(transform));
     nodes.opacity->setOpacity(std::min(1.0f, sprite.alpha));
 
     const QSizeF picture = sprite.size;
@@ -153,11 +166,17 @@ void StageNode::Place(SpriteNodes& nodes, const StageSprite& sprite, QPointF piv
             const double top = row * picture.height();
             const double width = std::min(picture.width(), grid.area.width() - left);
             const double height = std::min(picture.height(), grid.area.height() - top);
-            const QRectF rect(areaTopLeft.x() + left, areaTopLeft.y() + top, width, height);
-            const QRectF cut(source.topLeft(), QSizeF(source.width() * width / picture.width(),
-                                                      source.height() * height / picture.height()));
+            QRectF rect(areaTopLeft.x() + left, areaTopLeft.y() + top, width, height);
+            QRectF cut(source.topLeft(), QSizeF(source.width() * width / picture.width(),
+                                                source.height() * height / picture.height()));
+            if (atOwnSize) {
+                cut.setSize(QSizeF(std::round(cut.width()), std::round(cut.height())));
+                const QPointF topLeft = transform.map(rect.topLeft());
+                rect = QRectF(QPointF(std::round(topLeft.x()), std::round(topLeft.y())), cut.size());
+            }
             QSGImageNode* tile = nodes.tiles[tileIndex++];
             tile->setTexture(texture);
+            tile->setFiltering(atOwnSize ? QSGTexture::Nearest : QSGTexture::Linear);
             tile->setSourceRect(cut);
             tile->setRect(rect);
         }

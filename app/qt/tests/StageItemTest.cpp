@@ -111,6 +111,25 @@ TEST_F(StageItemDrawing, ThePositionNamesThePicturesPivotAndTheSizeIsTheGames) {
     EXPECT_EQ(image.pixelColor(200 + 30, 150 - 5), QColor(Qt::black)) << "nothing above it";
 }
 
+TEST_F(StageItemDrawing, APictureAtItsOwnSizeKeepsItsPixelsAndAScaledOneCoversItsScaledArea) {
+    StageSprite offGrid = Sprite("block", {0.5 / 30, 2}); // half a pixel off the grid
+    StageSprite doubled = Sprite("block", {0, -2});
+    doubled.scale = {2, 2};
+    StageSprite narrowed = Sprite("block", {0, 0});
+    narrowed.scale = {0.5, 1};
+    const QImage image = Draw({offGrid, doubled, narrowed});
+    auto redWidth = [&image](int y) {
+        int red = 0;
+        for (int x = 100; x < 300; ++x) {
+            red += image.pixelColor(x, y).red() > 127 ? 1 : 0;
+        }
+        return red;
+    };
+    EXPECT_EQ(redWidth(90), 30);
+    EXPECT_NEAR(redWidth(210), 60, 1);
+    EXPECT_NEAR(redWidth(150), 15, 1);
+}
+
 TEST_F(StageItemDrawing, SpritesWithoutArtAreLeftOut) {
     const QImage image = Draw({Sprite("no-such-sprite", {0, 0}), Sprite("block", {0, 0})});
     EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::red));
