@@ -156,11 +156,13 @@ Item {
             affordable: row.affordable
             onHeld: down => hud.research.press(row.tier, row.upgrade, down)
             onSlid: hud.research.slide(row.tier, row.upgrade)
+            // The game writes the coin at 70 % of the price: at the buildings' price size it still reads as a coin.
             RichLabel {
+                objectName: "researchPrice"
                 anchors.centerIn: parent
                 horizontalAlignment: Text.AlignHCenter
                 rich: row.price
-                px: 15 * row.u
+                px: 17 * row.u
                 color: "white"
             }
         }

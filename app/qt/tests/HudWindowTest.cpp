@@ -133,6 +133,17 @@ protected:
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(QDir(folder).filePath(file))) << file.toStdString();
     }
+    /// The first tier's buy buttons hold their "Buy", price and coin inside them.
+    void ExpectResearchPricesFitTheirButtons() {
+        for (int upgrade = 0; upgrade < 5; ++upgrade) {
+            QQuickItem* button = Item(QStringLiteral("buyResearch0_%1").arg(upgrade));
+            ASSERT_NE(button, nullptr) << upgrade;
+            QQuickItem* price = Find(button, QStringLiteral("researchPrice"));
+            ASSERT_NE(price, nullptr) << upgrade;
+            EXPECT_LE(price->implicitWidth(), button->width()) << upgrade;
+            EXPECT_LE(price->implicitHeight(), button->height()) << upgrade;
+        }
+    }
     void Turn(QSize size) {
         window->resize(size);
         // The game looks at the screen every half second.
@@ -184,9 +195,11 @@ TEST_F(HudWindow, BuildingsAndResearchTabsInBothOrientations) {
     ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
     Play(0.5);
     Photograph(QStringLiteral("hud-research-landscape.png"));
+    ExpectResearchPricesFitTheirButtons();
 
     Turn({720, 1280});
     Photograph(QStringLiteral("hud-research-portrait.png"));
+    ExpectResearchPricesFitTheirButtons();
     Click(QStringLiteral("tab0"));
     ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 0; }));
     Play(0.3);
