@@ -178,8 +178,9 @@ void HudState::buildingsScrolled(double y) {
 }
 
 void HudState::katanaSlash() {
+    // The space key is the katana control's twin, and the control is hidden while the game is paused.
     if (PlayerController* runner = PlayerController::instance;
-        runner != nullptr && MainController::bootupDone) {
+        runner != nullptr && MainController::bootupDone && !MainController::gamePaused) {
         runner->ButtonKatanaSlash();
     }
 }

@@ -328,6 +328,23 @@ TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
     EXPECT_TRUE(WaitFor([this] { return !hud->paused(); }));
 }
 
+TEST_F(HudWindow, TheSpaceKeySwingsTheKatanaInPlayButNotWhilePaused) {
+    Play(3.0); // the katana has recharged
+    Click(QStringLiteral("pauseButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->paused(); }));
+    const auto slashes = Data::data->katanaSlashUsedLifetime;
+    QTest::keyClick(window, Qt::Key_Space);
+    Play(0.5);
+    EXPECT_EQ(Data::data->katanaSlashUsedLifetime, slashes) << "a swing behind the pause menu";
+    Click(QStringLiteral("continueButton"));
+    ASSERT_TRUE(WaitFor([this] { return !hud->paused(); }));
+    Play(0.5);
+    EXPECT_EQ(Data::data->katanaSlashUsedLifetime, slashes) << "the press waited for the continue";
+    QTest::keyClick(window, Qt::Key_Space);
+    Play(0.5);
+    EXPECT_GT(Data::data->katanaSlashUsedLifetime, slashes) << "in play the key swings";
+}
+
 TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWithItsBank) {
     Data::data->GoldIncrease(1000);
     Click(QStringLiteral("menuButton"));
