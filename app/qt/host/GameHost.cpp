@@ -1,5 +1,6 @@
 #include "host/GameHost.h"
 
+#include "engine/Application.h"
 #include "host/ProcessUsage.h"
 #include "stage/StageItem.h"
 
@@ -110,6 +111,12 @@ void GameHost::RunFrame(bool draw) {
     }
     gameCpuSeconds_ += ProcessUsage::ThreadCpuSeconds() - cpuAtStart;
     emit frameRun();
+    if (Application::quitRequested && !closing_ && window_ != nullptr) {
+        // "Save and quit": the window closes as if its close button were pressed, which saves and
+        // ends the application. Not from inside the window's own frame signal.
+        closing_ = true;
+        QMetaObject::invokeMethod(window_, &QWindow::close, Qt::QueuedConnection);
+    }
 }
 
 void GameHost::OnDisplayFrame() {

@@ -70,6 +70,7 @@ private:
     std::optional<float> fixedFrameTime_;
     bool windowInBackground_ = false;
     bool applicationInBackground_ = false;
+    bool closing_ = false;
     long long framesRun_ = 0;
     double secondsRun_ = 0;
     double gameCpuSeconds_ = 0;

@@ -254,6 +254,7 @@ Item {
                     }
                 }
                 GameButton {
+                    objectName: "quitButton"
                     width: 320 * root.u
                     height: 64 * root.u
                     baseColor: "#8c3b3b"

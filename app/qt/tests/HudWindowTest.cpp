@@ -133,6 +133,16 @@ protected:
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(QDir(folder).filePath(file))) << file.toStdString();
     }
+    /// Opens the side menu and buys the first farm, with the gold for it given.
+    void BuyTheFirstFarm() {
+        Data::data->GoldIncrease(1000);
+        Click(QStringLiteral("menuButton"));
+        ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+        Play(0.2);
+        Click(QStringLiteral("buyBuilding0"));
+        Play(0.2);
+        ASSERT_EQ(Data::data->buildingLevel[0], 1);
+    }
     /// The first tier's buy buttons hold their "Buy", price and coin inside them.
     void ExpectResearchPricesFitTheirButtons() {
         for (int upgrade = 0; upgrade < 5; ++upgrade) {
@@ -345,14 +355,21 @@ TEST_F(HudWindow, TheSpaceKeySwingsTheKatanaInPlayButNotWhilePaused) {
     EXPECT_GT(Data::data->katanaSlashUsedLifetime, slashes) << "in play the key swings";
 }
 
+TEST_F(HudWindow, SaveAndQuitInThePauseMenuSavesAndClosesTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    Click(QStringLiteral("pauseButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->paused(); }));
+    Click(QStringLiteral("quitButton"));
+    EXPECT_TRUE(WaitFor([this] { return !window->isVisible(); }, 5'000)) << "the window stayed open";
+    EXPECT_TRUE(host->lifecycle().quit()) << "the game did not hear the quit";
+    Stop();
+
+    Start();
+    EXPECT_EQ(Data::data->buildingLevel[0], 1) << "the farm was saved";
+}
+
 TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWithItsBank) {
-    Data::data->GoldIncrease(1000);
-    Click(QStringLiteral("menuButton"));
-    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
-    Play(0.2);
-    Click(QStringLiteral("buyBuilding0"));
-    Play(0.2);
-    ASSERT_EQ(Data::data->buildingLevel[0], 1);
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     // The away income grows with the coins a kill drops beyond the first: research them.
     Click(QStringLiteral("tab1"));
     ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
