@@ -63,7 +63,7 @@ QHash<int, QByteArray> BuildingRows::roleNames() const {
             {milestoneRole, "milestone"}};
 }
 
-void BuildingRows::Refresh() {
+bool BuildingRows::Refresh() {
     // The names are looked up once per language, not every frame (a missing one logs once).
     const std::string& language = LanguageManager::table.CurrentLanguage();
     if (language != namesLanguage_) {
@@ -73,6 +73,7 @@ void BuildingRows::Refresh() {
                 LanguageManager::GetTranslation("BUILDING.NAME." + Two(index).toStdString()));
         }
     }
+    bool changed = false;
     for (int index = 0; index < rowCount(); ++index) {
         Row next;
         if (const Building* row = GameRow(index)) {
@@ -89,8 +90,10 @@ void BuildingRows::Refresh() {
         if (!(current == next)) {
             current = std::move(next);
             emit dataChanged(this->index(index), this->index(index));
+            changed = true;
         }
     }
+    return changed;
 }
 
 void BuildingRows::press(int row, bool pressed) {

@@ -30,8 +30,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    /// Reads the rows again; only rows that changed are announced.
-    void Refresh();
+    /// Reads the rows again; only rows that changed are announced. True when any did.
+    bool Refresh();
 
     /// The row's buy button was pressed (true) or let go (false).
     Q_INVOKABLE void press(int row, bool pressed);

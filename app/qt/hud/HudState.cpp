@@ -73,7 +73,9 @@ void HudState::Refresh() {
     bool differs = false;
     const HUDManager* hud = HUDManager::instance;
     Set(ready_, hud != nullptr, differs);
-    Set(language_, Text(LanguageManager::table.CurrentLanguage()), differs);
+    bool languageChanged = false;
+    Set(language_, Text(LanguageManager::table.CurrentLanguage()), languageChanged);
+    differs = differs || languageChanged;
     if (hud != nullptr) {
         Set(gold_, Text(hud->moneyText), differs);
         Set(goldPerSecond_, Text(hud->moneyPerSecondText), differs);
@@ -148,8 +150,10 @@ void HudState::Refresh() {
                    QPointF(scaler.safeAreaAnchorMax.x, scaler.safeAreaAnchorMax.y)),
             differs);
     }
-    buildings_.Refresh();
-    Set(discoveryHint_, DiscoveryHint(), differs);
+    // The hint follows the discovered buildings and the language alone: it is not formatted every frame.
+    if (buildings_.Refresh() || languageChanged) {
+        Set(discoveryHint_, DiscoveryHint(), differs);
+    }
     if (differs) {
         emit changed();
     }
