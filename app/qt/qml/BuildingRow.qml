@@ -66,18 +66,11 @@ Item {
                     font.pixelSize: 16 * row.u
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Rectangle {
+                Meter {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 90 * row.u
                     height: 8 * row.u
-                    radius: height / 2
-                    color: "#161a26"
-                    Rectangle {
-                        width: parent.width * row.milestone
-                        height: parent.height
-                        radius: height / 2
-                        color: "#ffd166"
-                    }
+                    fraction: row.milestone
                 }
             }
             RichLabel {

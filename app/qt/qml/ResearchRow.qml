@@ -124,18 +124,12 @@ Item {
             }
             Row {
                 spacing: 8 * row.u
-                Rectangle {
+                Meter {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 110 * row.u
                     height: 8 * row.u
-                    radius: height / 2
-                    color: "#161a26"
-                    Rectangle {
-                        width: parent.width * row.steps
-                        height: parent.height
-                        radius: height / 2
-                        color: row.done ? "#7ee081" : "#8fd3ff"
-                    }
+                    fraction: row.steps
+                    fill: row.done ? "#7ee081" : "#8fd3ff"
                 }
                 RichLabel {
                     anchors.verticalCenter: parent.verticalCenter
