@@ -4,34 +4,26 @@
 #include "core/Data.h"
 #include "customization/CustomizationButton.h"
 #include "customization/DyeManager.h"
+#include "customization/OwnedFlag.h"
 #include "customization/SkinManager.h"
 
 namespace vellomir {
 
-namespace {
-// The two skins and three dyes every player owns from the start.
-constexpr int kStarterSkins = 2;
-constexpr int kStarterDyes = 3;
-
-template <std::size_t N> bool Owned(const std::array<bool, N>& flags, int index) {
-    return index >= 0 && index < static_cast<int>(N) && flags[static_cast<std::size_t>(index)];
-}
-} // namespace
-
 void CharacterCustomization::Setup() {
     PlayerData& data = *Data::data;
-    for (int skin = 0; skin < kStarterSkins; ++skin) {
+    for (int skin = 0; skin < starterSkins; ++skin) {
         data.skinUnlocked[static_cast<std::size_t>(skin)] = true;
     }
-    for (int dye = 0; dye < kStarterDyes; ++dye) {
+    for (int dye = 0; dye < starterDyes; ++dye) {
         data.dyesUnlocked[static_cast<std::size_t>(dye)] = true;
     }
     // A save may name a look this wardrobe does not have (damaged, or from a richer version): the runner
     // then wears the first one rather than nothing.
-    if (!Owned(data.dyesUnlocked, data.dyeActive) || wardrobe.FindDye(data.dyeActive) == nullptr) {
+    if (!OwnedFlag(data.dyesUnlocked, data.dyeActive) || wardrobe.FindDye(data.dyeActive) == nullptr) {
         data.dyeActive = 0;
     }
-    if (!Owned(data.skinUnlocked, data.skinActiveNow) || wardrobe.FindSkin(data.skinActiveNow) == nullptr) {
+    if (!OwnedFlag(data.skinUnlocked, data.skinActiveNow) ||
+        wardrobe.FindSkin(data.skinActiveNow) == nullptr) {
         data.skinActiveNow = 0;
     }
 
@@ -70,8 +62,8 @@ void CharacterCustomization::StartupButtonSelectCharacter() {
 
 void CharacterCustomization::CheckSelectionLocked() {
     const PlayerData& data = *Data::data;
-    selectionLocked = !Owned(data.skinUnlocked, SkinManager::indexTrying) ||
-                      !Owned(data.dyesUnlocked, DyeManager::indexTrying);
+    selectionLocked = !OwnedFlag(data.skinUnlocked, SkinManager::indexTrying) ||
+                      !OwnedFlag(data.dyesUnlocked, DyeManager::indexTrying);
 }
 
 void CharacterCustomization::OnEnable() {

@@ -23,6 +23,9 @@ class CharacterCustomization : public Component, public SingleInstance<Character
 public:
     static constexpr int skinsTotal = 25;
     static constexpr int dyesTotal = 50;
+    /// The skins and dyes every player owns from the start, the ones the first choice offers.
+    static constexpr int starterSkins = 2;
+    static constexpr int starterDyes = 3;
 
     WardrobeCatalogue wardrobe;
     SkinManager* skinManager = nullptr;

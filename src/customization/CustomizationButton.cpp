@@ -3,15 +3,10 @@
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "customization/DyeManager.h"
+#include "customization/OwnedFlag.h"
 #include "customization/SkinManager.h"
 
 namespace vellomir {
-
-namespace {
-template <std::size_t N> bool Flag(const std::array<bool, N>& flags, int index) {
-    return index >= 0 && index < static_cast<int>(N) && flags[static_cast<std::size_t>(index)];
-}
-} // namespace
 
 void CustomizationButton::Setup(int itemIndex, bool skin) {
     index = itemIndex;
@@ -44,7 +39,7 @@ void CustomizationButton::ButtonActivate() {
 
 void CustomizationButton::CheckButtonState() {
     const PlayerData& data = *Data::data;
-    unlocked = isSkin ? Flag(data.skinUnlocked, index) : Flag(data.dyesUnlocked, index);
+    unlocked = isSkin ? OwnedFlag(data.skinUnlocked, index) : OwnedFlag(data.dyesUnlocked, index);
 }
 
 void CustomizationButton::CheckButtonActive() {

@@ -3,15 +3,13 @@
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "customization/CharacterCustomization.h"
+#include "customization/OwnedFlag.h"
 #include "customization/PaletteSwapController.h"
 
 namespace vellomir {
 
 Dye* DyeManager::Find(int index) const {
-    if (dyes == nullptr || index < 0 || index >= static_cast<int>(dyes->size())) {
-        return nullptr;
-    }
-    return &(*dyes)[static_cast<std::size_t>(index)];
+    return wardrobe != nullptr ? wardrobe->FindDye(index) : nullptr;
 }
 
 void DyeManager::TryDye() {
@@ -22,8 +20,7 @@ void DyeManager::TryDye() {
     std::shared_ptr<const Texture2D> palette = tried->GetTexture();
     previewPalette = palette;
     PlayerData& data = *Data::data;
-    const auto& unlocked = data.dyesUnlocked;
-    if (indexTrying < static_cast<int>(unlocked.size()) && unlocked[static_cast<std::size_t>(indexTrying)]) {
+    if (OwnedFlag(data.dyesUnlocked, indexTrying)) {
         indexActive = indexTrying;
         data.dyeActive = indexActive;
         if (CustomizationEvents* events = events_.Get()) {

@@ -14,6 +14,7 @@ namespace vellomir {
 
 class CustomizationEvents;
 class PaletteSwapController;
+struct WardrobeCatalogue;
 
 /// Puts the chosen dye on the runner's pictures. A dye that is not owned can be looked at but not worn.
 class DyeManager : public Component, public SingleInstance<DyeManager> {
@@ -23,7 +24,8 @@ public:
     /// The dye the choice menus show.
     static inline int indexTrying = 0;
 
-    std::vector<Dye>* dyes = nullptr;
+    /// The wardrobe whose dyes it puts on.
+    WardrobeCatalogue* wardrobe = nullptr;
     /// The runner's pictures that wear the dye.
     std::vector<PaletteSwapController*> paletteSwapController;
     /// The palette the choice menus show their pose in: the tried dye's.

@@ -4,6 +4,7 @@
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "customization/CharacterCustomization.h"
+#include "customization/OwnedFlag.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -13,19 +14,8 @@
 
 namespace vellomir {
 
-namespace {
-bool Owned(int index) {
-    const auto& unlocked = Data::data->skinUnlocked;
-    return index >= 0 && index < static_cast<int>(unlocked.size()) &&
-           unlocked[static_cast<std::size_t>(index)];
-}
-} // namespace
-
 const Skin* SkinManager::Find(int index) const {
-    if (skins == nullptr || index < 0 || index >= static_cast<int>(skins->size())) {
-        return nullptr;
-    }
-    return &(*skins)[static_cast<std::size_t>(index)];
+    return wardrobe != nullptr ? wardrobe->FindSkin(index) : nullptr;
 }
 
 void SkinManager::TrySkin() {
@@ -34,7 +24,7 @@ void SkinManager::TrySkin() {
         return;
     }
     skinChoiceActive = tried->selectPose;
-    if (Owned(indexTrying)) {
+    if (OwnedFlag(Data::data->skinUnlocked, indexTrying)) {
         PlayerData& data = *Data::data;
         indexActive = indexTrying;
         // A change of outfit in the middle of a run hides behind a puff of smoke.

@@ -15,6 +15,7 @@ namespace vellomir {
 
 class CustomizationEvents;
 class PlayerController;
+struct WardrobeCatalogue;
 
 /// Puts the chosen skin on the runner: its frames for every move and its rope-hook point. A skin that is
 /// not owned can be looked at but not worn.
@@ -27,7 +28,8 @@ public:
     /// Skin changes in the current fifteen-second window (an achievement counts quick changes).
     static inline int achSkinChanges = 0;
 
-    const std::vector<Skin>* skins = nullptr;
+    /// The wardrobe whose skins it puts on.
+    const WardrobeCatalogue* wardrobe = nullptr;
     PlayerController* playerController = nullptr;
     /// The puff that hides a change of outfit during play.
     EffectTemplate smokePuff;

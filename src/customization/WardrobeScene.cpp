@@ -12,12 +12,6 @@
 
 namespace vellomir {
 
-namespace {
-// The first choice offers the starter items only: the rest of the wardrobe is earned in play.
-constexpr int kFirstChoiceSkins = 2;
-constexpr int kFirstChoiceDyes = 3;
-} // namespace
-
 void BuildWardrobe(Scene& scene, PlayerController& player, std::vector<PaletteSwapController*> runnerPalettes,
                    const EffectTemplate& smokePuff) {
     GameObject& wardrobeObject = scene.CreateObject("Character customization");
@@ -25,15 +19,16 @@ void BuildWardrobe(Scene& scene, PlayerController& player, std::vector<PaletteSw
     customization.wardrobe = WardrobeCatalogue::Shipped();
 
     SkinManager& skins = wardrobeObject.AddComponent<SkinManager>();
-    skins.skins = &customization.wardrobe.skins;
+    skins.wardrobe = &customization.wardrobe;
     skins.playerController = &player;
     skins.smokePuff = smokePuff;
     DyeManager& dyes = wardrobeObject.AddComponent<DyeManager>();
-    dyes.dyes = &customization.wardrobe.dyes;
+    dyes.wardrobe = &customization.wardrobe;
     dyes.paletteSwapController = std::move(runnerPalettes);
     customization.skinManager = &skins;
     customization.dyeManager = &dyes;
 
+    // The first choice offers the starter items only: the rest of the wardrobe is earned in play.
     GameObject& buttons = scene.CreateObject("First choice buttons", &wardrobeObject);
     const auto addButtons = [&](const char* kind, int count, std::vector<CustomizationButton*>& into) {
         for (int i = 0; i < count; ++i) {
@@ -41,9 +36,11 @@ void BuildWardrobe(Scene& scene, PlayerController& player, std::vector<PaletteSw
             into.push_back(&button.AddComponent<CustomizationButton>());
         }
     };
-    addButtons("Skin", std::min(kFirstChoiceSkins, static_cast<int>(customization.wardrobe.skins.size())),
+    const WardrobeCatalogue& wardrobe = customization.wardrobe;
+    addButtons("Skin",
+               std::min(CharacterCustomization::starterSkins, static_cast<int>(wardrobe.skins.size())),
                customization.startupSkinButtons);
-    addButtons("Dye", std::min(kFirstChoiceDyes, static_cast<int>(customization.wardrobe.dyes.size())),
+    addButtons("Dye", std::min(CharacterCustomization::starterDyes, static_cast<int>(wardrobe.dyes.size())),
                customization.startupDyeButtons);
 }
 
