@@ -32,8 +32,7 @@ void Autoplayer::EverySecond(DateTime now) {
     if (hud != nullptr && hud->doubleIncomeButton != nullptr && hud->doubleIncomeButton->activeSelf()) {
         hud->ButtonDoubleIdleIncome();
     }
-    const PlayerData& data = *Data::data;
-    const double earned = data.goldTotalLifetime - data.awayIncomeEarnedLifetime;
+    const double earned = EarnedInPlay(*Data::data);
     if (earnedBefore_ >= 0.0 && earned >= earnedBefore_) {
         incomePerSecond_ += (earned - earnedBefore_ - incomePerSecond_) / kIncomeAveragingSeconds;
     }

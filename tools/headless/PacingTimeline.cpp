@@ -43,11 +43,6 @@ constexpr std::array<std::pair<const char*, bool Upgrades::*>, 21> kUnlocks{{
     {"unlimitedAwayIncome", &Upgrades::awayIncomeDurationUnlimited},
 }};
 
-// Whatever was earned in play (kills, buildings, events), without the away income.
-double EarnedInPlay(const PlayerData& data) {
-    return data.goldTotalLifetime - data.awayIncomeEarnedLifetime;
-}
-
 // "1 h 05 min 12 s", "4 min 03 s", "12 s".
 std::string Duration(double seconds) {
     const auto whole = static_cast<long long>(std::llround(std::max(0.0, seconds)));
@@ -79,6 +74,10 @@ nlohmann::ordered_json TimeJson(PacingTime at) {
 }
 
 } // namespace
+
+double EarnedInPlay(const PlayerData& data) {
+    return data.goldTotalLifetime - data.awayIncomeEarnedLifetime;
+}
 
 PacingTimeline::PacingTimeline() : unlockSeen_(kUnlocks.size(), false) {
     const BuildingCatalogue catalogue = BuildingCatalogue::Load(BuildingCatalogue::DefaultPath());

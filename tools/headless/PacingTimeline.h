@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progression/BuildingCatalogue.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -10,6 +12,10 @@ namespace vellomir {
 
 class BuildingManager;
 class UpgradeManager;
+struct PlayerData;
+
+/// Whatever the record has earned in play (kills, buildings, events), without the away income.
+double EarnedInPlay(const PlayerData& data);
 
 /// When something happened: seconds of active play and seconds of the device clock since the first
 /// session began (the two differ by the time away in mixed play).
@@ -67,8 +73,8 @@ private:
     void Note(PacingTime at, const char* kind, std::string what);
     nlohmann::ordered_json Snapshot(const std::string& label, PacingTime now) const;
 
-    std::array<std::string, 16> buildingNames_{};
-    std::array<bool, 16> buildingSeen_{};
+    std::array<std::string, BuildingCatalogue::buildingCount> buildingNames_{};
+    std::array<bool, BuildingCatalogue::buildingCount> buildingSeen_{};
     std::vector<bool> tierOpenSeen_;
     std::vector<bool> tierCompleteSeen_;
     std::vector<bool> unlockSeen_;
