@@ -38,12 +38,6 @@ std::chrono::seconds WholeSeconds(float seconds) {
         static_cast<std::int64_t>(std::isfinite(seconds) && seconds > 0 ? seconds : 0));
 }
 
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 void Toast(const std::string& text, bool error) {
     if (HUDEvents::instance != nullptr) {
         HUDEvents::instance->ToastEvent(text, error);

@@ -134,4 +134,11 @@ private:
     bool tornDown_ = false; // OnDisable and OnDestroy have run; freed by the runtime
 };
 
+/// Shows or hides an optional object: a control the scene did not build is simply not there.
+inline void SetShown(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
 } // namespace vellomir

@@ -29,12 +29,6 @@ namespace vellomir {
 
 namespace {
 
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 bool NormalMode() {
     return MainController::gameMode == MainController::GameMode::normal;
 }

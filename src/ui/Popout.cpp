@@ -12,16 +12,6 @@
 
 namespace vellomir {
 
-namespace {
-
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void Popout::Start() {
     CloseAllPopouts();
 }

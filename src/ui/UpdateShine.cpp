@@ -21,12 +21,6 @@ bool EverAscended() {
     return Data::data != nullptr && Data::data->ascendedTimesLifetime > 0;
 }
 
-void SetShown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 } // namespace
 
 void UpdateShine::OnEnable() {
