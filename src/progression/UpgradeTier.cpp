@@ -16,16 +16,6 @@
 
 namespace vellomir {
 
-namespace {
-
-// A cached label format filled with one number; a broken format shows as written.
-std::string FilledWith(const std::string& format, int number) {
-    FormattedText filled = FormatText(format, {std::to_string(number)});
-    return filled.ok() ? std::move(filled.text) : format;
-}
-
-} // namespace
-
 UpgradeTier::UpgradeTier(const ResearchTierEntry& entry)
     : tier(entry.tier), leevayToUnlockPoints(entry.leevayToUnlockPoints),
       basePriceNotation(entry.basePriceNotation), pricePowerBy(entry.pricePowerBy),
@@ -64,7 +54,7 @@ int UpgradeTier::Setup(int pointsInPreviousTier, UpgradeManager& manager) {
     for (const auto& upgrade : upgrades) {
         upgrade->Setup(tier, upgrade->index, *this);
     }
-    textTier = FilledWith(SettingsManager::tierTranslation, tier + 1);
+    textTier = FilledOrAsWritten(SettingsManager::tierTranslation, {std::to_string(tier + 1)});
     textEnemyUnlock.clear();
     switch (enemyType) {
     case EnemyType::spearman:
@@ -99,7 +89,8 @@ void UpgradeTier::CheckTierUnlock() {
     if (difference < 0) {
         tierLockShown = true;
         stepsToUnlock = -difference;
-        textToUnlock = FilledWith(SettingsManager::tierToUnlockTranslation, stepsToUnlock);
+        textToUnlock =
+            FilledOrAsWritten(SettingsManager::tierToUnlockTranslation, {std::to_string(stepsToUnlock)});
         buyAllButtonShown = false;
         for (const auto& upgrade : upgrades) {
             upgrade->shown = false;

@@ -33,11 +33,6 @@ bool NormalMode() {
     return MainController::gameMode == MainController::GameMode::normal;
 }
 
-std::string Filled(const std::string& format, const std::vector<std::string>& arguments) {
-    FormattedText filled = FormatText(format, arguments);
-    return filled.ok() ? std::move(filled.text) : format;
-}
-
 } // namespace
 
 void HUDManager::Start() {
@@ -335,11 +330,12 @@ void HUDManager::Update() {
 }
 
 void HUDManager::LateUpdate() {
-    moneyPerSecondText =
-        Filled(moneyPerSecondTextBase,
-               {NumberFormatting::ReturnNumberFormatted(BuildingManager::moneyPerSecond), "<sprite=10>"});
+    moneyPerSecondText = FilledOrAsWritten(
+        moneyPerSecondTextBase,
+        {NumberFormatting::ReturnNumberFormatted(BuildingManager::moneyPerSecond), "<sprite=10>"});
     if (const PlayerData* record = Data::data.get()) {
-        moneyText = Filled(moneyTextBase, {NumberFormatting::ReturnNumberFormatted(record->GoldNow())});
+        moneyText =
+            FilledOrAsWritten(moneyTextBase, {NumberFormatting::ReturnNumberFormatted(record->GoldNow())});
     }
 }
 

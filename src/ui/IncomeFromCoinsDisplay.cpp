@@ -48,9 +48,8 @@ void IncomeFromCoinsDisplay::ResetValues() {
 void IncomeFromCoinsDisplay::Update() {
     if (displayTimerRemaining > 0) {
         displayIncomeRunning = true;
-        const FormattedText shown =
-            FormatText(displayTextBase, {NumberFormatting::ReturnNumberFormatted(incomeTotal)});
-        displayText = shown.ok() ? shown.text : displayTextBase;
+        displayText =
+            FilledOrAsWritten(displayTextBase, {NumberFormatting::ReturnNumberFormatted(incomeTotal)});
         displayTimerRemaining -= Time::deltaTime;
     } else if (displayIncomeRunning) {
         displayIncomeRunning = false;

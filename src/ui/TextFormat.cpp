@@ -59,4 +59,9 @@ FormattedText FormatText(std::string_view format, const std::vector<std::string>
     return result;
 }
 
+std::string FilledOrAsWritten(std::string_view format, const std::vector<std::string>& arguments) {
+    FormattedText filled = FormatText(format, arguments);
+    return filled.ok() ? std::move(filled.text) : std::string(format);
+}
+
 } // namespace vellomir

@@ -20,6 +20,10 @@ struct FormattedText {
 /// brace makes the whole format fail, so a broken translation is noticed rather than half shown.
 FormattedText FormatText(std::string_view format, const std::vector<std::string>& arguments);
 
+/// The format filled in, or the format as written when it does not fill: a label with a broken
+/// translation still shows something the player can read.
+std::string FilledOrAsWritten(std::string_view format, const std::vector<std::string>& arguments);
+
 /// The format has the place of its first argument.
 inline bool HasFirstPlace(std::string_view format) {
     return format.find("{0}") != std::string_view::npos;
