@@ -110,13 +110,21 @@ void UpgradeButton::CheckProgress() {
     }
     upgradeDone = true;
     textButtonPrice.clear();
+    shownPrice_.reset();
     buyButtonShown = false;
     objectUpgradeDoneShown = true;
 }
 
 void UpgradeButton::WritePriceText() {
-    textButtonPrice = buyButtonTranslation + "<br>" + NumberFormatting::ReturnNumberFormatted(price) +
+    ShownPrice shown{price, NumberFormatting::ActiveNotation(), NumberFormatting::DecimalSeparator(),
+                     buyButtonTranslation};
+    if (shownPrice_ == shown) {
+        return;
+    }
+    textButtonPrice = buyButtonTranslation + "<br>" +
+                      NumberFormatting::ReturnNumberFormatted(price, shown.notation) +
                       " <size=70%><sprite=9></size>";
+    shownPrice_ = std::move(shown);
 }
 
 void UpgradeButton::RefreshAffordability(double gold) {

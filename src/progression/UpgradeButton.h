@@ -5,6 +5,7 @@
 #include "progression/ResearchCatalogue.h"
 #include "progression/UpgradeVariables.h"
 
+#include <optional>
 #include <string>
 
 namespace vellomir {
@@ -99,9 +100,21 @@ public:
 
 private:
     void FixBasePrice();
+    /// Writes the price text; the price is formatted again only when the price, the notation, the
+    /// decimal separator or the buy word has changed, since every shown button asks every frame.
     void WritePriceText();
 
+    /// What the price text was last written from.
+    struct ShownPrice {
+        double price = 0.0;
+        int notation = 0;
+        std::string decimalSeparator;
+        std::string buyWord;
+        bool operator==(const ShownPrice&) const = default;
+    };
+
     HoldToBuy hold_;
+    std::optional<ShownPrice> shownPrice_;
 };
 
 } // namespace vellomir
