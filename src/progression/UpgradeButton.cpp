@@ -24,10 +24,6 @@ namespace {
 // Tiers 0 and 1 may carry hand-set prices for the first minutes of play.
 constexpr int lastTierWithExplicitPrices = 1;
 
-std::string TwoDigits(int number) {
-    return number < 10 ? "0" + std::to_string(number) : std::to_string(number);
-}
-
 } // namespace
 
 UpgradeButton::UpgradeButton(const ResearchUpgradeEntry& entry)
@@ -85,11 +81,11 @@ void UpgradeButton::SetupTexts() {
     if (tier >= 100) {
         ErrorLog::Write("Tier too high (" + std::to_string(tier) + ")");
     } else {
-        key += TwoDigits(tier);
+        key += UpgradeDescriptionDefaults::KeyNumber(tier);
         if (index >= 100) {
             ErrorLog::Write("Upgrade too high (" + std::to_string(index) + ")");
         } else {
-            key += TwoDigits(index);
+            key += UpgradeDescriptionDefaults::KeyNumber(index);
         }
     }
     std::string title = LanguageManager::GetTranslation(key);

@@ -15,10 +15,6 @@ namespace {
 constexpr std::string_view kLightBlue = "<color=lightblue>";
 constexpr std::string_view kColorEnd = "</color>";
 
-std::string TwoDigits(int number) {
-    return number < 10 ? "0" + std::to_string(number) : std::to_string(number);
-}
-
 // Shortest fixed-point digits of `number`, with a point as separator.
 template <class Number> std::string FixedDigits(Number number) {
     char buffer[400];
@@ -40,6 +36,10 @@ int DecimalsOf(const std::string& digits) {
 }
 
 } // namespace
+
+std::string UpgradeDescriptionDefaults::KeyNumber(int number) {
+    return number < 10 ? "0" + std::to_string(number) : std::to_string(number);
+}
 
 std::string_view UpgradeDescriptionDefaults::DescriptionGroup(UpgradeType type) {
     switch (type) {
@@ -88,7 +88,7 @@ std::string UpgradeDescriptionDefaults::ReturnAutomaticDescription(const Upgrade
     } else if (const int subType = upgradeVariable.SubType(); subType >= 100) {
         ErrorLog::Write("index too high for translaton string! (" + std::string(owner) + ")");
     } else {
-        key += TwoDigits(subType);
+        key += KeyNumber(subType);
     }
     return LanguageManager::GetTranslation(key);
 }

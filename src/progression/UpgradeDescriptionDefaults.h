@@ -16,6 +16,8 @@ public:
     /// `owner` names the bonus in log lines.
     static std::string ReturnAutomaticDescription(const UpgradeVariables& upgradeVariable,
                                                   std::string_view owner);
+    /// A number as the translation keys write it: at least two digits ("07").
+    static std::string KeyNumber(int number);
     /// The group of a bonus type in the description keys ("GPS", "COIN"…); empty outside the table.
     static std::string_view DescriptionGroup(UpgradeType type);
     /// The template filled with the shown amount in light blue; an empty amount when `emptyWhenZero`
