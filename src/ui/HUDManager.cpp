@@ -53,8 +53,8 @@ void HUDManager::OnEnable() {
     playerEvents_ = PlayerEvents::instance;
     upgradeEvents_ = UpgradeEvents::instance;
     if (playerEvents_ != nullptr) {
-        playerTokens_ = {playerEvents_->OnSpeedUp.Subscribe([this](int) { UpdateSpeedStep(); }),
-                         playerEvents_->OnSpeedReset.Subscribe([this](bool) { ResetSpeedStep(); })};
+        playerTokens_ = {playerEvents_->OnSpeedUp.Subscribe([this](int) { WriteSpeedStepTexts(); }),
+                         playerEvents_->OnSpeedReset.Subscribe([this](bool) { WriteSpeedStepTexts(); })};
     }
     if (upgradeEvents_ != nullptr) {
         upgradeTokens_ = {
@@ -141,14 +141,6 @@ void HUDManager::UpdateGameModeDisplay() {
 void HUDManager::WriteSpeedStepTexts() {
     textSpeedStepMax = std::to_string(PlayerController::speedStepMaxEffective);
     textSpeedStepNow = std::to_string(PlayerController::speedStepNow);
-}
-
-void HUDManager::UpdateSpeedStep() {
-    WriteSpeedStepTexts();
-}
-
-void HUDManager::ResetSpeedStep() {
-    WriteSpeedStepTexts();
 }
 
 void HUDManager::RevealUnlocked(GameObject* control, bool unlocked, bool animateWithTrigger) {

@@ -99,8 +99,6 @@ public:
     void UnlockUpgradeButton();
 
     // Listeners.
-    void UpdateSpeedStep();
-    void ResetSpeedStep();
     void RecheckUpgrades();
     void Ascended();
     void InstantiateToastEvent(const std::string& text, bool error);
@@ -121,6 +119,7 @@ public:
 private:
     void ToastConveier(float deltaTime);
     void CloseToastOnScreen();
+    /// The speed-step counter's texts, on every step up and every reset.
     void WriteSpeedStepTexts();
     /// Shows a control that research has just unlocked, with its entrance.
     void RevealUnlocked(GameObject* control, bool unlocked, bool animateWithTrigger);
