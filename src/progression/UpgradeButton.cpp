@@ -72,11 +72,11 @@ void UpgradeButton::Setup(int tierImport, int indexImport, UpgradeTier& upgradeT
 
 void UpgradeButton::SetupTexts() {
     buyButtonTranslation = "<size=150%>" + SettingsManager::buyTranslation + "</size>";
-    descriptionTranslationActive =
+    const std::string descriptionTemplate =
         UpgradeDescriptionDefaults::ReturnAutomaticDescription(upgradeVariable, OwnerName());
     UpgradeVariables::GetVisualIncrementNumberOLD(upgradeVariable);
-    textDescription = UpgradeDescriptionDefaults::DescriptionText(descriptionTranslationActive,
-                                                                  upgradeVariable, true, textDescription);
+    textDescription = UpgradeDescriptionDefaults::DescriptionText(descriptionTemplate, upgradeVariable, true,
+                                                                  textDescription);
     std::string key = "UPGRADE.NAME.RESEARCH.";
     if (tier >= 100) {
         ErrorLog::Write("Tier too high (" + std::to_string(tier) + ")");

@@ -53,8 +53,6 @@ public:
     // What the button shows.
     std::string textTitle;
     std::string textDescription;
-    /// The translated description template, with "{0}" where the amount goes.
-    std::string descriptionTranslationActive;
     std::string textButtonPrice;
     /// "Buy", large, over the price.
     std::string buyButtonTranslation;

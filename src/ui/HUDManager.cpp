@@ -263,9 +263,6 @@ void HUDManager::MenuToggle(bool open) {
 
 void HUDManager::TabChanged(MenuTabs tab) {
     switch (tab) {
-    case MenuTabs::ascension:
-        ascendTabSorted = false;
-        break;
     case MenuTabs::upgrades:
         if (timeNotInUpgradeTab > timeNotInUpgradeTabDeadline || !firstSortDoneUpgradeTab) {
             EconomyOutputs::upgradeTabSorted = false;
@@ -279,6 +276,7 @@ void HUDManager::TabChanged(MenuTabs tab) {
     case MenuTabs::buildings:
         ++buildingListScrollToTopRequests;
         break;
+    case MenuTabs::ascension:
     case MenuTabs::achievements:
     case MenuTabs::quests:
     case MenuTabs::amberStore:

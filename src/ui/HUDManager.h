@@ -63,7 +63,6 @@ public:
     GameObject* flyingKeyNotGot = nullptr;
     GameObject* flyingKeyGot = nullptr;
 
-    bool ascendTabSorted = false;
     bool firstSortDoneUpgradeTab = false;
     float timeNotInUpgradeTab = 0;
     MenuTabs tabActivePrevious = MenuTabs::buildings;
