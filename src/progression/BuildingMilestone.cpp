@@ -1,6 +1,7 @@
 #include "progression/BuildingMilestone.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace vellomir {
@@ -17,30 +18,36 @@ int PowerOfTwoSaturating(int exponent) {
     return 1 << exponent;
 }
 
+// The first milestones fall at these levels; from the last of them on, one every 50 levels.
+constexpr int kFirstMilestoneLevels[] = {10, 25, 50, 100};
+constexpr int kFirstMilestones = static_cast<int>(std::size(kFirstMilestoneLevels));
+constexpr int kLastIrregularMilestone = kFirstMilestoneLevels[kFirstMilestones - 1];
+constexpr int kMilestoneStep = 50;
+
+// The level of milestone `index` (the first is 1); 0 before the first.
+int MilestoneLevel(int index) {
+    if (index <= 0) {
+        return 0;
+    }
+    if (index <= kFirstMilestones) {
+        return kFirstMilestoneLevels[index - 1];
+    }
+    return kLastIrregularMilestone + kMilestoneStep * (index - kFirstMilestones);
+}
+
 } // namespace
 
 void BuildingMilestone::SetMilestone(int buildingLevel) {
     if (buildingLevel <= 0) {
-        nextMilestoneLevel = 0;
         index = 0;
-    } else if (buildingLevel < 10) {
-        nextMilestoneLevel = 10;
-        index = 1;
-    } else if (buildingLevel < 25) {
-        nextMilestoneLevel = 25;
-        index = 2;
-    } else if (buildingLevel < 50) {
-        nextMilestoneLevel = 50;
-        index = 3;
-    } else if (buildingLevel < 100) {
-        nextMilestoneLevel = 100;
-        index = 4;
+    } else if (buildingLevel < kLastIrregularMilestone) {
+        index = 1 + static_cast<int>(
+                        std::count_if(std::begin(kFirstMilestoneLevels), std::end(kFirstMilestoneLevels),
+                                      [buildingLevel](int level) { return level <= buildingLevel; }));
     } else {
-        // From level 100 on, every 50 levels are one more band.
-        const int bandsPast100 = (buildingLevel - 100) / 50;
-        nextMilestoneLevel = 150 + 50 * bandsPast100;
-        index = 5 + bandsPast100;
+        index = kFirstMilestones + 1 + (buildingLevel - kLastIrregularMilestone) / kMilestoneStep;
     }
+    nextMilestoneLevel = MilestoneLevel(index);
     multiplier = PowerOfTwoSaturating(index - 1);
 }
 
@@ -48,20 +55,7 @@ float BuildingMilestone::ProgressToNext(int buildingLevel) const {
     if (nextMilestoneLevel <= 0) {
         return 0.0f;
     }
-    int previous = nextMilestoneLevel - 50;
-    switch (nextMilestoneLevel) {
-    case 10:
-        previous = 0;
-        break;
-    case 25:
-        previous = 10;
-        break;
-    case 50:
-        previous = 25;
-        break;
-    default:
-        break;
-    }
+    const int previous = MilestoneLevel(index - 1);
     const float progress =
         static_cast<float>(buildingLevel - previous) / static_cast<float>(nextMilestoneLevel - previous);
     return std::clamp(progress, 0.0f, 1.0f);
