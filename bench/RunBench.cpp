@@ -51,8 +51,8 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
             BuildRunScene(scene, RunContent::Shipped());
         });
         runtime.LoadScene("game");
-        MainController::bootupDone = true;
-        MainController::coinValueEffective = 1;
+        MainController::state().bootupDone = true;
+        MainController::state().coinValueEffective = 1;
         PlayerController::speedStepMaxEffective = 12;
         PlayerController::speedStepNow = 12;
         bool inRange = false;
@@ -73,7 +73,7 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         state.counters["objects"] = static_cast<double>(runtime.objects().size());
         state.counters["enemiesListed"] = static_cast<double>(StageEnemySpawner::enemyList.size());
     }
-    MainController::bootupDone = false;
+    MainController::state().bootupDone = false;
     EconomyOutputs::Reset();
     Upgrade::upgrade = Upgrades{};
     Data::data.reset();

@@ -214,7 +214,7 @@ void AbilityController::RecheckSpawnPointForSkin() {
 }
 
 void AbilityController::ActionKatanaSlashAttack(bool skipCD) {
-    const bool normalMode = MainController::gameMode == MainController::GameMode::normal;
+    const bool normalMode = MainController::state().gameMode == MainController::GameMode::normal;
     if (!skipCD) {
         katanaSlashCooldown = normalMode ? katanaSlashCooldownNormal : katanaSlashCooldownChallenge;
         if (!CheckCooldown(Ability::katanaSlash)) {

@@ -59,32 +59,17 @@ std::string LanguageNameOf(Languages language) {
     return index < languageNames.size() ? std::string(languageNames[index]) : std::to_string(index);
 }
 
-// Every class-wide field starts afresh with the game, not with a scene reload: a reload after a cloud
-// copy must not run the boot-up or count a restart again.
-const bool kStaticsReset = Runtime::RegisterStaticReset(
-    [] {
-        MainController::coinValueEffective = 0;
-        MainController::gamePaused = false;
-        MainController::openingFadeDone = false;
-        MainController::bootupDone = false;
-        MainController::timeActivePlay = MainController::timeSpeedStepMaxed = std::chrono::seconds{0};
-        MainController::timeThisSession = MainController::timeThisAscension = std::chrono::seconds{0};
-        MainController::timeThisSessionSeconds = 0;
-        MainController::gameMode = MainController::GameMode::normal;
-        MainController::timeValue = 1;
-        MainController::counter = 0;
-        MainController::idleProgressChecked = false;
-    },
-    Runtime::ResetOn::newRuntime);
-
 } // namespace
 
+MainController::State& MainController::state() {
+    return Runtime::State<State>();
+}
+
 void MainController::Awake() {
-    (void)kStaticsReset;
     PlayerData& data = *Data::data;
-    timeActivePlay = WholeSeconds(data.timeActivePlay);
-    timeSpeedStepMaxed = WholeSeconds(data.timeSpeedStepMaxed);
-    timeThisAscension = WholeSeconds(data.timeThisAscension);
+    state().timeActivePlay = WholeSeconds(data.timeActivePlay);
+    state().timeSpeedStepMaxed = WholeSeconds(data.timeSpeedStepMaxed);
+    state().timeThisAscension = WholeSeconds(data.timeThisAscension);
     thisSessionStartTime = Clock::Device().Now();
     pauseMenu = pauseMenuMobile;
     SetShown(pauseMenuSteam, false);
@@ -93,7 +78,7 @@ void MainController::Awake() {
 
 void MainController::Start() {
     PlayerData& data = *Data::data;
-    gameMode = GameMode::normal;
+    state().gameMode = GameMode::normal;
     data.debugMode = false;
     data.autoBuyBuildings = false;
     data.autoBuyUpgradesContinuous = false;
@@ -104,7 +89,7 @@ void MainController::Start() {
         data.achGameRestartsDone = 0;
         data.achGameRestartsStartTime = now;
     }
-    if (!bootupDone) {
+    if (!state().bootupDone) {
         ++data.achGameRestartsDone;
     }
 
@@ -157,7 +142,7 @@ void MainController::UpdateCoinValue() {
     double value = upgrades.coinBaseValue;
     value += value * (Data::data->gpsFull * static_cast<double>(upgrades.coinValueAsGpsValuePercent));
     const float infiniteBonus = 1.0f + 0.01f * static_cast<float>(Data::data->infiniteBonusCoinLevel);
-    coinValueEffective = value * static_cast<double>(infiniteBonus);
+    state().coinValueEffective = value * static_cast<double>(infiniteBonus);
 }
 
 void MainController::OnEnable() {
@@ -174,19 +159,19 @@ void MainController::OnDisable() {
 }
 
 void MainController::Update() {
-    if (!bootupDone) {
+    if (!state().bootupDone) {
         return;
     }
     if (Input::GetKeyDown(KeyCode::escape)) {
         // Escape first closes the side menu; with it closed it means the pause menu.
-        if (gamePaused || gameMode == GameMode::challenge || !HUDSideMenu::menuOpen ||
+        if (state().gamePaused || state().gameMode == GameMode::challenge || !HUDSideMenu::menuOpen ||
             HUDEvents::instance == nullptr) {
             ButtonOpenPauseMenu();
         } else {
             HUDEvents::instance->MenuToggleEvent(false);
         }
     }
-    timeInPause = gamePaused ? timeInPause + Time::unscaledDeltaTime : 0.0f;
+    timeInPause = state().gamePaused ? timeInPause + Time::unscaledDeltaTime : 0.0f;
 }
 
 void MainController::LateUpdate() {
@@ -196,8 +181,8 @@ void MainController::LateUpdate() {
         return;
     }
     SetShown(firstSkinChoiceMenu, false);
-    if (!bootupDone) {
-        bootupDone = true;
+    if (!state().bootupDone) {
+        state().bootupDone = true;
         if (PlayerController::instance != nullptr) {
             PlayerController::instance->ActivatePlayer();
         }
@@ -212,7 +197,7 @@ void MainController::LateUpdate() {
         timer = 0.0f;
         CheckDaysPlayed();
     }
-    if (gamePaused) {
+    if (state().gamePaused) {
         return;
     }
     if (now.SecondsSince(data.lastTimeBeforeAway) >= AwayIncome::offlineProgressTimer) {
@@ -225,15 +210,15 @@ void MainController::LateUpdate() {
 void MainController::PlayClocksAdvance(float dt) {
     PlayerData& data = *Data::data;
     data.timeActivePlay += dt;
-    timeActivePlay = WholeSeconds(data.timeActivePlay);
+    state().timeActivePlay = WholeSeconds(data.timeActivePlay);
     data.timeThisAscension += dt;
-    timeThisAscension = WholeSeconds(data.timeThisAscension);
-    timeThisSessionSeconds += dt;
-    timeThisSession = WholeSeconds(timeThisSessionSeconds);
+    state().timeThisAscension = WholeSeconds(data.timeThisAscension);
+    state().timeThisSessionSeconds += dt;
+    state().timeThisSession = WholeSeconds(state().timeThisSessionSeconds);
 }
 
 void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
-    if (gameMode != GameMode::normal) {
+    if (state().gameMode != GameMode::normal) {
         return;
     }
     PlayerData& data = *Data::data;
@@ -255,7 +240,7 @@ void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
     if (income > 0) {
         StartRoutine(OfflineGainPopout(income, quote.timeText));
     }
-    idleProgressChecked = true;
+    state().idleProgressChecked = true;
 }
 
 double MainController::IdleIncome(float awayIncomePercent, double idleTimeDouble) {
@@ -348,16 +333,16 @@ std::string MainController::ReturnDailyResetTimer() {
 }
 
 void MainController::ButtonOpenPauseMenu() {
-    if (gameMode == GameMode::challenge) {
+    if (state().gameMode == GameMode::challenge) {
         // Challenges pause through their own manager, which joins the game with the challenges.
         return;
     }
-    if (gamePaused) {
+    if (state().gamePaused) {
         ButtonPauseMenu(false);
         return;
     }
     SaveNow();
-    gamePaused = true;
+    state().gamePaused = true;
     SetShown(pauseMenu, true);
     SetPaused(true);
 }
@@ -368,7 +353,7 @@ void MainController::ButtonPauseMenu(bool exitGame) {
         Application::Quit();
         return;
     }
-    gamePaused = false;
+    state().gamePaused = false;
     SetShown(pauseMenu, false);
     SetPaused(false);
     if (timeInPause >= 20.0f) {
@@ -379,7 +364,7 @@ void MainController::ButtonPauseMenu(bool exitGame) {
 
 void MainController::SetPaused(bool paused) {
     Time::timeScale = paused ? 0.0f : 1.0f;
-    timeValue = Time::timeScale;
+    state().timeValue = Time::timeScale;
 }
 
 void MainController::ChangeGameMode(GameMode changeTo) {
@@ -389,10 +374,11 @@ void MainController::ChangeGameMode(GameMode changeTo) {
 
 Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     co_await WaitForSeconds{0.22f};
-    if (changeTo == GameMode::normal && gameMode == GameMode::challenge && HUDEvents::instance != nullptr) {
+    if (changeTo == GameMode::normal && state().gameMode == GameMode::challenge &&
+        HUDEvents::instance != nullptr) {
         HUDEvents::instance->MenuToggleEvent(true);
     }
-    gameMode = changeTo;
+    state().gameMode = changeTo;
     const bool challenge = changeTo == GameMode::challenge;
     SetShown(mainMenuButton, !challenge);
     SetShown(challengeMenuButton, challenge);

@@ -215,12 +215,12 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
             coins *= upgrades.criticalMultiplier;
         }
         const KillReward reward =
-            KillReward::Draw(coins, noCoins, upgrades, MainController::coinValueEffective);
+            KillReward::Draw(coins, noCoins, upgrades, MainController::state().coinValueEffective);
         reward.Count(*data);
         if (RunHooks::playCoin && !(noCoins && reward.quantity < 1)) {
             RunHooks::playCoin(reward.quantity, reward.tally.MostValuable());
         }
-        if (MainController::gameMode == MainController::GameMode::normal && reward.quantity > 0) {
+        if (MainController::state().gameMode == MainController::GameMode::normal && reward.quantity > 0) {
             SpawnCoinBurst(gameObject().scene(), *coin, CenterPoint(),
                            CoinDrop::Burst(reward.tally, reward.quantity, critical));
         }

@@ -94,8 +94,8 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
-/// `co_await WaitUntil{[this] { return MainController::bootupDone; }}`: tested once per frame, from the
-/// next frame on.
+/// `co_await WaitUntil{[this] { return MainController::state().bootupDone; }}`: tested once per frame, from
+/// the next frame on.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }

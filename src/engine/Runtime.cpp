@@ -15,11 +15,6 @@ namespace vellomir {
 
 namespace {
 
-Runtime*& CurrentRuntime() {
-    static Runtime* current = nullptr;
-    return current;
-}
-
 struct StaticReset {
     std::function<void()> reset;
     Runtime::ResetOn when;
@@ -37,10 +32,10 @@ constexpr double kFixedStepTolerance = 1e-9;
 } // namespace
 
 Runtime::Runtime() {
-    if (CurrentRuntime() != nullptr) {
+    if (current_ != nullptr) {
         ErrorLog::Write("A second Runtime replaces the live one");
     }
-    CurrentRuntime() = this;
+    current_ = this;
     Time::Reset();
     Application::Reset();
     Input::Reset();
@@ -57,17 +52,9 @@ Runtime::~Runtime() {
     TearDownScene(persistent_);
     --visitDepth_;
     objects_.clear();
-    if (CurrentRuntime() == this) {
-        CurrentRuntime() = nullptr;
+    if (current_ == this) {
+        current_ = nullptr;
     }
-}
-
-Runtime& Runtime::Current() {
-    return *CurrentRuntime();
-}
-
-bool Runtime::Exists() {
-    return CurrentRuntime() != nullptr;
 }
 
 bool Runtime::RegisterStaticReset(std::function<void()> reset, ResetOn when) {
@@ -130,6 +117,7 @@ void Runtime::PerformLoad(int sceneIndex) {
     FreeTornDown();
     timedDestroys_.clear();
     RunStaticResets(ResetOn::sceneBuild);
+    classStates_.ResetForSceneBuild();
     loaded_.index_ = sceneIndex;
     loaded_.name_ = std::string(kSceneNames[static_cast<std::size_t>(sceneIndex)]);
     if (const SceneBuilder& builder = builders_[static_cast<std::size_t>(sceneIndex)]) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/RoutineScheduler.h"
@@ -30,11 +31,7 @@ public:
     /// The physics layer's step, given the fixed step in seconds.
     using PhysicsStep = std::function<void(float)>;
 
-    /// When a registered static reset runs.
-    enum class ResetOn {
-        sceneBuild, ///< before any scene is built, and when a new runtime starts (class-wide scene state)
-        newRuntime, ///< only when a new runtime starts: state that outlives scene reloads within a run
-    };
+    using ResetOn = vellomir::ResetOn;
 
     Runtime();
     ~Runtime();
@@ -42,12 +39,16 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     /// The live runtime; only valid while one exists.
-    static Runtime& Current();
-    static bool Exists();
+    static Runtime& Current() { return *current_; }
+    static bool Exists() { return current_ != nullptr; }
+
+    /// The live runtime's copy of a class's shared state (see `ClassStates`): `Runtime::State<T>()`.
+    template <class T> static T& State() { return current_->classStates_.Get<T>(); }
 
     /// Registers a reset of static game state (class-wide fields such as the game mode). Returns true so a
     /// class can register from a static initialiser:
-    ///     `const bool registered = Runtime::RegisterStaticReset([] { MainController::gameMode = ...; });`
+    ///     `const bool registered = Runtime::RegisterStaticReset([] { MainController::state().gameMode = ...;
+    ///     });`
     static bool RegisterStaticReset(std::function<void()> reset, ResetOn when = ResetOn::sceneBuild);
 
     /// Sets the builder of "start" or "game" (an unknown name is logged and ignored).
@@ -143,6 +144,9 @@ private:
     void FreeTornDown();
     void AwakenDeferred();
 
+    static inline Runtime* current_ = nullptr;
+
+    ClassStates classStates_;
     Scene persistent_{*this, Scene::kPersistentIndex, "DontDestroyOnLoad"};
     Scene loaded_{*this, Scene::kNoSceneIndex, ""};
     std::array<SceneBuilder, kSceneNames.size()> builders_;

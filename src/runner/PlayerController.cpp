@@ -66,7 +66,7 @@ constexpr int holidayGiftAmber = 3;
 constexpr int holidayGiftFireflyDailyMax = 3;
 
 bool InNormalMode() {
-    return MainController::gameMode == MainController::GameMode::normal;
+    return MainController::state().gameMode == MainController::GameMode::normal;
 }
 
 void AnyAction() {
@@ -481,7 +481,7 @@ void PlayerController::CountSpeedAndControlTimers(float deltaTime) {
 }
 
 void PlayerController::Update() {
-    if (!MainController::bootupDone) {
+    if (!MainController::state().bootupDone) {
         return;
     }
     if (Input::GetPointerDown()) {
@@ -527,7 +527,7 @@ void PlayerController::RunningGhostTrail() {
 }
 
 void PlayerController::FixedUpdate() {
-    if (!MainController::bootupDone || rb == nullptr) {
+    if (!MainController::state().bootupDone || rb == nullptr) {
         return;
     }
     const Vector2 velocity = rb->velocity();

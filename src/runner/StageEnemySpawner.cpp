@@ -209,10 +209,10 @@ void StageEnemySpawner::RemoveFromEnemyList(const EnemyController& enemy) {
 }
 
 void StageEnemySpawner::LateUpdate() {
-    if (!MainController::bootupDone || spawnPointTransform == nullptr || waves == nullptr) {
+    if (!MainController::state().bootupDone || spawnPointTransform == nullptr || waves == nullptr) {
         return;
     }
-    if (MainController::gameMode == MainController::GameMode::challenge) {
+    if (MainController::state().gameMode == MainController::GameMode::challenge) {
         if (playerTransform != nullptr &&
             playerTransform->transform.position().x >= lastSectionEndPosition.x &&
             RunInputs::challengeStarted && !RunInputs::challengeEnded && RunHooks::challengeDone) {

@@ -286,7 +286,7 @@ void StageGenerator::ChangeGamemode() {
     activeZoneNow.Reset();
     activeWeatherNow.Reset();
     weatherIsActive = false;
-    if (MainController::gameMode == MainController::GameMode::challenge) {
+    if (MainController::state().gameMode == MainController::GameMode::challenge) {
         DestroyZoneSections();
         zoneSectionsUsedList.clear();
         activeZoneNow = Handle<StageConfigurationTileset>(CreateZone(stage->challenge));
@@ -301,8 +301,8 @@ void StageGenerator::ChangeGamemode() {
 }
 
 void StageGenerator::Update() {
-    if (!MainController::bootupDone || MainController::gameMode != MainController::GameMode::normal ||
-        Data::data == nullptr) {
+    if (!MainController::state().bootupDone ||
+        MainController::state().gameMode != MainController::GameMode::normal || Data::data == nullptr) {
         return;
     }
     PlayerData& data = *Data::data;

@@ -30,7 +30,7 @@ namespace vellomir {
 namespace {
 
 bool NormalMode() {
-    return MainController::gameMode == MainController::GameMode::normal;
+    return MainController::state().gameMode == MainController::GameMode::normal;
 }
 
 } // namespace

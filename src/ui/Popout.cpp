@@ -162,8 +162,8 @@ void Popout::ButtonHelpMenuOpen(bool open) {
     for (const char* key : {"GENERAL.INFO.0", "GENERAL.INFO.1", "GENERAL.INFO.2", "GENERAL.INFO.3"}) {
         format += LanguageManager::GetTranslation(key) + "<br>";
     }
-    const FormattedText help =
-        FormatText(format, {NumberFormatting::ReturnNumberFormatted(MainController::coinValueEffective)});
+    const FormattedText help = FormatText(
+        format, {NumberFormatting::ReturnNumberFormatted(MainController::state().coinValueEffective)});
     if (help.ok()) {
         infoText = help.text;
     } else {

@@ -42,18 +42,18 @@ protected:
 
 TEST_F(MainControllerTest, NothingAdvancesBeforeTheFirstCharacterChoice) {
     Play(5.0);
-    EXPECT_FALSE(MainController::bootupDone);
+    EXPECT_FALSE(MainController::state().bootupDone);
     EXPECT_TRUE(Main().firstSkinChoiceMenu->activeSelf());
     EXPECT_FLOAT_EQ(Record().timeActivePlay, 0.0f);
     EXPECT_FALSE(PlayerController::instance->bodyShown());
 
     MakeFirstChoice();
     Play(2.0);
-    EXPECT_TRUE(MainController::bootupDone);
+    EXPECT_TRUE(MainController::state().bootupDone);
     EXPECT_FALSE(Main().firstSkinChoiceMenu->activeSelf());
     EXPECT_TRUE(PlayerController::instance->bodyShown());
     EXPECT_NEAR(Record().timeActivePlay, 2.0f, 0.05f);
-    EXPECT_EQ(MainController::timeActivePlay.count(), static_cast<long>(Record().timeActivePlay));
+    EXPECT_EQ(MainController::state().timeActivePlay.count(), static_cast<long>(Record().timeActivePlay));
 }
 
 TEST_F(MainControllerTest, AnAbsenceOfNinetySecondsPaysAwayIncomeAfterTwoSeconds) {
@@ -133,7 +133,7 @@ TEST_F(MainControllerTest, AChallengeIsNeverPaidAwayIncome) {
     Play(1.0);
     Main().ChangeGameMode(MainController::GameMode::challenge);
     Play(0.5);
-    ASSERT_EQ(MainController::gameMode, MainController::GameMode::challenge);
+    ASSERT_EQ(MainController::state().gameMode, MainController::GameMode::challenge);
     EXPECT_FALSE(Main().mainMenuButton->activeSelf());
     EXPECT_TRUE(Main().challengeMenuButton->activeSelf());
 
@@ -143,7 +143,7 @@ TEST_F(MainControllerTest, AChallengeIsNeverPaidAwayIncome) {
 
     Main().ChangeGameMode(MainController::GameMode::normal);
     Play(0.5);
-    EXPECT_EQ(MainController::gameMode, MainController::GameMode::normal);
+    EXPECT_EQ(MainController::state().gameMode, MainController::GameMode::normal);
     EXPECT_TRUE(Main().mainMenuButton->activeSelf());
 }
 
@@ -153,16 +153,16 @@ TEST_F(MainControllerTest, APauseOfTwentySecondsIsPaidAsAwayTimeButNineteenIsNot
     Play(1.0);
     const int savesBefore = session->saves().savesThisSession;
     Main().ButtonOpenPauseMenu();
-    EXPECT_TRUE(MainController::gamePaused);
+    EXPECT_TRUE(MainController::state().gamePaused);
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
-    EXPECT_FLOAT_EQ(MainController::timeValue, 0.0f);
+    EXPECT_FLOAT_EQ(MainController::state().timeValue, 0.0f);
     EXPECT_TRUE(Main().pauseMenu->activeSelf());
     EXPECT_EQ(session->saves().savesThisSession, savesBefore + 1) << "opening the pause menu saves";
     const float activeBefore = Record().timeActivePlay;
     Play(19.0);
     EXPECT_FLOAT_EQ(Record().timeActivePlay, activeBefore) << "play clocks stand still in the pause";
     Main().ButtonOpenPauseMenu(); // the same control closes it again
-    EXPECT_FALSE(MainController::gamePaused);
+    EXPECT_FALSE(MainController::state().gamePaused);
     Play(3.0);
     EXPECT_DOUBLE_EQ(Record().gold, 0.0);
 
@@ -177,19 +177,19 @@ TEST_F(MainControllerTest, APauseOfTwentySecondsIsPaidAsAwayTimeButNineteenIsNot
 TEST_F(MainControllerTest, EscapeOpensAndClosesThePauseMenuOnceBootUpIsDone) {
     Input::QueueKeyDown(KeyCode::escape);
     Play(0.1);
-    EXPECT_FALSE(MainController::gamePaused) << "nothing to pause before the character choice";
+    EXPECT_FALSE(MainController::state().gamePaused) << "nothing to pause before the character choice";
     Input::QueueKeyUp(KeyCode::escape);
 
     MakeFirstChoice();
     Play(0.1);
     Input::QueueKeyDown(KeyCode::escape);
     Play(0.1);
-    EXPECT_TRUE(MainController::gamePaused);
+    EXPECT_TRUE(MainController::state().gamePaused);
     Input::QueueKeyUp(KeyCode::escape);
     Play(0.1);
     Input::QueueKeyDown(KeyCode::escape);
     Play(0.1);
-    EXPECT_FALSE(MainController::gamePaused);
+    EXPECT_FALSE(MainController::state().gamePaused);
 }
 
 TEST_F(MainControllerTest, ExitFromThePauseMenuSavesAndAsksToQuit) {
@@ -263,7 +263,8 @@ TEST_F(MainControllerTest, CoinValueFollowsTheModifiersTheIncomeAndTheInfiniteBo
     Record().infiniteBonusCoinLevel = 10;
     MainController::UpdateCoinValue();
     // 2 + 2 * (10 * 0.5) = 12, then 10 % more.
-    EXPECT_NEAR(MainController::coinValueEffective, 12.0 * static_cast<double>(1.0f + 0.01f * 10.0f), 1e-9);
+    EXPECT_NEAR(MainController::state().coinValueEffective, 12.0 * static_cast<double>(1.0f + 0.01f * 10.0f),
+                1e-9);
 }
 
 TEST_F(MainControllerTest, AQuickRestartCountsButALaterOneStartsTheWindowAgain) {
@@ -297,7 +298,7 @@ TEST_F(MainControllerTest, AnotherRunContinuesWithTheSavedProgress) {
     EXPECT_NEAR(Record().timeActivePlay, played, 0.05f);
     EXPECT_EQ(Record().lastTimeBeforeAway, clock.Now()) << "the ten minutes closed were measured and paid";
     Play(1.0);
-    EXPECT_TRUE(MainController::bootupDone) << "the choice is made once, not at every start";
+    EXPECT_TRUE(MainController::state().bootupDone) << "the choice is made once, not at every start";
 }
 
 TEST_F(MainControllerTest, DailyResetTimerCountsToLocalMidnight) {

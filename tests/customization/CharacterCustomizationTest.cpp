@@ -50,11 +50,11 @@ TEST_F(CharacterCustomizationTest, TheFirstChoiceOffersTheStarterItemsAndDresses
     EXPECT_FALSE(Wardrobe().startupDyeButtons[0]->selected);
     EXPECT_FALSE(Wardrobe().selectionLocked);
     Play(1.0);
-    EXPECT_FALSE(MainController::bootupDone) << "trying items on does not start the run";
+    EXPECT_FALSE(MainController::state().bootupDone) << "trying items on does not start the run";
 
     Wardrobe().StartupButtonSelectCharacter();
     Play(0.5);
-    EXPECT_TRUE(MainController::bootupDone);
+    EXPECT_TRUE(MainController::state().bootupDone);
     EXPECT_TRUE(Record().skinFirstChoiceDoneNew);
     EXPECT_EQ(Record().skinActiveNow, 1);
     EXPECT_EQ(Record().dyeActive, 2);

@@ -3,9 +3,9 @@
 #include "core/AssetFile.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Clock.h"
+#include "engine/Runtime.h"
 #include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/FileSystem.h"
@@ -32,7 +32,6 @@ protected:
         BuildingManager::ResetClassState(true);
         EconomyInputs::Reset();
         EconomyHooks::Reset();
-        MainController::bootupDone = false;
         // The buttons write their texts as the game does, in the shipped English.
         LanguageManager::table.LoadFolder(AssetPath("i18n"));
         LanguageManager::table.SetCurrentLanguage("English");
@@ -47,6 +46,8 @@ protected:
     /// A purchase asked for the record to be saved.
     bool SaveRequested() const { return saveManager.save; }
 
+    /// Every class's shared state, fresh for each test.
+    Runtime runtime;
     UpgradeEvents upgradeEvents;
     HUDEvents hudEvents;
     testing::TemporaryFolder folder;

@@ -1,3 +1,4 @@
+#include "core/MainController.h"
 #include "progression/EconomyFixture.h"
 
 #include <functional>
@@ -192,7 +193,7 @@ TEST_F(UpgradeActivation, MenuUnlocksShineOnlyWhenBoughtDuringPlay) {
     EXPECT_TRUE(shone.empty());
     EXPECT_FALSE(Upgrade::upgrade.achievementsUnlockedThisSession);
 
-    MainController::bootupDone = true;
+    MainController::state().bootupDone = true;
     for (const UpgradeVariables& unlock : unlocks) {
         UpgradeManager::UpgradeActivate("", unlock, 0, 0, Source::upgrade);
     }

@@ -18,7 +18,7 @@ namespace {
 using AbilitiesAndCamera = RunFixture;
 
 TEST_F(AbilitiesAndCamera, InAChallengeTheKatanaWaitsLongerAndIsNeverCritical) {
-    MainController::gameMode = MainController::GameMode::challenge;
+    MainController::state().gameMode = MainController::GameMode::challenge;
     Upgrade::upgrade.criticalChance = 1;
     AbilityController& abilities = *AbilityController::instance;
     abilities.ActionKatanaSlashAttack(false);
@@ -157,7 +157,8 @@ TEST_F(AbilitiesAndCamera, AfterImagesFollowTheRunnerFromStepFourFadingRed) {
     for (const GhostTrail* image : shown) {
         const Material* material = image->spriteRenderer->material.get();
         ASSERT_NE(material, nullptr);
-        EXPECT_NE(material->GetTexture(kPaletteSwapTexture), nullptr) << "an after-image wears the runner's dye";
+        EXPECT_NE(material->GetTexture(kPaletteSwapTexture), nullptr)
+            << "an after-image wears the runner's dye";
     }
     Play(0.6f);
     EXPECT_LE(images().size(), 6u) << "each lasts half a second";

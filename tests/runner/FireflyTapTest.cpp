@@ -156,7 +156,7 @@ TEST_F(FireflyTap, TheEnergyControlSwitchesEnergyAndKeepsItsBookkeeping) {
     EXPECT_EQ(AbilityEnergy::firefliesDestroyedThisEnergyCycle, 0);
     EXPECT_EQ(PlayerController::timesEnergyButtonPressed, 2);
 
-    MainController::gameMode = MainController::GameMode::challenge;
+    MainController::state().gameMode = MainController::GameMode::challenge;
     Runner().ButtonEnergy();
     EXPECT_FALSE(AbilityEnergy::energyOn) << "the control does nothing in a challenge";
 }

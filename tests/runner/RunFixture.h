@@ -22,9 +22,9 @@
 
 namespace vellomir {
 
-/// The run alone in a game scene (the event hubs it uses, camera, runner, abilities, stage, spawner), played at
-/// 60 frames a second with boot-up done, a coin worth 1 gold and no waves unless a test asks for them:
-/// a test places the enemies it needs.
+/// The run alone in a game scene (the event hubs it uses, camera, runner, abilities, stage, spawner), played
+/// at 60 frames a second with boot-up done, a coin worth 1 gold and no waves unless a test asks for them: a
+/// test places the enemies it needs.
 class RunFixture : public QuietLog {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -46,14 +46,14 @@ protected:
             BuildRunScene(scene, RunContent::Shipped());
         });
         runtime.LoadScene("game");
-        MainController::bootupDone = true;
-        MainController::gameMode = MainController::GameMode::normal;
-        MainController::coinValueEffective = 1;
+        MainController::state().bootupDone = true;
+        MainController::state().gameMode = MainController::GameMode::normal;
+        MainController::state().coinValueEffective = 1;
         StageEnemySpawner::instance->waves = nullptr;
     }
     void TearDown() override {
-        MainController::bootupDone = false;
-        MainController::coinValueEffective = 0;
+        MainController::state().bootupDone = false;
+        MainController::state().coinValueEffective = 0;
         Upgrade::upgrade = Upgrades{};
         EconomyOutputs::Reset();
         QuietLog::TearDown();

@@ -196,7 +196,8 @@ TEST_F(RunScenario, ASlashCutsAnEnemyProjectileOutOfTheAirAndSpeedsUp) {
     Play(0.2f);
     EXPECT_FALSE(projectile);
     EXPECT_EQ(PlayerController::speedStepNow, 2);
-    EXPECT_LE(AbilityController::instance->katanaSlashCooldownNow, AbilityController::katanaSlashCooldownAfterHit);
+    EXPECT_LE(AbilityController::instance->katanaSlashCooldownNow,
+              AbilityController::katanaSlashCooldownAfterHit);
 }
 
 TEST_F(RunScenario, AShurikenMeantForAFireflyThatIsGoneHurtsNobodyElse) {
@@ -338,7 +339,7 @@ TEST_F(RunScenario, ASlashKillPaysAtTheStepBeforeItsHitRaisesIt) {
 }
 
 TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
-    MainController::gameMode = MainController::GameMode::challenge;
+    MainController::state().gameMode = MainController::GameMode::challenge;
     RunInputs::challengeGoldEnabled = true;
     RunInputs::challengeSpeedStepMaxEffectiveSave = 6;
     Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;

@@ -218,7 +218,7 @@ TEST_F(StageAndWaves, AChallengeSwapsInItsStageAndCourseReportsTheCoursesEndOnce
     // As the game-mode switch does: the enemies go, then the mode changes, then the stage follows.
     RunInputs::challengeCourse = &waves.tiers[1][0];
     Spawner().ResetEnemies();
-    MainController::gameMode = MainController::GameMode::challenge;
+    MainController::state().gameMode = MainController::GameMode::challenge;
     Generator().ChangeGamemode();
     EXPECT_TRUE(RunInputs::challengeStarted);
     ASSERT_EQ(Live<StageConfigurationTileset>().size(), 1u);
@@ -240,7 +240,7 @@ TEST_F(StageAndWaves, AChallengeSwapsInItsStageAndCourseReportsTheCoursesEndOnce
     EXPECT_EQ(Live<SectionEnemy>().size(), 1u);
 
     Spawner().ResetEnemies();
-    MainController::gameMode = MainController::GameMode::normal;
+    MainController::state().gameMode = MainController::GameMode::normal;
     Generator().ChangeGamemode();
     EXPECT_FLOAT_EQ(PlayerController::playerPosition.x, 0.0f);
     Play(kFrame);

@@ -32,7 +32,7 @@ TEST_F(PopoutsAndShines, ClosingOnePopoutHidesTheSharedDimmerAndATabChangeCloses
 
 TEST_F(PopoutsAndShines, HelpTextTellsTheCoinValueAndAnUnknownPopoutIsLogged) {
     Popout& popout = *Popout::instance;
-    MainController::coinValueEffective = 12;
+    MainController::state().coinValueEffective = 12;
     popout.PopoutMenuCall(PopoutMenu::info, true);
     EXPECT_TRUE(popout.infoMenu->activeSelf());
     EXPECT_NE(popout.infoText.find(NumberFormatting::ReturnNumberFormatted(12)), std::string::npos)

@@ -19,7 +19,7 @@ protected:
         WaitUntil([] { return HUDManager::instance->toastEventConveierList.empty(); }, 30.0);
     }
     void TearDown() override {
-        MainController::gameMode = MainController::GameMode::normal;
+        MainController::state().gameMode = MainController::GameMode::normal;
         SessionFixture::TearDown();
     }
 
@@ -86,13 +86,13 @@ TEST_F(ToastQueue, ChallengeClosesTheToastAtOnceAndKeepsNewOnesForAfterIt) {
     Raise("before");
     Play(kFrame);
     ASSERT_EQ(OnScreen(), "before");
-    MainController::gameMode = MainController::GameMode::challenge;
+    MainController::state().gameMode = MainController::GameMode::challenge;
     Play(kFrame);
     EXPECT_FALSE(hud().toastIsOn);
     Raise("during");
     Play(10.0);
     EXPECT_FALSE(hud().toastIsOn);
-    MainController::gameMode = MainController::GameMode::normal;
+    MainController::state().gameMode = MainController::GameMode::normal;
     Play(2 * kFrame);
     EXPECT_EQ(OnScreen(), "during");
 }

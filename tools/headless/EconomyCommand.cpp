@@ -6,8 +6,8 @@
 #include "core/MainController.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Runtime.h"
-#include "localization/LanguageManager.h"
 #include "headless/AutoplayShopper.h"
+#include "localization/LanguageManager.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
 #include "progression/EconomyScene.h"
@@ -130,7 +130,7 @@ public:
         report["gpsRaw"] = data.gpsRaw;
         report["gpsFull"] = data.gpsFull;
         report["moneyPerSecond"] = BuildingManager::moneyPerSecond;
-        report["coinValue"] = MainController::coinValueEffective;
+        report["coinValue"] = MainController::state().coinValueEffective;
         report["buyQuantity"] = VocabularyName(UIButtonBuyQuantity::buyQuantity);
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (int id = 0; id < BuildingManager::buildingCount; ++id) {
@@ -174,7 +174,7 @@ private:
         const double coins = 1.0 + modifiers.coinExtraDropChance + modifiers.enemySamuraiExtraCoinDropped;
         const double speed =
             modifiers.speedStepCoinMultiplierUnlocked ? PlayerController::speedStepMaxEffective : 1;
-        return coins * speed * MainController::coinValueEffective;
+        return coins * speed * MainController::state().coinValueEffective;
     }
 
     void Build(Scene& scene) {

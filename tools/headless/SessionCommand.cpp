@@ -42,7 +42,7 @@ nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed,
     summary["enemiesDestroyedTotalLifetime"] = data.enemiesDestroyedTotalLifetime;
     summary["daysPlayedDifferent"] = data.daysPlayedDifferent;
     summary["awayIncomeEarnedLifetime"] = data.awayIncomeEarnedLifetime;
-    summary["bootupDone"] = MainController::bootupDone;
+    summary["bootupDone"] = MainController::state().bootupDone;
     summary["saveCounter"] = data.saveCounter;
     summary["saved"] = session.lastQuitSaved();
     summary["run"] = run.Summary();
@@ -91,7 +91,8 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
     }
     HeadlessClock clock(options.now.value_or(SystemClock{}.Now()));
     RunPlay run;
-    const nlohmann::ordered_json summary = PlaySession(options, clock, options.seconds, options.seed, run, {}, err);
+    const nlohmann::ordered_json summary =
+        PlaySession(options, clock, options.seconds, options.seed, run, {}, err);
     out << summary.dump() << '\n';
     return summary["saved"].get<bool>() ? 0 : 1;
 }

@@ -110,8 +110,8 @@ void HudState::Refresh() {
         Set(killIncomePops_, counter->popAnimations, differs);
     }
     const MainController* main = MainController::instance;
-    Set(paused_, main != nullptr && MainController::gamePaused && Shown(main->pauseMenu), differs);
-    Set(playing_, MainController::bootupDone, differs);
+    Set(paused_, main != nullptr && MainController::state().gamePaused && Shown(main->pauseMenu), differs);
+    Set(playing_, MainController::state().bootupDone, differs);
     Set(menuOpen_, HUDSideMenu::menuOpen, differs);
     Set(activeTab_, static_cast<int>(HUDSideMenu::menuTabActive), differs);
     QVariantList tabs;
@@ -184,7 +184,7 @@ void HudState::buildingsScrolled(double y) {
 void HudState::katanaSlash() {
     // The space key is the katana control's twin, and the control is hidden while the game is paused.
     if (PlayerController* runner = PlayerController::instance;
-        runner != nullptr && MainController::bootupDone && !MainController::gamePaused) {
+        runner != nullptr && MainController::state().bootupDone && !MainController::state().gamePaused) {
         runner->ButtonKatanaSlash();
     }
 }

@@ -24,7 +24,7 @@ void FrameBench::FrameRun() {
             CharacterCustomization::instance) {
             StartupButtonSelectCharacter(0, 0);
         }
-        if (MainController::bootupDone) {
+        if (MainController::state().bootupDone) {
             playingSince_ = host_.secondsRun();
         }
         return;
