@@ -53,8 +53,8 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         runtime.LoadScene("game");
         MainController::state().bootupDone = true;
         MainController::state().coinValueEffective = 1;
-        PlayerController::speedStepMaxEffective = 12;
-        PlayerController::speedStepNow = 12;
+        PlayerController::state().speedStepMaxEffective = 12;
+        PlayerController::state().speedStepNow = 12;
         bool inRange = false;
         PlayerEvents::instance->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
         auto frame = [&] {
@@ -71,7 +71,7 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
             frame();
         }
         state.counters["objects"] = static_cast<double>(runtime.objects().size());
-        state.counters["enemiesListed"] = static_cast<double>(StageEnemySpawner::enemyList.size());
+        state.counters["enemiesListed"] = static_cast<double>(StageEnemySpawner::state().enemyList.size());
     }
     MainController::state().bootupDone = false;
     EconomyOutputs::Reset();

@@ -44,20 +44,6 @@ AnimationClip SlashSweep(const std::string& firstFrame, float lifetime) {
     return sweep;
 }
 
-// Energy's state goes with the abilities': off after every start and every rebuilt game scene.
-const bool registered = Runtime::RegisterStaticReset([] {
-    AbilityEnergy::Reset();
-    AbilityController::katanaSlashRangeLevel = 0;
-    AbilityController::katanaSlashCooldownNowPercent = 0;
-    AbilityController::shurikenVortexCooldown = 60;
-    AbilityController::shurikenVortexCooldownNowPercent = 0;
-    AbilityController::ropeHookCooldownNowPercent = 0;
-    AbilityController::energyTimerPercent = 0;
-    AbilityController::achTimedRopeHook = 0;
-    AbilityController::achTimedShurikenVortex = 0;
-    AbilityController::achTimedTotalTimer = 0;
-});
-
 // The HUD's "ready" shine on an ability control.
 constexpr std::string_view kReadyTrigger = "ready";
 // Seconds of the vortex cooldown by its upgrade level.
@@ -69,8 +55,11 @@ bool Automation() {
 
 } // namespace
 
+AbilityController::State& AbilityController::state() {
+    return Runtime::State<State>();
+}
+
 void AbilityController::Awake() {
-    (void)registered;
     if (settings != nullptr) {
         shurikenThrowCooldown = settings->shurikenThrowCooldown;
     }
@@ -148,7 +137,7 @@ void AbilityController::StartCooldownNew(Ability ability) {
         shurikenThrowCooldownNow = shurikenThrowCooldown;
         return;
     case Ability::shurikenVortex:
-        shurikenVortexCooldownNow = shurikenVortexCooldown;
+        shurikenVortexCooldownNow = state().shurikenVortexCooldown;
         return;
     case Ability::ropeHook:
         ropeHookCooldownNow = static_cast<float>(Upgrade::upgrade.ropeHookCooldown);
@@ -195,21 +184,21 @@ void AbilityController::CooldownReadyShine(Animator* animator) {
 }
 
 void AbilityController::RecheckUpgrades() {
-    katanaSlashRangeLevel = EconomyOutputs::katanaSlashRangeLevel;
+    state().katanaSlashRangeLevel = EconomyOutputs::katanaSlashRangeLevel;
     const int level = Upgrade::upgrade.shurikenVortexCooldownLevel;
     if (level < 0 || level >= static_cast<int>(std::size(vortexCooldownByLevel))) {
         return;
     }
     const float cooldown = vortexCooldownByLevel[level];
-    if (cooldown != shurikenVortexCooldown) {
-        shurikenVortexCooldown = cooldown;
+    if (cooldown != state().shurikenVortexCooldown) {
+        state().shurikenVortexCooldown = cooldown;
         ResetCooldownNew(Ability::shurikenVortex);
     }
 }
 
 void AbilityController::RecheckSpawnPointForSkin() {
     if (spawnPointRopeHook != nullptr) {
-        spawnPointRopeHook->transform.localPosition = ropeHookSpawnPosition;
+        spawnPointRopeHook->transform.localPosition = state().ropeHookSpawnPosition;
     }
 }
 
@@ -328,52 +317,53 @@ void AbilityController::DrainEnergy(float deltaTime) {
         return;
     }
     if (energyReadyShine != nullptr) {
-        energyReadyShine->SetActive(AbilityEnergy::energyOn);
+        energyReadyShine->SetActive(AbilityEnergy::state().energyOn);
     }
-    if (AbilityEnergy::energyOn) {
+    if (AbilityEnergy::state().energyOn) {
         data->energyTimerNow -= deltaTime;
         data->energyTimerTotalLifetime += deltaTime;
         data->energyTimerTotalAscension += deltaTime;
     }
     const float maximum = Upgrade::upgrade.energyTimerMax;
     if (data->energyTimerNow <= 0) {
-        AbilityEnergy::energyOn = false;
-        energyTimerPercent = 0;
+        AbilityEnergy::state().energyOn = false;
+        state().energyTimerPercent = 0;
         data->energyTimerNow = 0;
-        AbilityEnergy::ropeHookUsedWithEnergy = false;
-        AbilityEnergy::shurikenVortextUsedWithEnergy = false;
-        AbilityEnergy::firefliesDestroyedThisEnergyCycle = 0;
-        AbilityEnergy::energyTimeAfterEnded += deltaTime;
+        AbilityEnergy::state().ropeHookUsedWithEnergy = false;
+        AbilityEnergy::state().shurikenVortextUsedWithEnergy = false;
+        AbilityEnergy::state().firefliesDestroyedThisEnergyCycle = 0;
+        AbilityEnergy::state().energyTimeAfterEnded += deltaTime;
     } else if (data->energyTimerNow >= maximum) {
-        energyTimerPercent = 1;
+        state().energyTimerPercent = 1;
         data->energyTimerNow = maximum;
     } else {
-        energyTimerPercent = data->energyTimerNow / maximum;
+        state().energyTimerPercent = data->energyTimerNow / maximum;
     }
 }
 
 void AbilityController::Update() {
     const float deltaTime = Time::deltaTime;
-    CountDown(katanaSlashCooldownNow, katanaSlashCooldown, katanaSlashReady, &katanaSlashCooldownNowPercent,
-              deltaTime);
+    CountDown(katanaSlashCooldownNow, katanaSlashCooldown, katanaSlashReady,
+              &state().katanaSlashCooldownNowPercent, deltaTime);
     CountDown(shurikenThrowCooldownNow, shurikenThrowCooldown, shurikenThrowReady, nullptr, deltaTime);
     const bool vortexWasReady = shurikenVortexReady;
-    CountDownTimed(shurikenVortexCooldownNow, shurikenVortexCooldown, shurikenVortexReady,
-                   shurikenVortexCooldownNowPercent, achTimedShurikenVortex, shurikenVortexReadyShine,
-                   deltaTime);
+    CountDownTimed(shurikenVortexCooldownNow, state().shurikenVortexCooldown, shurikenVortexReady,
+                   state().shurikenVortexCooldownNowPercent, state().achTimedShurikenVortex,
+                   shurikenVortexReadyShine, deltaTime);
     if (vortexWasReady && shurikenVortexReady && Automation() && Upgrade::upgrade.shurikenVortexUnlocked) {
         ActionShurikenVortex();
     }
     const bool hookWasReady = ropeHookReady;
     CountDownTimed(ropeHookCooldownNow, static_cast<float>(Upgrade::upgrade.ropeHookCooldown), ropeHookReady,
-                   ropeHookCooldownNowPercent, achTimedRopeHook, ropeHookReadyShine, deltaTime);
+                   state().ropeHookCooldownNowPercent, state().achTimedRopeHook, ropeHookReadyShine,
+                   deltaTime);
     if (hookWasReady && ropeHookReady && Automation() && Upgrade::upgrade.ropeHookUnlocked) {
         ActionRopeHook();
     }
     DrainEnergy(deltaTime);
-    achTimedTotalTimer += deltaTime;
-    if (achTimedRopeHook > 2 || achTimedShurikenVortex > 2) {
-        achTimedTotalTimer = 0;
+    state().achTimedTotalTimer += deltaTime;
+    if (state().achTimedRopeHook > 2 || state().achTimedShurikenVortex > 2) {
+        state().achTimedTotalTimer = 0;
     }
 }
 

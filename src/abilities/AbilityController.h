@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abilities/Ability.h"
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -31,19 +32,23 @@ public:
     /// A slash that landed is ready again after at most this long.
     static constexpr float katanaSlashCooldownAfterHit = 0.05f;
 
-    /// Range level 0..3 (the upgrades' `katanaSlashSlashRangeLevel`).
-    static inline int katanaSlashRangeLevel = 0;
-    static inline float katanaSlashCooldownNowPercent = 0;
-    static inline float shurikenVortexCooldown = 60;
-    static inline float shurikenVortexCooldownNowPercent = 0;
-    static inline Vector2 ropeHookSpawnPosition;
-    static inline float ropeHookCooldownNowPercent = 0;
-    static inline float energyTimerPercent = 0;
-    /// Seconds the rope hook / vortex has been ready without being used, and a timer that restarts
-    /// whenever either passes two seconds (achievement probes).
-    static inline float achTimedRopeHook = 0;
-    static inline float achTimedShurikenVortex = 0;
-    static inline float achTimedTotalTimer = 0;
+    /// Class-wide state, owned by the live runtime (`state()`).
+    struct State {
+        /// Range level 0..3 (the upgrades' `katanaSlashSlashRangeLevel`).
+        int katanaSlashRangeLevel = 0;
+        float katanaSlashCooldownNowPercent = 0;
+        float shurikenVortexCooldown = 60;
+        float shurikenVortexCooldownNowPercent = 0;
+        Vector2 ropeHookSpawnPosition;
+        float ropeHookCooldownNowPercent = 0;
+        float energyTimerPercent = 0;
+        /// Seconds the rope hook / vortex has been ready without being used, and a timer that restarts
+        /// whenever either passes two seconds (achievement probes).
+        float achTimedRopeHook = 0;
+        float achTimedShurikenVortex = 0;
+        float achTimedTotalTimer = 0;
+    };
+    static State& state();
 
     // Scene wiring.
     Camera* cameraMain = nullptr;

@@ -15,8 +15,8 @@ void AbilityKatanaSlash::Setup(bool critical) {
     const float tint = critical ? 0.1f : 0.8f;
     spriteRenderer->color = {1, tint, tint, 1};
     damageDealer->critical = critical;
-    const int level =
-        std::clamp(AbilityController::katanaSlashRangeLevel, 0, static_cast<int>(slashRange.size()) - 1);
+    const int level = std::clamp(AbilityController::state().katanaSlashRangeLevel, 0,
+                                 static_cast<int>(slashRange.size()) - 1);
     transform().localScale.x *= slashRange[static_cast<std::size_t>(level)];
     RunHooks::PlaySound("katanaSlash");
 }

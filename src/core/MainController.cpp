@@ -245,7 +245,7 @@ void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
 
 double MainController::IdleIncome(float awayIncomePercent, double idleTimeDouble) {
     return vellomir::IdleIncome(Data::data->gpsRaw, ExtraCoinsPerKill(),
-                                static_cast<float>(PlayerController::speedStepMaxEffective),
+                                static_cast<float>(PlayerController::state().speedStepMaxEffective),
                                 awayIncomePercent, idleTimeDouble);
 }
 

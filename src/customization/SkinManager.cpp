@@ -53,7 +53,7 @@ void SkinManager::ResetSkin() {
 }
 
 void SkinManager::Wear(const Skin& skin) {
-    AbilityController::ropeHookSpawnPosition = skin.ropeHookSpawnPoint;
+    AbilityController::state().ropeHookSpawnPosition = skin.ropeHookSpawnPoint;
     if (playerController == nullptr) {
         return;
     }

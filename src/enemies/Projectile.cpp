@@ -49,7 +49,7 @@ void Projectile::FixedUpdate() {
         transform().SetRotation(transform().rotation() -
                                 1.5f * static_cast<float>(rotationSpeed * rotationSpeedMultiplier));
     }
-    if (Vector2::Distance(transform().position(), PlayerController::playerPosition) >=
+    if (Vector2::Distance(transform().position(), PlayerController::state().playerPosition) >=
         maxDistanceFromRunner) {
         Destroy(gameObject());
     }

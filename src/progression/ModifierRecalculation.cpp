@@ -55,7 +55,8 @@ void UpgradeManager::RecalculateModifiers() {
     record.fireflyCoinMultiplier = CheckUpgradeList(record.fireflyCoinMultiplierList, 1.0f);
     record.upgradeCostDecreaseEffective = 1.0f - 0.1f * static_cast<float>(record.upgradeCostDecreaseLevel);
 
-    PlayerController::speedStepMaxEffective = record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
+    PlayerController::state().speedStepMaxEffective =
+        record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
     EconomyOutputs::katanaSlashRangeLevel = record.katanaSlashSlashRangeLevel;
 
     DeriveGemstoneThresholds(record, EconomyInputs::gemstoneFeverEffective);

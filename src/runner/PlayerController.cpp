@@ -37,27 +37,6 @@ namespace vellomir {
 
 namespace {
 
-const bool registered = Runtime::RegisterStaticReset(
-    [] {
-        PlayerController::speedStepMaxEffective = 0;
-        PlayerController::speedStepNow = 1;
-        PlayerController::speedStepActiveCounter = {};
-        PlayerController::speedStepResetDisabled = false;
-        PlayerController::rushingDuration = 1.0f;
-        PlayerController::playerPosition = {};
-        PlayerController::characterState = CharacterState::normal;
-        PlayerController::achPickyNinja = 0;
-        PlayerController::spamButtonTimerKatana = 0;
-        PlayerController::spamButtonTimerEnergy = 0;
-        PlayerController::spamButtonTimerRopeHook = 0;
-        PlayerController::spamButtonTimerShurikenVortex = 0;
-        PlayerController::spamButtonTotalAchieveTimer = 0;
-        PlayerController::spamButtonKatanaAchieveTimer = 0;
-        PlayerController::timesEnergyButtonPressed = 0;
-        PlayerController::enemiesDestroyedInRush = 0;
-    },
-    Runtime::ResetOn::newRuntime);
-
 constexpr Vector2 kRespawnPoint{0, -2.6f};
 // Energy presses are counted within windows of this many seconds.
 constexpr float energyPressWindow = 5.0f;
@@ -83,17 +62,20 @@ void Toast(const std::string& text) {
 
 } // namespace
 
+PlayerController::State& PlayerController::state() {
+    return Runtime::State<State>();
+}
+
 void PlayerController::Awake() {
-    (void)registered;
-    if (speedStepMaxEffective == 0) {
-        speedStepMaxEffective = speedStepMax;
+    if (state().speedStepMaxEffective == 0) {
+        state().speedStepMaxEffective = speedStepMax;
     }
-    speedStepNow = 1;
-    speedStepSpeedIncrease = SpeedSteps::SpeedIncreaseTable();
+    state().speedStepNow = 1;
+    state().speedStepSpeedIncrease = SpeedSteps::SpeedIncreaseTable();
     if (settings != nullptr) {
         speedRushing = settings->speedRushing;
     }
-    characterState = CharacterState::normal;
+    state().characterState = CharacterState::normal;
     if (PlayerEvents::instance != nullptr) {
         PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
     }
@@ -153,16 +135,16 @@ void PlayerController::ActivatePlayer() {
 
 void PlayerController::Respawn(bool ascensionCall) {
     transform().SetPosition(kRespawnPoint);
-    playerPosition = kRespawnPoint;
+    state().playerPosition = kRespawnPoint;
     if (ascensionCall && ascensionVortexSpawnPoint != nullptr && settings != nullptr) {
         SpawnVisualEffect(gameObject().scene(), settings->ascensionVortex, {}, ascensionVortexSpawnPoint);
     }
 }
 
 void PlayerController::ButtonKatanaSlash() {
-    spamButtonTimerKatana = 0;
+    state().spamButtonTimerKatana = 0;
     AnyAction();
-    if (characterState == CharacterState::normal) {
+    if (state().characterState == CharacterState::normal) {
         katanaSlashCalled = true;
     }
 }
@@ -171,9 +153,9 @@ void PlayerController::ButtonShurikenVortex() {
     if (!Upgrade::upgrade.shurikenVortexUnlocked) {
         return;
     }
-    spamButtonTimerShurikenVortex = 0;
+    state().spamButtonTimerShurikenVortex = 0;
     AnyAction();
-    if (characterState == CharacterState::normal && abilityController != nullptr) {
+    if (state().characterState == CharacterState::normal && abilityController != nullptr) {
         abilityController->ActionShurikenVortex();
     }
 }
@@ -182,9 +164,9 @@ void PlayerController::ButtonRopeHook() {
     if (!Upgrade::upgrade.ropeHookUnlocked) {
         return;
     }
-    spamButtonTimerRopeHook = 0;
+    state().spamButtonTimerRopeHook = 0;
     AnyAction();
-    if (characterState == CharacterState::normal && abilityController != nullptr) {
+    if (state().characterState == CharacterState::normal && abilityController != nullptr) {
         abilityController->ActionRopeHook();
     }
 }
@@ -194,23 +176,23 @@ void PlayerController::ButtonEnergy() {
         return;
     }
     AnyAction();
-    ++timesEnergyButtonPressed;
-    if (spamButtonTimerEnergy > energyPressWindow) {
-        spamButtonTimerEnergy = 0;
-        timesEnergyButtonPressed = 0;
+    ++state().timesEnergyButtonPressed;
+    if (state().spamButtonTimerEnergy > energyPressWindow) {
+        state().spamButtonTimerEnergy = 0;
+        state().timesEnergyButtonPressed = 0;
     }
-    AbilityEnergy::energyOn = !AbilityEnergy::energyOn;
-    if (AbilityEnergy::energyOn) {
-        AbilityEnergy::afk = true;
-        AbilityEnergy::achieveEffectiveEnergyEarnable = true;
-        AbilityEnergy::energyActivatedAtPercent = AbilityController::energyTimerPercent;
-        AbilityEnergy::energyTimeAfterEnded = 0;
+    AbilityEnergy::state().energyOn = !AbilityEnergy::state().energyOn;
+    if (AbilityEnergy::state().energyOn) {
+        AbilityEnergy::state().afk = true;
+        AbilityEnergy::state().achieveEffectiveEnergyEarnable = true;
+        AbilityEnergy::state().energyActivatedAtPercent = AbilityController::state().energyTimerPercent;
+        AbilityEnergy::state().energyTimeAfterEnded = 0;
     } else {
-        AbilityEnergy::firefliesDestroyedThisEnergyCycle = 0;
+        AbilityEnergy::state().firefliesDestroyedThisEnergyCycle = 0;
     }
-    AbilityEnergy::achieveEffectiveEnergyTimerTreshold = 0;
-    AbilityEnergy::ropeHookUsedWithEnergy = false;
-    AbilityEnergy::shurikenVortextUsedWithEnergy = false;
+    AbilityEnergy::state().achieveEffectiveEnergyTimerTreshold = 0;
+    AbilityEnergy::state().ropeHookUsedWithEnergy = false;
+    AbilityEnergy::state().shurikenVortextUsedWithEnergy = false;
 }
 
 void PlayerController::CheckTargetClick(bool /*mobileTouch*/) {
@@ -242,8 +224,9 @@ void PlayerController::IncreaseSpeed(int speedUpBy) {
     if (!InNormalMode()) {
         return;
     }
-    speedStepNow = SpeedSteps::Raised(speedStepNow, speedUpBy, Upgrade::upgrade.speedStepIncreaseByHitMod,
-                                      speedStepMaxEffective);
+    state().speedStepNow =
+        SpeedSteps::Raised(state().speedStepNow, speedUpBy, Upgrade::upgrade.speedStepIncreaseByHitMod,
+                           state().speedStepMaxEffective);
 }
 
 void PlayerController::HitFeedback() {
@@ -262,20 +245,21 @@ void PlayerController::SpeedReset(bool fullReset) {
         HitFeedback();
         return;
     }
-    AbilityEnergy::achieveEffectiveEnergyEarnable = false;
-    if (speedStepResetDisabled || immune) {
+    AbilityEnergy::state().achieveEffectiveEnergyEarnable = false;
+    if (state().speedStepResetDisabled || immune) {
         return;
     }
-    if (speedStepNow > 1) {
+    if (state().speedStepNow > 1) {
         HitFeedback();
     }
-    speedStepNow = SpeedSteps::Lowered(
-        speedStepNow, fullReset, Upgrade::upgrade.speedStepDeteriorationByHitLevel, speedStepMaxEffective);
+    state().speedStepNow =
+        SpeedSteps::Lowered(state().speedStepNow, fullReset,
+                            Upgrade::upgrade.speedStepDeteriorationByHitLevel, state().speedStepMaxEffective);
 }
 
-void PlayerController::ChangeState(CharacterState state) {
-    characterState = state;
-    switch (state) {
+void PlayerController::ChangeState(CharacterState next) {
+    state().characterState = next;
+    switch (next) {
     case CharacterState::normal:
         ShowBody(true);
         if (animatorTop != nullptr) {
@@ -302,7 +286,7 @@ void PlayerController::ChangeState(CharacterState state) {
 }
 
 void PlayerController::RushToNextTargetEventCall(int maxEnemiesDestroyed) {
-    if (characterState != CharacterState::rushing) {
+    if (state().characterState != CharacterState::rushing) {
         StartRoutine(RushToNextTarget(maxEnemiesDestroyed));
     }
 }
@@ -312,13 +296,13 @@ Routine PlayerController::RushToNextTarget(int maxEnemiesDestroyed) {
     if (events != nullptr) {
         events->PlayerStateChange(CharacterState::rushing);
     }
-    enemiesDestroyedInRush = 0;
+    state().enemiesDestroyedInRush = 0;
     // Summed in single precision: the tenth wait already passes 1.0, so a rush lasts ten waits at most.
     float elapsed = 0;
     while (true) {
         co_await WaitForSeconds{0.1f};
         elapsed += 0.1f;
-        if (enemiesDestroyedInRush >= maxEnemiesDestroyed || elapsed > rushingDuration) {
+        if (state().enemiesDestroyedInRush >= maxEnemiesDestroyed || elapsed > state().rushingDuration) {
             break;
         }
     }
@@ -331,13 +315,13 @@ void PlayerController::EnemyInRange() {
     if (abilityController == nullptr) {
         return;
     }
-    if (characterState == CharacterState::rushing) {
+    if (state().characterState == CharacterState::rushing) {
         nextCoinIncomeMultiplyByRopeHook = true;
-        ++enemiesDestroyedInRush;
+        ++state().enemiesDestroyedInRush;
         abilityController->ActionKatanaSlashAttack(true);
-    } else if (AbilityEnergy::energyOn && characterState != CharacterState::shurikenVortex) {
+    } else if (AbilityEnergy::state().energyOn && state().characterState != CharacterState::shurikenVortex) {
         abilityController->ActionKatanaSlashAttack(false);
-        AbilityEnergy::achieveEffectiveEnergyTimerTreshold = 0;
+        AbilityEnergy::state().achieveEffectiveEnergyTimerTreshold = 0;
     }
     if (Data::data != nullptr && Data::data->autoKatanaSlash) {
         abilityController->ActionKatanaSlashAttack(true);
@@ -356,12 +340,12 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
     const bool firefly = enemy != nullptr && enemy->enemyType == EnemyType::firefly;
     if (firefly) {
         // Fireflies always pay at the top step.
-        income *= normalMode ? speedStepMaxEffective : RunInputs::challengeSpeedStepMaxEffectiveSave;
-        if (AbilityEnergy::energyOn) {
-            ++AbilityEnergy::firefliesDestroyedThisEnergyCycle;
+        income *= normalMode ? state().speedStepMaxEffective : RunInputs::challengeSpeedStepMaxEffectiveSave;
+        if (AbilityEnergy::state().energyOn) {
+            ++AbilityEnergy::state().firefliesDestroyedThisEnergyCycle;
         }
     } else if (useSpeedMultiplier && upgrades.speedStepCoinMultiplierUnlocked) {
-        income *= normalMode ? speedStepNow : RunInputs::challengeSpeedStepMaxEffectiveSave;
+        income *= normalMode ? state().speedStepNow : RunInputs::challengeSpeedStepMaxEffectiveSave;
     }
 
     if (abilityType == Ability::shurikenVortex) {
@@ -378,7 +362,7 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
         ++data->katanaSlashEnemiesDestroyedAscension;
     }
 
-    if (AbilityEnergy::energyOn) {
+    if (AbilityEnergy::state().energyOn) {
         ++data->energyEnemiesDestroyedLifetime;
         ++data->energyEnemiesDestroyedAscension;
     } else if (normalMode) {
@@ -390,7 +374,7 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
         if (RunInputs::challengeGoldEnabled) {
             RunOutputs::goldGotInChallenge += income * upgrades.challengesGoldMultiplier;
         }
-        achPickyNinja = 0;
+        state().achPickyNinja = 0;
         return;
     }
 
@@ -402,9 +386,9 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
     EventToasts(eventActivated, income);
 
     if (enemy != nullptr && enemy->enemyType == EnemyType::hellhound) {
-        ++achPickyNinja;
+        ++state().achPickyNinja;
     } else {
-        achPickyNinja = 0;
+        state().achPickyNinja = 0;
     }
     if (critical && criticalStrikeSpawnPoint != nullptr && settings != nullptr) {
         SpawnVisualEffect(gameObject().scene(), settings->criticalSign, {}, criticalStrikeSpawnPoint);
@@ -459,24 +443,25 @@ void PlayerController::ShurikenThrowAnimation() {
 }
 
 void PlayerController::CountSpeedAndControlTimers(float deltaTime) {
-    if (Data::data != nullptr && speedStepNow >= SpeedSteps::Reachable(speedStepMaxEffective)) {
+    if (Data::data != nullptr &&
+        state().speedStepNow >= SpeedSteps::Reachable(state().speedStepMaxEffective)) {
         Data::data->timeSpeedStepMaxed += deltaTime;
     }
     for (int j = 1; j < speedStepMaxTotal; ++j) {
-        float& counter = speedStepActiveCounter[static_cast<std::size_t>(j)];
-        counter = AbilityEnergy::energyOn || speedStepNow < j ? 0 : counter + deltaTime;
+        float& counter = state().speedStepActiveCounter[static_cast<std::size_t>(j)];
+        counter = AbilityEnergy::state().energyOn || state().speedStepNow < j ? 0 : counter + deltaTime;
     }
-    for (float* timer :
-         {&spamButtonTimerKatana, &spamButtonTimerEnergy, &spamButtonTimerRopeHook,
-          &spamButtonTimerShurikenVortex, &spamButtonTotalAchieveTimer, &spamButtonKatanaAchieveTimer}) {
+    for (float* timer : {&state().spamButtonTimerKatana, &state().spamButtonTimerEnergy,
+                         &state().spamButtonTimerRopeHook, &state().spamButtonTimerShurikenVortex,
+                         &state().spamButtonTotalAchieveTimer, &state().spamButtonKatanaAchieveTimer}) {
         *timer += deltaTime;
     }
-    if (spamButtonTimerKatana > 1.9f || spamButtonTimerRopeHook > 1.9f ||
-        spamButtonTimerShurikenVortex > 1.9f) {
-        spamButtonTotalAchieveTimer = 0;
+    if (state().spamButtonTimerKatana > 1.9f || state().spamButtonTimerRopeHook > 1.9f ||
+        state().spamButtonTimerShurikenVortex > 1.9f) {
+        state().spamButtonTotalAchieveTimer = 0;
     }
-    if (spamButtonTimerKatana > 1.0f) {
-        spamButtonKatanaAchieveTimer = 0;
+    if (state().spamButtonTimerKatana > 1.0f) {
+        state().spamButtonKatanaAchieveTimer = 0;
     }
 }
 
@@ -506,10 +491,11 @@ void PlayerController::RunningGhostTrail() {
     }
     trailTimer = 0;
     waitTime = AfterImageRule::waitTimeNormal;
-    if (characterState == CharacterState::rushing) {
+    if (state().characterState == CharacterState::rushing) {
         waitTime = AfterImageRule::waitTimeRushing;
     }
-    const std::optional<float> intensity = AfterImageRule::Intensity(characterState, speedStepNow);
+    const std::optional<float> intensity =
+        AfterImageRule::Intensity(state().characterState, state().speedStepNow);
     if (!intensity) {
         return;
     }
@@ -531,19 +517,20 @@ void PlayerController::FixedUpdate() {
         return;
     }
     const Vector2 velocity = rb->velocity();
-    if (characterState == CharacterState::rushing) {
+    if (state().characterState == CharacterState::rushing) {
         rb->SetVelocity({speedRushing, velocity.y});
         if (animatorBottom != nullptr) {
             animatorBottom->speed = 3;
         }
     } else {
-        const int step = std::clamp(speedStepNow, 0, SpeedSteps::lastStep);
-        rb->SetVelocity({speed * (1 + speedStepSpeedIncrease[static_cast<std::size_t>(step)]), velocity.y});
+        const int step = std::clamp(state().speedStepNow, 0, SpeedSteps::lastStep);
+        rb->SetVelocity(
+            {speed * (1 + state().speedStepSpeedIncrease[static_cast<std::size_t>(step)]), velocity.y});
         if (animatorBottom != nullptr) {
-            animatorBottom->speed = static_cast<float>(speedStepNow) / 21.0f * 2 + 1;
+            animatorBottom->speed = static_cast<float>(state().speedStepNow) / 21.0f * 2 + 1;
         }
     }
-    playerPosition = transform().position();
+    state().playerPosition = transform().position();
 }
 
 } // namespace vellomir

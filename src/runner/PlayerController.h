@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abilities/Ability.h"
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -36,33 +37,40 @@ public:
     static constexpr float speed = 5.0f;
     static constexpr int speedStepMaxTotal = SpeedSteps::speedStepMaxTotal;
     static constexpr int speedStepMax = 4;
-    /// Highest reachable step: 4 once the runner exists, then the upgrades' value (4 + the bought steps,
-    /// or 1 before speed steps are unlocked), the challenge's step during a challenge. Whatever is
-    /// written here, the runner never goes past step 20, the end of the tables.
-    static inline int speedStepMaxEffective = 0;
-    /// Current step, within 1..speedStepMaxEffective.
-    static inline int speedStepNow = 1;
-    /// Entry j: seconds spent without pause at step j or higher with energy off (achievement goals).
-    static inline std::array<float, speedStepMaxTotal> speedStepActiveCounter{};
-    static inline SpeedSteps::Table speedStepSpeedIncrease{};
-    /// Collisions never lower the step.
-    static inline bool speedStepResetDisabled = false;
-    /// Longest rush, seconds.
-    static inline float rushingDuration = 1.0f;
-    /// The runner's position as of the last physics step (projectiles measure their range from it).
-    static inline Vector2 playerPosition;
-    static inline CharacterState characterState = CharacterState::normal;
-    /// Hellhounds destroyed in a row in normal mode.
-    static inline int achPickyNinja = 0;
-    static inline float spamButtonTimerKatana = 0;
-    static inline float spamButtonTimerEnergy = 0;
-    static inline float spamButtonTimerRopeHook = 0;
-    static inline float spamButtonTimerShurikenVortex = 0;
-    static inline float spamButtonTotalAchieveTimer = 0;
-    static inline float spamButtonKatanaAchieveTimer = 0;
-    /// Energy presses in the current five-second window.
-    static inline int timesEnergyButtonPressed = 0;
-    static inline int enemiesDestroyedInRush = 0;
+    /// Class-wide state, owned by the live runtime (`state()`). It starts afresh with the game, not with a
+    /// scene reload: the speed step and the achievement counters carry on through a rebuilt scene.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// Highest reachable step: 4 once the runner exists, then the upgrades' value (4 + the bought steps,
+        /// or 1 before speed steps are unlocked), the challenge's step during a challenge. Whatever is
+        /// written here, the runner never goes past step 20, the end of the tables.
+        int speedStepMaxEffective = 0;
+        /// Current step, within 1..speedStepMaxEffective.
+        int speedStepNow = 1;
+        /// Entry j: seconds spent without pause at step j or higher with energy off (achievement goals).
+        std::array<float, speedStepMaxTotal> speedStepActiveCounter{};
+        SpeedSteps::Table speedStepSpeedIncrease{};
+        /// Collisions never lower the step.
+        bool speedStepResetDisabled = false;
+        /// Longest rush, seconds.
+        float rushingDuration = 1.0f;
+        /// The runner's position as of the last physics step (projectiles measure their range from it).
+        Vector2 playerPosition;
+        CharacterState characterState = CharacterState::normal;
+        /// Hellhounds destroyed in a row in normal mode.
+        int achPickyNinja = 0;
+        float spamButtonTimerKatana = 0;
+        float spamButtonTimerEnergy = 0;
+        float spamButtonTimerRopeHook = 0;
+        float spamButtonTimerShurikenVortex = 0;
+        float spamButtonTotalAchieveTimer = 0;
+        float spamButtonKatanaAchieveTimer = 0;
+        /// Energy presses in the current five-second window.
+        int timesEnergyButtonPressed = 0;
+        int enemiesDestroyedInRush = 0;
+    };
+    static State& state();
 
     // Scene wiring.
     Camera* cameraMain = nullptr;
@@ -106,7 +114,7 @@ public:
     // Listeners of the player events.
     void IncreaseSpeed(int speedUpBy);
     void SpeedReset(bool fullReset);
-    void ChangeState(CharacterState state);
+    void ChangeState(CharacterState next);
     void RushToNextTargetEventCall(int maxEnemiesDestroyed);
     void EnemyInRange();
     /// The payout of a kill: speed-step and ability multipliers, gold or the challenge's booking,

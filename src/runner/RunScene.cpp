@@ -120,7 +120,7 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
     abilityController.spawnPointRopeHook =
         &Point(scene, "spawnPointRopeHook", runner, settings.ropeHookSpawnPoint);
     abilityController.abilityShurikenThrow = &thrower;
-    AbilityController::ropeHookSpawnPosition = settings.ropeHookSpawnPoint;
+    AbilityController::state().ropeHookSpawnPosition = settings.ropeHookSpawnPoint;
     player.abilityController = &abilityController;
 
     GameObject& ground = scene.CreateObject("Ground");

@@ -24,12 +24,6 @@ namespace vellomir {
 
 namespace {
 
-const bool registered = Runtime::RegisterStaticReset([] {
-    StageEnemySpawner::enemyList.clear();
-    StageEnemySpawner::spawningMode = SpawningMode::normal;
-    StageEnemySpawner::samuraiFrenzyStarted = false;
-});
-
 bool Gone(const Handle<EnemyController>& enemy) {
     const EnemyController* live = enemy.Get();
     return live == nullptr || live->gameObject().isDestroying() || !live->alive;
@@ -37,11 +31,14 @@ bool Gone(const Handle<EnemyController>& enemy) {
 
 } // namespace
 
+StageEnemySpawner::State& StageEnemySpawner::state() {
+    return Runtime::State<State>();
+}
+
 void StageEnemySpawner::Awake() {
-    (void)registered;
     const PlayerData* data = Data::data.get();
     if (data != nullptr && data->ascendedTimesLifetime <= 0 && BuildingManager::buildingsTotal <= 0) {
-        spawningMode = SpawningMode::tutorialWave;
+        state().spawningMode = SpawningMode::tutorialWave;
     }
 }
 
@@ -57,7 +54,7 @@ void StageEnemySpawner::DestroySections() {
 void StageEnemySpawner::StartSpawning(StageGenerator* /*stageGenerator*/) {
     DestroySections();
     enemySectionsUsedList.clear();
-    enemyList.clear();
+    state().enemyList.clear();
     spawnPoint = spawnPointStart;
     lastSectionEndPosition = {};
     const float gap = distanceToSpawnNextClusterEffective;
@@ -112,7 +109,8 @@ void StageEnemySpawner::CheckEnemyTierList() {
 }
 
 void StageEnemySpawner::SpawnEnemySection() {
-    const WaveSetup setup = WaveSetup::For(spawningMode, EconomyOutputs::distanceToSpawnNextClusterNormal);
+    const WaveSetup setup =
+        WaveSetup::For(state().spawningMode, EconomyOutputs::distanceToSpawnNextClusterNormal);
     auto poolOf = [](const std::vector<EnemySectionTemplate>& list) {
         std::vector<const EnemySectionTemplate*> pool;
         for (const EnemySectionTemplate& section : list) {
@@ -126,7 +124,7 @@ void StageEnemySpawner::SpawnEnemySection() {
         break;
     case WaveSetup::Pool::samuraiHorde:
         enemySectionsUsed = poolOf(waves->samuraiHorde);
-        samuraiFrenzyStarted = false;
+        state().samuraiFrenzyStarted = false;
         break;
     case WaveSetup::Pool::tierPool:
         CheckEnemyTierList();
@@ -139,7 +137,7 @@ void StageEnemySpawner::SpawnEnemySection() {
         distanceToSpawnNextClusterEffective = setup.gap;
         distanceToSpawnNextClusterRandomnessPercentEffective = setup.spread;
     }
-    spawningMode = setup.modeAfterwards;
+    state().spawningMode = setup.modeAfterwards;
     if (enemySectionsUsed.empty()) {
         // Nothing to place (the catalogue was unusable): try again after a normal gap.
         nextSpawnPoint =
@@ -159,7 +157,7 @@ void StageEnemySpawner::SpawnEnemySection() {
     nextSpawnPoint = WaveSetup::NextSpawnPoint(lastSectionEndPosition.x, distanceToSpawnNextClusterEffective,
                                                distanceToSpawnNextClusterRandomnessPercentEffective, random);
     // The vortex keeps its targets alive until it ends.
-    if (PlayerController::characterState != CharacterState::shurikenVortex) {
+    if (PlayerController::state().characterState != CharacterState::shurikenVortex) {
         GarbageCollectionCheck();
     }
 }
@@ -169,7 +167,7 @@ void StageEnemySpawner::CheckDensity(GameObject& section) {
     for (GameObject* child : section.children()) {
         if (child->activeSelf()) {
             if (EnemyController* enemy = child->GetComponent<EnemyController>()) {
-                enemy->spawningMode = spawningMode;
+                enemy->spawningMode = state().spawningMode;
                 placed.push_back(enemy);
             }
         }
@@ -180,7 +178,7 @@ void StageEnemySpawner::CheckDensity(GameObject& section) {
     for (std::size_t i = 0; i < thinned.order.size(); ++i) {
         EnemyController* enemy = placed[static_cast<std::size_t>(thinned.order[i])];
         if (static_cast<int>(i) < thinned.kept) {
-            enemyList.emplace_back(enemy);
+            state().enemyList.emplace_back(enemy);
         } else {
             Destroy(enemy->gameObject());
         }
@@ -200,11 +198,11 @@ void StageEnemySpawner::GarbageCollectionCheck() {
         }
         return false;
     });
-    std::erase_if(enemyList, Gone);
+    std::erase_if(state().enemyList, Gone);
 }
 
 void StageEnemySpawner::RemoveFromEnemyList(const EnemyController& enemy) {
-    std::erase_if(enemyList,
+    std::erase_if(state().enemyList,
                   [&enemy](const Handle<EnemyController>& listed) { return listed.Get() == &enemy; });
 }
 
@@ -220,7 +218,7 @@ void StageEnemySpawner::LateUpdate() {
         }
         return;
     }
-    if (spawnPointTransform->transform.position().x >= nextSpawnPoint || samuraiFrenzyStarted) {
+    if (spawnPointTransform->transform.position().x >= nextSpawnPoint || state().samuraiFrenzyStarted) {
         SpawnEnemySection();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SingleInstance.h"
@@ -41,12 +42,16 @@ public:
     /// Height of the sections, and how far behind the clean-up point a section's end may lie.
     static constexpr Vector2 spawnPointStart{12.2f, -2.6f};
 
-    /// Living enemies placed by the spawner (not the tutorial's): what the area abilities aim at. A
-    /// killed enemy leaves it at once; a removed section's enemies leave it at the clean-up.
-    static inline std::vector<Handle<EnemyController>> enemyList;
-    static inline SpawningMode spawningMode = SpawningMode::normal;
-    /// The samurai frenzy began: one horde section is placed at once.
-    static inline bool samuraiFrenzyStarted = false;
+    /// Class-wide state, owned by the live runtime (`state()`).
+    struct State {
+        /// Living enemies placed by the spawner (not the tutorial's): what the area abilities aim at. A
+        /// killed enemy leaves it at once; a removed section's enemies leave it at the clean-up.
+        std::vector<Handle<EnemyController>> enemyList;
+        SpawningMode spawningMode = SpawningMode::normal;
+        /// The samurai frenzy began: one horde section is placed at once.
+        bool samuraiFrenzyStarted = false;
+    };
+    static State& state();
 
     const EnemyWaveCatalogue* waves = nullptr;
     const EnemyCatalogue* enemies = nullptr;

@@ -27,14 +27,6 @@ namespace vellomir {
 
 namespace {
 
-const bool registered = Runtime::RegisterStaticReset([] {
-    StageGenerator::weatherIsActive = false;
-    StageGenerator::sectionsSpawned = 0;
-    StageGenerator::achZoneVisitContin = 0;
-    StageGenerator::achZoneVisitContinGoal = 10;
-    StageGenerator::achZoneAscendOrder = 0;
-});
-
 constexpr Vector2 kStartSectionPosition{-10, 0};
 // Ground art repeats every this many units along a section.
 constexpr float groundTileWidth = 8.0f;
@@ -55,13 +47,16 @@ GameObject& TiledPicture(Scene& scene, GameObject& parent, const std::string& sp
 
 } // namespace
 
+StageGenerator::State& StageGenerator::state() {
+    return Runtime::State<State>();
+}
+
 void StageGenerator::Awake() {
-    (void)registered;
     PlayerData* data = Data::data.get();
     if (stage == nullptr || data == nullptr) {
         return;
     }
-    achZoneVisitContinGoal = static_cast<int>(stage->zones.size());
+    state().achZoneVisitContinGoal = static_cast<int>(stage->zones.size());
     while (data->achZoneAscension.size() < stage->zones.size()) {
         data->achZoneAscension.push_back(false);
     }
@@ -102,17 +97,17 @@ StageConfigurationTileset& StageGenerator::CreateZone(const ZoneTemplate& zone) 
 void StageGenerator::NewZone(bool ascensionCall) {
     PlayerData& data = *Data::data;
     if (ascensionCall) {
-        achZoneVisitContin = 0;
+        state().achZoneVisitContin = 0;
         const std::size_t active = static_cast<std::size_t>(std::max(data.zoneActiveAndHistory.front(), 0));
         if (active < data.achZoneAscension.size()) {
             data.achZoneAscension[active] = true;
         }
     }
-    achZoneAscendOrder =
+    state().achZoneAscendOrder =
         static_cast<int>(std::count(data.achZoneAscension.begin(), data.achZoneAscension.end(), true));
     data.zoneTimerNow = std::clamp(data.zoneTimerNow, 0.0f, zoneTimeMax - zoneTimeLeftAtLeast);
     ChangeZone(false);
-    sectionsSpawned = 0;
+    state().sectionsSpawned = 0;
     if (playerController != nullptr) {
         playerController->Respawn(ascensionCall);
     }
@@ -145,7 +140,7 @@ void StageGenerator::ChangeZone(bool transition) {
     }
     const ZoneTemplate& zone = stage->zones[static_cast<std::size_t>(active)];
     if (transition) {
-        ++achZoneVisitContin;
+        ++state().achZoneVisitContin;
         if (StageConfigurationTileset* leaving = activeZoneNow.Get()) {
             leaving->fade.StartFadeOut();
         }
@@ -194,7 +189,7 @@ void StageGenerator::SpawnLevelPart(Vector2 position, bool firstSection) {
     Scene& scene = gameObject().scene();
     {
         Runtime::BuildScope scope(scene.runtime());
-        GameObject& root = scene.CreateObject(section.name + " " + std::to_string(sectionsSpawned));
+        GameObject& root = scene.CreateObject(section.name + " " + std::to_string(state().sectionsSpawned));
         root.transform.localPosition = {firstSection ? kStartSectionPosition.x : position.x, spawnStartY};
         SectionStage& marker = root.AddComponent<SectionStage>();
         GameObject& end = scene.CreateObject("sectionEnd", &root);
@@ -205,10 +200,10 @@ void StageGenerator::SpawnLevelPart(Vector2 position, bool firstSection) {
         zoneSectionList.emplace_back(root);
         lastEndPosition = marker.EndPosition();
     }
-    if (sectionsSpawned > 1) {
+    if (state().sectionsSpawned > 1) {
         SectionCleanUp();
     }
-    ++sectionsSpawned;
+    ++state().sectionsSpawned;
 }
 
 void StageGenerator::SectionCleanUp() {
@@ -227,7 +222,7 @@ void StageGenerator::SectionCleanUp() {
 }
 
 void StageGenerator::ChangeWeather(bool enable, bool transition) {
-    weatherIsActive = enable;
+    state().weatherIsActive = enable;
     if (!enable) {
         // With no overlay there is nothing to fade out.
         if (StageWeather* weather = activeWeatherNow.Get()) {
@@ -266,8 +261,9 @@ void StageGenerator::ChangeWeather(bool enable, bool transition) {
 void StageGenerator::HolidayWeatherCheck(bool bootupCall) {
     PlayerData& data = *Data::data;
     const bool holiday = EconomyInputs::christmasActive || EconomyInputs::springFestivalActive;
-    const WeatherRhythm::Change change = WeatherRhythm::Check(
-        holiday, weatherIsActive, data.weatherTimerNow, data.weatherCooldownNow, Time::deltaTime, bootupCall);
+    const WeatherRhythm::Change change =
+        WeatherRhythm::Check(holiday, state().weatherIsActive, data.weatherTimerNow, data.weatherCooldownNow,
+                             Time::deltaTime, bootupCall);
     if (change.enable) {
         ChangeWeather(true, change.enableWithFade);
     }
@@ -285,7 +281,7 @@ void StageGenerator::ChangeGamemode() {
     }
     activeZoneNow.Reset();
     activeWeatherNow.Reset();
-    weatherIsActive = false;
+    state().weatherIsActive = false;
     if (MainController::state().gameMode == MainController::GameMode::challenge) {
         DestroyZoneSections();
         zoneSectionsUsedList.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SingleInstance.h"
@@ -34,15 +35,19 @@ public:
     /// Look-ahead: a new section is placed when the newest one ends less than this far ahead of the camera.
     static constexpr float distanceToSpawnLevelPart = 26.0f;
 
-    /// A weather spell is on (the firefly events read it).
-    static inline bool weatherIsActive = false;
-    /// Sections placed since the zone was (re)built.
-    static inline int sectionsSpawned = 0;
-    /// Zone changes since the last ascension, its goal, and the zones flagged in the ascension streak
-    /// (achievement probes).
-    static inline int achZoneVisitContin = 0;
-    static inline int achZoneVisitContinGoal = 10;
-    static inline int achZoneAscendOrder = 0;
+    /// Class-wide state, owned by the live runtime (`state()`).
+    struct State {
+        /// A weather spell is on (the firefly events read it).
+        bool weatherIsActive = false;
+        /// Sections placed since the zone was (re)built.
+        int sectionsSpawned = 0;
+        /// Zone changes since the last ascension, its goal, and the zones flagged in the ascension streak
+        /// (achievement probes).
+        int achZoneVisitContin = 0;
+        int achZoneVisitContinGoal = 10;
+        int achZoneAscendOrder = 0;
+    };
+    static State& state();
 
     const StageCatalogue* stage = nullptr;
     Camera* cameraMain = nullptr;

@@ -139,8 +139,8 @@ void HUDManager::UpdateGameModeDisplay() {
 }
 
 void HUDManager::WriteSpeedStepTexts() {
-    textSpeedStepMax = std::to_string(PlayerController::speedStepMaxEffective);
-    textSpeedStepNow = std::to_string(PlayerController::speedStepNow);
+    textSpeedStepMax = std::to_string(PlayerController::state().speedStepMaxEffective);
+    textSpeedStepNow = std::to_string(PlayerController::state().speedStepNow);
 }
 
 void HUDManager::RevealUnlocked(GameObject* control, bool unlocked, bool animateWithTrigger) {

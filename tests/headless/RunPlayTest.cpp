@@ -1,4 +1,5 @@
 #include "headless/RunPlay.h"
+
 #include "runner/RunFixture.h"
 #include "runner/RunSeams.h"
 
@@ -37,7 +38,8 @@ TEST_F(HandOnTheStage, TheHandTapsAFireflyItSeesAndItComesDown) {
     Play(0.1f); // the camera settles on the runner
     const RunContent& content = RunContent::Shipped();
     const Handle<EnemyController> target(
-        SpawnEnemy(Stage(), firefly, content.enemies, nullptr, PlayerController::playerPosition + Vector2{6, 3}));
+        SpawnEnemy(Stage(), firefly, content.enemies, nullptr,
+                   PlayerController::state().playerPosition + Vector2{6, 3}));
     PlayWithTheHand(2.5f);
     EXPECT_EQ(taps, 1) << "seen within a second, tapped once";
     EXPECT_FALSE(target);

@@ -71,13 +71,13 @@ TEST_F(ModifierRecalculation, GemstoneFeverMultipliesEveryChance) {
 
 TEST_F(ModifierRecalculation, PublishesTheRunnerTheKatanaAndTheWaves) {
     UpgradeManager::RecalculateModifiers();
-    EXPECT_EQ(PlayerController::speedStepMaxEffective, 1);
+    EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 1);
     EXPECT_FLOAT_EQ(EconomyOutputs::enemyWaveDensityEffective, 0.2f);
     EXPECT_FLOAT_EQ(EconomyOutputs::distanceToSpawnNextClusterNormal, 35.0f);
 
     Upgrade::upgrade.SpeedStepMaxMod(2.0f); // counts only once speed steps are unlocked
     UpgradeManager::RecalculateModifiers();
-    EXPECT_EQ(PlayerController::speedStepMaxEffective, 1);
+    EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 1);
     Upgrade::upgrade.SpeedStepUnlocked();
     for (int level = 0; level < 4; ++level) {
         Upgrade::upgrade.EnemyWaveDensityLevel();
@@ -86,7 +86,7 @@ TEST_F(ModifierRecalculation, PublishesTheRunnerTheKatanaAndTheWaves) {
     Upgrade::upgrade.KatanaSlashSlashRangeLevel();
     Upgrade::upgrade.KatanaSlashSlashRangeLevel();
     UpgradeManager::RecalculateModifiers();
-    EXPECT_EQ(PlayerController::speedStepMaxEffective, 6);
+    EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 6);
     EXPECT_EQ(EconomyOutputs::katanaSlashRangeLevel, 2);
     EXPECT_FLOAT_EQ(EconomyOutputs::enemyWaveDensityEffective, 1.0f);
     EXPECT_FLOAT_EQ(EconomyOutputs::distanceToSpawnNextClusterNormal, 15.0f);

@@ -49,11 +49,11 @@ TEST_F(AbilitiesAndCamera, ARaisedVortexCooldownLevelMakesTheVortexReadyAtOnce) 
     ASSERT_TRUE(abilities.CheckCooldown(Ability::shurikenVortex));
     Play(0.1f);
     EXPECT_FALSE(abilities.shurikenVortexReady);
-    EXPECT_NEAR(AbilityController::shurikenVortexCooldownNowPercent, 59.9f / 60, 1e-3f);
+    EXPECT_NEAR(AbilityController::state().shurikenVortexCooldownNowPercent, 59.9f / 60, 1e-3f);
     Upgrade::upgrade.shurikenVortexCooldownLevel = 1;
     UpgradeEvents::instance->UpgradeModifierRecalculate();
     EXPECT_TRUE(abilities.shurikenVortexReady);
-    EXPECT_FLOAT_EQ(AbilityController::shurikenVortexCooldown, 45.0f);
+    EXPECT_FLOAT_EQ(AbilityController::state().shurikenVortexCooldown, 45.0f);
     // The same level again changes nothing.
     ASSERT_TRUE(abilities.CheckCooldown(Ability::shurikenVortex));
     UpgradeEvents::instance->UpgradeModifierRecalculate();
@@ -75,15 +75,15 @@ TEST_F(AbilitiesAndCamera, TheRopeHookCooldownComesFromTheUpgradesAndShinesWhenR
     Play(0.2f);
     EXPECT_TRUE(abilities.ropeHookReady);
     Play(3.0f);
-    EXPECT_GT(AbilityController::achTimedRopeHook, 2.5f) << "ready and not used";
+    EXPECT_GT(AbilityController::state().achTimedRopeHook, 2.5f) << "ready and not used";
 }
 
 TEST_F(AbilitiesAndCamera, EnergyIsOffAgainWhenTheGameSceneIsBuiltAgain) {
-    AbilityEnergy::energyOn = true;
-    AbilityEnergy::firefliesDestroyedThisEnergyCycle = 4;
+    AbilityEnergy::state().energyOn = true;
+    AbilityEnergy::state().firefliesDestroyedThisEnergyCycle = 4;
     runtime.LoadScene("game");
-    EXPECT_FALSE(AbilityEnergy::energyOn);
-    EXPECT_EQ(AbilityEnergy::firefliesDestroyedThisEnergyCycle, 0);
+    EXPECT_FALSE(AbilityEnergy::state().energyOn);
+    EXPECT_EQ(AbilityEnergy::state().firefliesDestroyedThisEnergyCycle, 0);
 }
 
 TEST_F(AbilitiesAndCamera, ASkinChangeMovesTheRopeHookToTheNewSkinsHand) {
@@ -142,11 +142,11 @@ TEST_F(AbilitiesAndCamera, AfterImagesFollowTheRunnerFromStepFourFadingRed) {
         }
         return found;
     };
-    PlayerController::speedStepNow = 3;
+    PlayerController::state().speedStepNow = 3;
     Play(1.0f);
     EXPECT_TRUE(images().empty());
-    PlayerController::speedStepMaxEffective = 21;
-    PlayerController::speedStepNow = 21;
+    PlayerController::state().speedStepMaxEffective = 21;
+    PlayerController::state().speedStepNow = 21;
     Play(0.21f);
     const std::vector<GhostTrail*> shown = images();
     ASSERT_EQ(shown.size(), 2u) << "one of the body, one of the legs";

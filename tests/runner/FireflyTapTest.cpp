@@ -58,9 +58,9 @@ protected:
 };
 
 TEST_F(FireflyTap, ATapThrowsAShurikenThatBringsTheFireflyDownAtTheTopStepsPay) {
-    PlayerController::speedStepMaxEffective = 8;
+    PlayerController::state().speedStepMaxEffective = 8;
     Play(0.1f); // the camera settles on the runner
-    const Vector2 at = PlayerController::playerPosition + Vector2{6, 3};
+    const Vector2 at = PlayerController::state().playerPosition + Vector2{6, 3};
     const Handle<EnemyController> target(Hang(at));
     Tap(at);
     Play(1.5f);
@@ -74,12 +74,12 @@ TEST_F(FireflyTap, ATapThrowsAShurikenThatBringsTheFireflyDownAtTheTopStepsPay) 
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0], "+560.0 <sprite=9>");
     EXPECT_DOUBLE_EQ(Record().eventCoinValueGotLifetime, 560.0);
-    EXPECT_EQ(PlayerController::speedStepNow, 2) << "the shuriken's hit speeds the runner up";
+    EXPECT_EQ(PlayerController::state().speedStepNow, 2) << "the shuriken's hit speeds the runner up";
 }
 
 TEST_F(FireflyTap, AMouseClickOnAFireflyThrowsLikeATap) {
     Play(0.1f);
-    const Vector2 at = PlayerController::playerPosition + Vector2{6, 3};
+    const Vector2 at = PlayerController::state().playerPosition + Vector2{6, 3};
     const Handle<EnemyController> target(Hang(at));
     Tap(at, false);
     Play(1.5f);
@@ -89,7 +89,7 @@ TEST_F(FireflyTap, AMouseClickOnAFireflyThrowsLikeATap) {
 
 TEST_F(FireflyTap, ATapBesideTheFireflyOrBehindAMenuThrowsNothing) {
     Play(0.1f);
-    const Vector2 at = PlayerController::playerPosition + Vector2{6, 3};
+    const Vector2 at = PlayerController::state().playerPosition + Vector2{6, 3};
     Hang(at);
     Tap(at + Vector2{2, 0});
     Play(0.1f);
@@ -105,7 +105,7 @@ TEST_F(FireflyTap, AKatanaSlashPassesThroughAFirefly) {
     Runner().ButtonKatanaSlash();
     Play(0.3f);
     EXPECT_TRUE(target);
-    EXPECT_EQ(PlayerController::speedStepNow, 1) << "nothing at all happens";
+    EXPECT_EQ(PlayerController::state().speedStepNow, 1) << "nothing at all happens";
 }
 
 TEST_F(FireflyTap, AHolidayFireflyBringsAmberOnlyWhileAHolidayRuns) {
@@ -144,21 +144,21 @@ TEST_F(FireflyTap, AShurikenWithoutTargetFliesStraightAheadAndGoesThirtyUnitsOut
 
 TEST_F(FireflyTap, TheEnergyControlSwitchesEnergyAndKeepsItsBookkeeping) {
     Upgrade::upgrade.energyUnlocked = true;
-    AbilityController::energyTimerPercent = 0.4f;
+    AbilityController::state().energyTimerPercent = 0.4f;
     Runner().ButtonEnergy();
-    EXPECT_TRUE(AbilityEnergy::energyOn);
-    EXPECT_TRUE(AbilityEnergy::afk);
-    EXPECT_TRUE(AbilityEnergy::achieveEffectiveEnergyEarnable);
-    EXPECT_FLOAT_EQ(AbilityEnergy::energyActivatedAtPercent, 0.4f);
-    AbilityEnergy::firefliesDestroyedThisEnergyCycle = 2;
+    EXPECT_TRUE(AbilityEnergy::state().energyOn);
+    EXPECT_TRUE(AbilityEnergy::state().afk);
+    EXPECT_TRUE(AbilityEnergy::state().achieveEffectiveEnergyEarnable);
+    EXPECT_FLOAT_EQ(AbilityEnergy::state().energyActivatedAtPercent, 0.4f);
+    AbilityEnergy::state().firefliesDestroyedThisEnergyCycle = 2;
     Runner().ButtonEnergy();
-    EXPECT_FALSE(AbilityEnergy::energyOn);
-    EXPECT_EQ(AbilityEnergy::firefliesDestroyedThisEnergyCycle, 0);
-    EXPECT_EQ(PlayerController::timesEnergyButtonPressed, 2);
+    EXPECT_FALSE(AbilityEnergy::state().energyOn);
+    EXPECT_EQ(AbilityEnergy::state().firefliesDestroyedThisEnergyCycle, 0);
+    EXPECT_EQ(PlayerController::state().timesEnergyButtonPressed, 2);
 
     MainController::state().gameMode = MainController::GameMode::challenge;
     Runner().ButtonEnergy();
-    EXPECT_FALSE(AbilityEnergy::energyOn) << "the control does nothing in a challenge";
+    EXPECT_FALSE(AbilityEnergy::state().energyOn) << "the control does nothing in a challenge";
 }
 
 } // namespace

@@ -68,7 +68,7 @@ protected:
         const RunContent& content = RunContent::Shipped();
         EnemyController& enemy =
             SpawnEnemy(Stage(), *content.enemies.Find(name), content.enemies, nullptr, {x, kGround});
-        StageEnemySpawner::enemyList.emplace_back(enemy);
+        StageEnemySpawner::state().enemyList.emplace_back(enemy);
         return enemy;
     }
 

@@ -29,7 +29,7 @@ int CountObjects(Runtime& runtime, const std::string& name) {
 }
 
 bool Listed(const EnemyController* enemy) {
-    for (const Handle<EnemyController>& listed : StageEnemySpawner::enemyList) {
+    for (const Handle<EnemyController>& listed : StageEnemySpawner::state().enemyList) {
         if (listed.Get() == enemy) {
             return true;
         }
@@ -42,7 +42,7 @@ TEST_F(RunScenario, TheRunnerRunsAtItsStepAndAPressedSlashCutsDownTheSamuraiAhea
     const Handle<EnemyController> target(samurai);
     Play(0.5f);
     // Step 1: 5 × 1.05 units a second.
-    EXPECT_NEAR(PlayerController::playerPosition.x, 5.25f * 0.5f, 0.11f);
+    EXPECT_NEAR(PlayerController::state().playerPosition.x, 5.25f * 0.5f, 0.11f);
 
     PlayPressingKatana(2, [&] { return !target; });
     ASSERT_FALSE(target) << "the samurai is gone";
@@ -53,16 +53,16 @@ TEST_F(RunScenario, TheRunnerRunsAtItsStepAndAPressedSlashCutsDownTheSamuraiAhea
     EXPECT_EQ(Record().coinCollectedLifetime, 1);
     EXPECT_DOUBLE_EQ(Record().gold, 1.0);
     // The hit raised the step.
-    EXPECT_EQ(PlayerController::speedStepNow, 2);
+    EXPECT_EQ(PlayerController::state().speedStepNow, 2);
     EXPECT_EQ(CountObjects(runtime, "Coin"), 1);
-    EXPECT_TRUE(StageEnemySpawner::enemyList.empty());
+    EXPECT_TRUE(StageEnemySpawner::state().enemyList.empty());
 }
 
 TEST_F(RunScenario, CoinsOfAKillFarDownTheStageComeToRestOnTheGround) {
     // Past the 400 units of ground laid at the start: the ground must have moved along.
     Play(45.0f);
-    ASSERT_GT(PlayerController::playerPosition.x, 200.0f);
-    const Handle<EnemyController> target(Place("spearman", PlayerController::playerPosition.x + 4));
+    ASSERT_GT(PlayerController::state().playerPosition.x, 200.0f);
+    const Handle<EnemyController> target(Place("spearman", PlayerController::state().playerPosition.x + 4));
     PlayPressingKatana(2, [&] { return !target; });
     ASSERT_FALSE(target);
     Play(2.0f);
@@ -106,8 +106,8 @@ TEST_F(RunScenario, AShieldbearerLosesHisShieldToTheFirstHitAndFallsToTheSecond)
 }
 
 TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBeHurt) {
-    PlayerController::speedStepMaxEffective = 4;
-    PlayerController::speedStepNow = 3;
+    PlayerController::state().speedStepMaxEffective = 4;
+    PlayerController::state().speedStepNow = 3;
     EnemyController& hound = Place("hellhound", 8);
     const Handle<EnemyController> target(hound);
     const Handle<StopPlayerCollider> blockingBox = hound.stopPlayerCollider;
@@ -121,7 +121,7 @@ TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBe
     Play(1.0f);
     EXPECT_EQ(resets, 1);
     // Deterioration level 0 loses every step.
-    EXPECT_EQ(PlayerController::speedStepNow, 1);
+    EXPECT_EQ(PlayerController::state().speedStepNow, 1);
     EXPECT_FALSE(blockingBox) << "a hellhound is trampled";
     ASSERT_TRUE(target);
     hound.DisableDamaging(); // its box is gone: nothing left to switch off
@@ -168,20 +168,20 @@ TEST_F(RunScenario, AnEnemyOfNoKindIsLoggedAndDropsNothing) {
 }
 
 TEST_F(RunScenario, TimeAtEachStepIsCountedUntilEnergyOrADropStopsIt) {
-    PlayerController::speedStepMaxEffective = 3;
-    PlayerController::speedStepNow = 3;
+    PlayerController::state().speedStepMaxEffective = 3;
+    PlayerController::state().speedStepNow = 3;
     Play(1.0f);
     EXPECT_NEAR(Record().timeSpeedStepMaxed, 1.0f, 0.02f);
-    EXPECT_NEAR(PlayerController::speedStepActiveCounter[1], 1.0f, 0.02f);
-    EXPECT_NEAR(PlayerController::speedStepActiveCounter[3], 1.0f, 0.02f);
-    EXPECT_EQ(PlayerController::speedStepActiveCounter[4], 0.0f);
-    PlayerController::speedStepNow = 2;
+    EXPECT_NEAR(PlayerController::state().speedStepActiveCounter[1], 1.0f, 0.02f);
+    EXPECT_NEAR(PlayerController::state().speedStepActiveCounter[3], 1.0f, 0.02f);
+    EXPECT_EQ(PlayerController::state().speedStepActiveCounter[4], 0.0f);
+    PlayerController::state().speedStepNow = 2;
     Play(kFrame);
-    EXPECT_EQ(PlayerController::speedStepActiveCounter[3], 0.0f);
-    EXPECT_GT(PlayerController::speedStepActiveCounter[2], 1.0f);
-    AbilityEnergy::energyOn = true;
+    EXPECT_EQ(PlayerController::state().speedStepActiveCounter[3], 0.0f);
+    EXPECT_GT(PlayerController::state().speedStepActiveCounter[2], 1.0f);
+    AbilityEnergy::state().energyOn = true;
     Play(kFrame);
-    EXPECT_EQ(PlayerController::speedStepActiveCounter[1], 0.0f) << "energy's running does not count";
+    EXPECT_EQ(PlayerController::state().speedStepActiveCounter[1], 0.0f) << "energy's running does not count";
 }
 
 TEST_F(RunScenario, ASlashCutsAnEnemyProjectileOutOfTheAirAndSpeedsUp) {
@@ -195,7 +195,7 @@ TEST_F(RunScenario, ASlashCutsAnEnemyProjectileOutOfTheAirAndSpeedsUp) {
     Runner().ButtonKatanaSlash();
     Play(0.2f);
     EXPECT_FALSE(projectile);
-    EXPECT_EQ(PlayerController::speedStepNow, 2);
+    EXPECT_EQ(PlayerController::state().speedStepNow, 2);
     EXPECT_LE(AbilityController::instance->katanaSlashCooldownNow,
               AbilityController::katanaSlashCooldownAfterHit);
 }
@@ -214,7 +214,7 @@ TEST_F(RunScenario, AShurikenMeantForAFireflyThatIsGoneHurtsNobodyElse) {
     shuriken.transform.localPosition = {30, kGround + 0.8f};
     Play(0.1f);
     EXPECT_TRUE(samurai);
-    EXPECT_EQ(PlayerController::speedStepNow, 1);
+    EXPECT_EQ(PlayerController::state().speedStepNow, 1);
 
     // The same throw with no target at all strikes the first enemy it meets.
     dealer.specificTarget.Reset();
@@ -228,7 +228,7 @@ TEST_F(RunScenario, AShurikenMeantForAFireflyThatIsGoneHurtsNobodyElse) {
 TEST_F(RunScenario, AtStepOneACollisionShowsNoHitFeedback) {
     Place("samurai", 3);
     Play(1.0f);
-    EXPECT_EQ(PlayerController::speedStepNow, 1);
+    EXPECT_EQ(PlayerController::state().speedStepNow, 1);
     EXPECT_NE(Runner().animatorTop->currentClip(), "hit");
 }
 
@@ -262,8 +262,8 @@ TEST_F(RunScenario, TwoPressesCloseTogetherSlashTwiceOnlyWhenTheFirstLanded) {
     EXPECT_EQ(Record().katanaSlashUsedLifetime, 1) << "a miss waits its whole cooldown";
 
     Play(0.5f);
-    Place("samurai", PlayerController::playerPosition.x + 1.0f);
-    Place("samurai", PlayerController::playerPosition.x + 40.0f);
+    Place("samurai", PlayerController::state().playerPosition.x + 1.0f);
+    Place("samurai", PlayerController::state().playerPosition.x + 40.0f);
     Runner().ButtonKatanaSlash();
     Play(0.2f);
     EXPECT_LE(abilities.katanaSlashCooldownNow, AbilityController::katanaSlashCooldownAfterHit);
@@ -278,11 +278,11 @@ TEST_F(RunScenario, ARushCutsThroughAGroupWithoutCooldownAndPaysTheRopeHookBonus
         Place("samurai", x);
     }
     PlayerEvents::instance->RushFromHook(10);
-    EXPECT_EQ(PlayerController::characterState, CharacterState::rushing);
+    EXPECT_EQ(PlayerController::state().characterState, CharacterState::rushing);
     Play(0.2f);
     EXPECT_GT(Runner().rb->velocity().x, 15.0f);
     Play(1.0f);
-    EXPECT_EQ(PlayerController::characterState, CharacterState::normal);
+    EXPECT_EQ(PlayerController::state().characterState, CharacterState::normal);
     EXPECT_EQ(Record().samuraiDestroyedLifetime, 3);
     EXPECT_EQ(Record().ropeHookEnemiesDestroyedLifetime, 3);
     EXPECT_DOUBLE_EQ(Record().gold, 15.0);
@@ -291,16 +291,16 @@ TEST_F(RunScenario, ARushCutsThroughAGroupWithoutCooldownAndPaysTheRopeHookBonus
 TEST_F(RunScenario, ARushThatMeetsNobodyEndsAfterTenWaitsAndOneThatMayMeetOneEndsAtTheFirstCheckAfterIt) {
     PlayerEvents::instance->RushFromHook(1);
     Play(0.95f);
-    EXPECT_EQ(PlayerController::characterState, CharacterState::rushing);
+    EXPECT_EQ(PlayerController::state().characterState, CharacterState::rushing);
     Play(0.1f);
-    EXPECT_EQ(PlayerController::characterState, CharacterState::normal);
+    EXPECT_EQ(PlayerController::state().characterState, CharacterState::normal);
 
-    Place("samurai", PlayerController::playerPosition.x + 2.5f);
+    Place("samurai", PlayerController::state().playerPosition.x + 2.5f);
     PlayerEvents::instance->RushFromHook(1);
     PlayerEvents::instance->RushFromHook(1); // ignored: already rushing
     Play(0.3f);
-    EXPECT_EQ(PlayerController::characterState, CharacterState::normal);
-    EXPECT_GE(PlayerController::enemiesDestroyedInRush, 1);
+    EXPECT_EQ(PlayerController::state().characterState, CharacterState::normal);
+    EXPECT_GE(PlayerController::state().enemiesDestroyedInRush, 1);
 }
 
 TEST_F(RunScenario, AVortexKillKeepsTheRopeHookBonusForTheNextKill) {
@@ -320,22 +320,22 @@ TEST_F(RunScenario, AVortexKillKeepsTheRopeHookBonusForTheNextKill) {
 
 TEST_F(RunScenario, WithTheStepMultiplierAKillPaysByTheStep) {
     Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
-    PlayerController::speedStepMaxEffective = 8;
-    PlayerController::speedStepNow = 3;
+    PlayerController::state().speedStepMaxEffective = 8;
+    PlayerController::state().speedStepNow = 3;
     Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
     EXPECT_DOUBLE_EQ(Record().gold, 3.0);
 }
 
 TEST_F(RunScenario, ASlashKillPaysAtTheStepBeforeItsHitRaisesIt) {
     Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
-    PlayerController::speedStepMaxEffective = 8;
-    PlayerController::speedStepNow = 3;
+    PlayerController::state().speedStepMaxEffective = 8;
+    PlayerController::state().speedStepNow = 3;
     const Handle<EnemyController> target(Place("samurai", 4));
     PlayPressingKatana(2, [&] { return !target; });
     ASSERT_FALSE(target);
     // The damaging box hurts first and raises the step after: the kill is paid at step 3.
     EXPECT_DOUBLE_EQ(Record().gold, 3.0);
-    EXPECT_EQ(PlayerController::speedStepNow, 4);
+    EXPECT_EQ(PlayerController::state().speedStepNow, 4);
 }
 
 TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
@@ -344,11 +344,11 @@ TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
     RunInputs::challengeSpeedStepMaxEffectiveSave = 6;
     Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
     Upgrade::upgrade.challengesGoldMultiplier = 2;
-    PlayerController::speedStepNow = 2;
+    PlayerController::state().speedStepNow = 2;
     Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
     PlayerEvents::instance->SpeedUp(1);
     PlayerEvents::instance->SpeedReset(false);
-    EXPECT_EQ(PlayerController::speedStepNow, 2);
+    EXPECT_EQ(PlayerController::state().speedStepNow, 2);
     EXPECT_DOUBLE_EQ(Record().gold, 0.0);
     EXPECT_EQ(RunOutputs::enemiesDestryed, 1);
     EXPECT_DOUBLE_EQ(RunOutputs::goldGotInChallenge, 12.0);

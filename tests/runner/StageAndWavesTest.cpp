@@ -43,7 +43,7 @@ TEST_F(StageAndWaves, GroundIsAlwaysLaidAheadOfTheCameraAndTakenAwayBehindIt) {
                       CameraX() - StageGenerator::distanceToSpawnLevelPart / 1.5f - 26.0f);
         }
     }
-    EXPECT_GT(PlayerController::playerPosition.x, 200.0f);
+    EXPECT_GT(PlayerController::state().playerPosition.x, 200.0f);
     EXPECT_LE(Live<SectionStage>().size(), 6u);
 }
 
@@ -60,7 +60,7 @@ TEST_F(StageAndWaves, AfterTenMinutesTheNextZoneFadesInOverNineSeconds) {
     ASSERT_EQ(music.size(), 1u);
     EXPECT_EQ(music[0].first, RunContent::Shipped().stage.zones[1].music);
     EXPECT_TRUE(music[0].second) << "the new zone's music cross-fades in";
-    EXPECT_EQ(StageGenerator::achZoneVisitContin, 1);
+    EXPECT_EQ(StageGenerator::state().achZoneVisitContin, 1);
     EXPECT_EQ(std::count(Record().achZoneAscension.begin(), Record().achZoneAscension.end(), true), 0)
         << "leaving a zone without ascending in it breaks the streak";
     EXPECT_EQ(Live<StageConfigurationTileset>().size(), 2u);
@@ -82,13 +82,13 @@ TEST_F(StageAndWaves, AStoredZoneBeyondTheCatalogueBecomesTheFirstAndAStartLeave
 TEST_F(StageAndWaves, AnAscensionFlagsTheZoneAndRestartsTheStageWithTheRunnerInItsVortex) {
     Record().achZoneAscension.assign(RunContent::Shipped().stage.zones.size(), false);
     Record().zoneActiveAndHistory.front() = 2;
-    StageGenerator::achZoneVisitContin = 4;
+    StageGenerator::state().achZoneVisitContin = 4;
     Play(5.0f);
-    ASSERT_GT(PlayerController::playerPosition.x, 20.0f);
+    ASSERT_GT(PlayerController::state().playerPosition.x, 20.0f);
     Generator().NewZone(true);
     EXPECT_TRUE(Record().achZoneAscension[2]);
-    EXPECT_EQ(StageGenerator::achZoneAscendOrder, 1);
-    EXPECT_EQ(StageGenerator::achZoneVisitContin, 0);
+    EXPECT_EQ(StageGenerator::state().achZoneAscendOrder, 1);
+    EXPECT_EQ(StageGenerator::state().achZoneVisitContin, 0);
     EXPECT_FLOAT_EQ(Runner().transform().position().x, 0.0f);
     EXPECT_NE(Stage().Find(RunContent::Shipped().runner.ascensionVortex.sprite), nullptr);
     Play(kFrame);
@@ -99,7 +99,7 @@ TEST_F(StageAndWaves, AnAscensionFlagsTheZoneAndRestartsTheStageWithTheRunnerInI
 
 TEST_F(StageAndWaves, SwitchingTheWeatherOffWithNoOverlayDoesNothing) {
     Generator().ChangeWeather(false, true);
-    EXPECT_FALSE(StageGenerator::weatherIsActive);
+    EXPECT_FALSE(StageGenerator::state().weatherIsActive);
     Play(0.1f);
     EXPECT_TRUE(Live<StageWeather>().empty());
 }
@@ -114,7 +114,7 @@ TEST_F(StageAndWaves, AHolidaySpellRunningAtStartShowsAtOnceAndEndsWithAFade) {
     EXPECT_EQ(weather.fade.alpha, 1.0f);
     EXPECT_EQ(weather.weather, &RunContent::Shipped().stage.snowStorm) << "both holidays: the snow storm";
     Play(1.5f);
-    EXPECT_FALSE(StageGenerator::weatherIsActive);
+    EXPECT_FALSE(StageGenerator::state().weatherIsActive);
     // The spell ended a second in; its pause has run half a second since.
     EXPECT_NEAR(Record().weatherCooldownNow, 269.5f, 0.05f);
     EXPECT_FLOAT_EQ(Record().weatherTimerNow, 90.0f);
@@ -123,19 +123,19 @@ TEST_F(StageAndWaves, AHolidaySpellRunningAtStartShowsAtOnceAndEndsWithAFade) {
 }
 
 TEST_F(StageAndWaves, ABrandNewSaveMeetsTheTutorialWaveFirstUnthinnedAndOffTheAbilitiesList) {
-    ASSERT_EQ(StageEnemySpawner::spawningMode, SpawningMode::tutorialWave);
+    ASSERT_EQ(StageEnemySpawner::state().spawningMode, SpawningMode::tutorialWave);
     WavesOn();
     Play(kFrame);
-    EXPECT_EQ(StageEnemySpawner::spawningMode, SpawningMode::normal);
+    EXPECT_EQ(StageEnemySpawner::state().spawningMode, SpawningMode::normal);
     ASSERT_EQ(Live<SectionEnemy>().size(), 1u);
     EXPECT_EQ(Live<SectionEnemy>()[0]->gameObject().name, "SectionEnemy tutorial");
     EXPECT_EQ(Live<EnemyController>().size(), RunContent::Shipped().waves.tutorialWave[0].enemies.size());
-    EXPECT_TRUE(StageEnemySpawner::enemyList.empty());
+    EXPECT_TRUE(StageEnemySpawner::state().enemyList.empty());
 }
 
 TEST_F(StageAndWaves, TheSamuraiHordeMarchesInWithoutGaps) {
-    StageEnemySpawner::spawningMode = SpawningMode::samuraiHorde;
-    StageEnemySpawner::samuraiFrenzyStarted = true;
+    StageEnemySpawner::state().spawningMode = SpawningMode::samuraiHorde;
+    StageEnemySpawner::state().samuraiFrenzyStarted = true;
     EconomyOutputs::enemyWaveDensityEffective = 1.0f;
     WavesOn();
     Play(20.0f);
@@ -152,7 +152,7 @@ TEST_F(StageAndWaves, TheSamuraiHordeMarchesInWithoutGaps) {
 }
 
 TEST_F(StageAndWaves, NormalWavesComeWithGapsThinnedToTheDensityAndGoWhenFarBehind) {
-    StageEnemySpawner::spawningMode = SpawningMode::normal;
+    StageEnemySpawner::state().spawningMode = SpawningMode::normal;
     EconomyOutputs::enemyWaveDensityEffective = 0.2f;
     EconomyOutputs::distanceToSpawnNextClusterNormal = 35.0f;
     WavesOn();
@@ -164,7 +164,7 @@ TEST_F(StageAndWaves, NormalWavesComeWithGapsThinnedToTheDensityAndGoWhenFarBehi
             // Every thinned section keeps at least one enemy; at density 0.2 rarely more than two.
             EXPECT_GE(section->gameObject().children().size(), 2u);
         }
-        for (const Handle<EnemyController>& listed : StageEnemySpawner::enemyList) {
+        for (const Handle<EnemyController>& listed : StageEnemySpawner::state().enemyList) {
             EXPECT_TRUE(listed.Get() != nullptr && listed.Get()->alive);
         }
     }
@@ -192,7 +192,7 @@ TEST_F(StageAndWaves, EachUnlockedTierDisplacesMostOfTheOlderSections) {
 }
 
 TEST_F(StageAndWaves, WhileTheVortexRunsNoSectionIsRemoved) {
-    StageEnemySpawner::spawningMode = SpawningMode::normal;
+    StageEnemySpawner::state().spawningMode = SpawningMode::normal;
     EconomyOutputs::enemyWaveDensityEffective = 1.0f;
     EconomyOutputs::distanceToSpawnNextClusterNormal = 5.0f;
     WavesOn();
@@ -242,7 +242,7 @@ TEST_F(StageAndWaves, AChallengeSwapsInItsStageAndCourseReportsTheCoursesEndOnce
     Spawner().ResetEnemies();
     MainController::state().gameMode = MainController::GameMode::normal;
     Generator().ChangeGamemode();
-    EXPECT_FLOAT_EQ(PlayerController::playerPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(PlayerController::state().playerPosition.x, 0.0f);
     Play(kFrame);
     ASSERT_EQ(Live<StageConfigurationTileset>().size(), 1u);
     EXPECT_EQ(Live<StageConfigurationTileset>()[0]->zone, &RunContent::Shipped().stage.zones[0]);

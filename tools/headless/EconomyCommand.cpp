@@ -173,7 +173,7 @@ private:
         const Upgrades& modifiers = Upgrade::upgrade;
         const double coins = 1.0 + modifiers.coinExtraDropChance + modifiers.enemySamuraiExtraCoinDropped;
         const double speed =
-            modifiers.speedStepCoinMultiplierUnlocked ? PlayerController::speedStepMaxEffective : 1;
+            modifiers.speedStepCoinMultiplierUnlocked ? PlayerController::state().speedStepMaxEffective : 1;
         return coins * speed * MainController::state().coinValueEffective;
     }
 

@@ -64,7 +64,7 @@ void RunPlay::TapFirefly(const Runtime& runtime) {
 }
 
 void RunPlay::AfterFrame() {
-    speedStepHighest_ = std::max(speedStepHighest_, PlayerController::speedStepNow);
+    speedStepHighest_ = std::max(speedStepHighest_, PlayerController::state().speedStepNow);
 }
 
 nlohmann::ordered_json RunPlay::Summary() const {

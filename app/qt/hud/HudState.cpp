@@ -85,7 +85,7 @@ void HudState::Refresh() {
         Set(coinMultiplierShown_, Shown(hud->speedStepCoinMultiplierHUD), differs);
         Set(speedStepScale_, ScaleOf(hud->speedStepCounterHUD), differs);
         Set(coinMultiplierScale_, ScaleOf(hud->speedStepCoinMultiplierHUD), differs);
-        Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::speedStepNow), differs);
+        Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::state().speedStepNow), differs);
         Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
         Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
         const ToastEvent* toast = hud->ToastOnScreen();
@@ -102,7 +102,7 @@ void HudState::Refresh() {
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }
     // The game counts the cooldown still to run; the bar fills as the katana recharges.
-    Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::katanaSlashCooldownNowPercent),
+    Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
         differs);
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {
         Set(killIncome_, Text(counter->displayText), differs);
