@@ -28,18 +28,26 @@ std::optional<ShieldTemplate> ReadShield(CatalogueEntryReader& enemy) {
     return shield;
 }
 
-std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& where) {
+std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& where, bool firefly) {
     CatalogueEntryReader reader(object, "enemy template", where);
     reader.OnlyKeys({"name", "type", "health", "sprite", "spriteSize", "centre", "hitBox", "blockingBox",
                      "destroyOnImpact", "detectableByEnergy", "speed", "shield"});
     EnemyTemplate enemy;
     enemy.name = reader.RequiredString("name");
     enemy.type = reader.Name<EnemyType>("type", EnemyType::none, true);
-    if (reader.Ok() && (enemy.type == EnemyType::firefly || enemy.type == EnemyType::none)) {
+    if (firefly && reader.Ok() && enemy.type != EnemyType::firefly) {
+        reader.Problem("a firefly kind must have the 'type' firefly");
+    } else if (!firefly && reader.Ok() &&
+               (enemy.type == EnemyType::firefly || enemy.type == EnemyType::none)) {
         // Fireflies fly in from their own spawner; a stage enemy must be one of the four fighters.
         reader.Problem("'type' must be samurai, spearman, hellhound or shieldBearer");
     }
-    if (enemy.type == EnemyType::shieldBearer) {
+    if (firefly) {
+        if (reader.Find("health") != nullptr) {
+            reader.Problem("a firefly falls to any hit: leave 'health' out");
+        }
+        enemy.health = 1;
+    } else if (enemy.type == EnemyType::shieldBearer) {
         if (reader.Find("health") != nullptr) {
             reader.Problem("a shieldbearer always takes two hits: leave 'health' out");
         }
@@ -53,6 +61,9 @@ std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& wh
     enemy.centre = ReadPoint(reader, "centre", enemy.centre, true);
     enemy.hitBox = ReadBox(reader, "hitBox");
     if (reader.Find("blockingBox") != nullptr) {
+        if (firefly) {
+            reader.Problem("a firefly flies over the runner: leave 'blockingBox' out");
+        }
         enemy.blockingBox = ReadBox(reader, "blockingBox");
     }
     enemy.destroyOnImpact = reader.Bool("destroyOnImpact", enemy.destroyOnImpact);
@@ -104,13 +115,48 @@ float CoinTemplate::SizeOf(CurrencyType currency) const {
                                                                 : 0.6f;
 }
 
-const EnemyTemplate* EnemyCatalogue::Find(std::string_view name) const {
-    for (const EnemyTemplate& enemy : enemies) {
+namespace {
+
+const EnemyTemplate* Named(const std::vector<EnemyTemplate>& list, std::string_view name) {
+    for (const EnemyTemplate& enemy : list) {
         if (enemy.name == name) {
             return &enemy;
         }
     }
     return nullptr;
+}
+
+void ReadList(CatalogueEntryReader& top, const char* key, std::string_view fileName, bool fireflies,
+              std::vector<EnemyTemplate>& into) {
+    const json* list = top.Require(key);
+    if (list == nullptr) {
+        return;
+    }
+    if (!list->is_array()) {
+        top.Problem(std::string("'") + key + "' must be a list");
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string where =
+            std::string(fileName) + (fireflies ? ", firefly entry " : ", enemy entry ") + std::to_string(i);
+        std::optional<EnemyTemplate> enemy = ReadEnemy((*list)[i], where, fireflies);
+        if (enemy && Named(into, enemy->name) != nullptr) {
+            ErrorLog::Write("Bad enemy template (" + where + "): the name '" + enemy->name +
+                            "' is already taken");
+        } else if (enemy) {
+            into.push_back(std::move(*enemy));
+        }
+    }
+}
+
+} // namespace
+
+const EnemyTemplate* EnemyCatalogue::Find(std::string_view name) const {
+    return Named(enemies, name);
+}
+
+const EnemyTemplate* EnemyCatalogue::FindFirefly(std::string_view kind) const {
+    return Named(fireflies, kind);
 }
 
 EnemyCatalogue EnemyCatalogue::Parse(std::string_view text, std::string_view fileName) {
@@ -120,22 +166,9 @@ EnemyCatalogue EnemyCatalogue::Parse(std::string_view text, std::string_view fil
         return catalogue;
     }
     CatalogueEntryReader top(*document, std::string(kKind), std::string(fileName));
-    top.OnlyKeys({"comment", "enemies", "coin", "smokePuff"});
-    const json* enemies = top.Require("enemies");
-    if (enemies != nullptr && enemies->is_array()) {
-        for (std::size_t i = 0; i < enemies->size(); ++i) {
-            const std::string where = std::string(fileName) + ", enemy entry " + std::to_string(i);
-            std::optional<EnemyTemplate> enemy = ReadEnemy((*enemies)[i], where);
-            if (enemy && catalogue.Find(enemy->name) != nullptr) {
-                ErrorLog::Write("Bad enemy template (" + where + "): the name '" + enemy->name +
-                                "' is already taken");
-            } else if (enemy) {
-                catalogue.enemies.push_back(std::move(*enemy));
-            }
-        }
-    } else if (enemies != nullptr) {
-        top.Problem("'enemies' must be a list");
-    }
+    top.OnlyKeys({"comment", "enemies", "fireflies", "coin", "smokePuff"});
+    ReadList(top, "enemies", fileName, false, catalogue.enemies);
+    ReadList(top, "fireflies", fileName, true, catalogue.fireflies);
     if (const json* coin = top.Require("coin")) {
         catalogue.coin = ReadCoin(*coin, std::string(fileName) + ", coin");
     }

@@ -57,13 +57,16 @@ struct CoinTemplate {
     float SizeOf(CurrencyType currency) const;
 };
 
-/// The enemy templates of the stage, the coin burst and the smoke puff of a kill.
+/// The enemy templates of the stage, the firefly kinds, the coin burst and the smoke puff of a kill.
 struct EnemyCatalogue {
     std::vector<EnemyTemplate> enemies;
+    /// By kind: "regular", "rainbow", "gift" (winter holiday) and "cherryBlossom" (spring festival).
+    std::vector<EnemyTemplate> fireflies;
     CoinTemplate coin;
     EffectTemplate smokePuff;
 
     const EnemyTemplate* Find(std::string_view name) const;
+    const EnemyTemplate* FindFirefly(std::string_view kind) const;
 
     /// Reads and validates the catalogue; each problem is logged with the file and the entry, and
     /// a bad entry is left out.

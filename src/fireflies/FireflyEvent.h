@@ -35,7 +35,12 @@ public:
     bool megaEvent = false;
     /// The announcement (translated), shown in the kill's toast.
     std::string toastString;
+    /// Shown in its timer line (text or an inline sprite); empty: the event has no timer line.
     std::string timerString;
+    /// Its timer line while it runs; empty when none is shown.
+    std::string eventTimerText;
+    /// The size of the effect ("5x", "400%").
+    std::string eventVariableText;
     bool eventActive = false;
     EventType eventType = EventType::none;
 };

@@ -428,10 +428,10 @@ void PlayerController::EventToasts(const FireflyEvent* eventActivated, double in
               NumberFormatting::ElixirFormatting(holidayGiftAmber) + "</color> <sprite=8>");
         data.AmberIncrease(holidayGiftAmber);
     };
+    // One gift per holiday firefly; when both holidays run, it is the winter one.
     if (EconomyInputs::christmasActive) {
         gift("#00FFFF");
-    }
-    if (EconomyInputs::springFestivalActive) {
+    } else if (EconomyInputs::springFestivalActive) {
         gift("#FFB7C5");
     }
 }

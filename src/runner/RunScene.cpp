@@ -12,6 +12,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "fireflies/FireflyScene.h"
 #include "runner/CameraController.h"
 #include "runner/PlayerController.h"
 #include "runner/RunContent.h"
@@ -55,7 +56,8 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
     GameObject& spawnPoint = Point(scene, "SpawnPoint", cameraObject, {settings.spawnPointAheadOfCamera, 0});
     GameObject& garbagePoint =
         Point(scene, "GarbagePoint", cameraObject, {-settings.garbagePointBehindCamera, 0});
-    scene.CreateObject("CameraFollowPoint").AddComponent<CameraFollowPoint>().cameraObject = &cameraObject;
+    GameObject& followPoint = scene.CreateObject("CameraFollowPoint");
+    followPoint.AddComponent<CameraFollowPoint>().cameraObject = &cameraObject;
 
     GameObject& runner = scene.CreateObject("Runner");
     runner.tag = "Player";
@@ -140,6 +142,8 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
     generator.playerController = &player;
     generator.stageEnemySpawner = &spawner;
     generator.ground = &ground;
+
+    BuildFireflies(scene, content.enemies, followPoint, camera);
 }
 
 } // namespace vellomir

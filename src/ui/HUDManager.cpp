@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "fireflies/FireflyEvents.h"
 #include "progression/BuildingManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
@@ -73,6 +74,8 @@ void HUDManager::OnEnable() {
                 [this](Skin* skin, Dye* dye) { InstantiateCustomizationUnlock(skin, dye); }),
             hudEvents_->OnMenuToggleEventOLD.Subscribe([this](bool open) { MenuToggle(open); }),
             hudEvents_->OnTabChangedEvent.Subscribe([this](MenuTabs tab) { TabChanged(tab); }),
+            // A key from a firefly shows on the daily key display at once.
+            hudEvents_->OnKeyCountUpdate.Subscribe([this] { CheckDailyFlyingKey(); }),
         };
     }
 }
@@ -88,12 +91,13 @@ void HUDManager::OnDisable() {
         upgradeEvents_->OnUpgradeModifierRecalculate.Unsubscribe(upgradeTokens_[0]);
         upgradeEvents_->OnAscending.Unsubscribe(upgradeTokens_[1]);
     }
-    if (hudEvents_ != nullptr && hudEvents_ == HUDEvents::instance && hudTokens_.size() == 5) {
+    if (hudEvents_ != nullptr && hudEvents_ == HUDEvents::instance && hudTokens_.size() == 6) {
         hudEvents_->OnToastEvent.Unsubscribe(hudTokens_[0]);
         hudEvents_->OnAchievementEarn.Unsubscribe(hudTokens_[1]);
         hudEvents_->OnCustomizationUnlock.Unsubscribe(hudTokens_[2]);
         hudEvents_->OnMenuToggleEventOLD.Unsubscribe(hudTokens_[3]);
         hudEvents_->OnTabChangedEvent.Unsubscribe(hudTokens_[4]);
+        hudEvents_->OnKeyCountUpdate.Unsubscribe(hudTokens_[5]);
     }
     hudEvents_ = nullptr;
     playerEvents_ = nullptr;
@@ -316,7 +320,34 @@ void HUDManager::Update() {
     if (tabActivePrevious != MenuTabs::upgrades) {
         timeNotInUpgradeTab += deltaTime;
     }
+    ShowFireflyEvents();
     ToastConveier(deltaTime);
+}
+
+void HUDManager::ShowFireflyEvents() {
+    const FireflyEvents* events = FireflyEvents::instance;
+    if (events == nullptr) {
+        eventTimerLines.clear();
+        eventCue = EventCue::none;
+        return;
+    }
+    eventTimerLines = events->TimerLines();
+    // The stage glows in the colour of the strongest event running.
+    using Type = FireflyEventType;
+    eventCue = EventCue::none;
+    for (const auto& [type, cue] : {std::pair{Type::samuraiFrenzy, EventCue::frenzy},
+                                    std::pair{Type::increaseGpsBIG, EventCue::greatBlessing},
+                                    std::pair{Type::increaseGps, EventCue::blessing},
+                                    std::pair{Type::enemyCoinDropMultiply, EventCue::luckyCoins},
+                                    std::pair{Type::gemstoneFever, EventCue::gemstoneFever}}) {
+        const bool running = std::any_of(
+            FireflyEvents::state().events.begin(), FireflyEvents::state().events.end(),
+            [type](const FireflyEvent& event) { return event.eventType == type && event.eventActive; });
+        if (running) {
+            eventCue = cue;
+            return;
+        }
+    }
 }
 
 void HUDManager::LateUpdate() {

@@ -26,6 +26,9 @@ class UpgradeEvents;
 /// player's frontier. It holds what the HUD shows; it never draws.
 class HUDManager : public Component, public SingleInstance<HUDManager> {
 public:
+    /// The look the stage takes while a timed firefly event runs.
+    enum class EventCue { none, blessing, greatBlessing, luckyCoins, frenzy, gemstoneFever };
+
     /// Seconds away from the research tab after which it scrolls to the frontier again.
     static constexpr float timeNotInUpgradeTabDeadline = 30.0f;
     /// How long a text toast and the other toasts stay on screen.
@@ -62,6 +65,9 @@ public:
     GameObject* flyingKeyMainObject = nullptr;
     GameObject* flyingKeyNotGot = nullptr;
     GameObject* flyingKeyGot = nullptr;
+    /// The timer lines of the running firefly events and boosts, top to bottom.
+    std::vector<std::string> eventTimerLines;
+    EventCue eventCue = EventCue::none;
 
     bool firstSortDoneUpgradeTab = false;
     float timeNotInUpgradeTab = 0;
@@ -120,6 +126,8 @@ private:
     void CloseToastOnScreen();
     /// The speed-step counter's texts, on every step up and every reset.
     void WriteSpeedStepTexts();
+    /// The running events' timer lines and the stage's cue.
+    void ShowFireflyEvents();
     /// Shows a control that research has just unlocked, with its entrance.
     void RevealUnlocked(GameObject* control, bool unlocked, bool animateWithTrigger);
 

@@ -69,6 +69,28 @@ QString HudState::tr(const QString& key, const QString& /*language*/) {
     return found->second;
 }
 
+namespace {
+
+const char* EventCueName(HUDManager::EventCue cue) {
+    switch (cue) {
+    case HUDManager::EventCue::none:
+        return "";
+    case HUDManager::EventCue::blessing:
+        return "blessing";
+    case HUDManager::EventCue::greatBlessing:
+        return "greatBlessing";
+    case HUDManager::EventCue::luckyCoins:
+        return "luckyCoins";
+    case HUDManager::EventCue::frenzy:
+        return "frenzy";
+    case HUDManager::EventCue::gemstoneFever:
+        return "gemstoneFever";
+    }
+    return "";
+}
+
+} // namespace
+
 void HudState::Refresh() {
     bool differs = false;
     const HUDManager* hud = HUDManager::instance;
@@ -88,6 +110,12 @@ void HudState::Refresh() {
         Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::state().speedStepNow), differs);
         Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
         Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
+        QStringList timerLines;
+        for (const std::string& line : hud->eventTimerLines) {
+            timerLines.push_back(Text(line));
+        }
+        Set(eventTimerLines_, std::move(timerLines), differs);
+        Set(eventCue_, QString(EventCueName(hud->eventCue)), differs);
         const ToastEvent* toast = hud->ToastOnScreen();
         Set(toastShown_, toast != nullptr, differs);
         if (toast != nullptr) {

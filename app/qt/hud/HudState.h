@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QRectF>
+#include <QStringList>
 #include <QVariantList>
 #include <map>
 #include <string>
@@ -43,6 +44,10 @@ class HudState : public QObject {
     Q_PROPERTY(bool toastError READ toastError NOTIFY changed)
     Q_PROPERTY(QString toastPhase READ toastPhase NOTIFY changed)
     Q_PROPERTY(double toastProgress READ toastProgress NOTIFY changed)
+    /// The running firefly events' timer lines (rich text), and the look the stage takes while one
+    /// runs ("", "blessing", "greatBlessing", "luckyCoins", "frenzy", "gemstoneFever").
+    Q_PROPERTY(QStringList eventTimerLines READ eventTimerLines NOTIFY changed)
+    Q_PROPERTY(QString eventCue READ eventCue NOTIFY changed)
     /// The away-income bank's double-income button and its text.
     Q_PROPERTY(bool doubleIncomeShown READ doubleIncomeShown NOTIFY changed)
     Q_PROPERTY(QString doubleIncome READ doubleIncome NOTIFY changed)
@@ -129,6 +134,8 @@ public:
     bool toastError() const { return toastError_; }
     const QString& toastPhase() const { return toastPhase_; }
     double toastProgress() const { return toastProgress_; }
+    const QStringList& eventTimerLines() const { return eventTimerLines_; }
+    const QString& eventCue() const { return eventCue_; }
     bool doubleIncomeShown() const { return doubleIncomeShown_; }
     const QString& doubleIncome() const { return doubleIncome_; }
     bool paused() const { return paused_; }
@@ -193,6 +200,8 @@ private:
     bool toastError_ = false;
     QString toastPhase_;
     double toastProgress_ = 0;
+    QStringList eventTimerLines_;
+    QString eventCue_;
     bool doubleIncomeShown_ = false;
     QString doubleIncome_;
     bool paused_ = false;

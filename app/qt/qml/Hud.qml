@@ -15,9 +15,17 @@ Item {
     // The gold panel and what hangs under it (the speed-step badges, the double-income button):
     // toasts keep to the right of it in landscape and below it in portrait.
     readonly property real goldColumnRight: Math.max(goldPanel.x + goldPanel.width, stepBadges.x + stepBadges.width,
-                                                     doubleIncome.visible ? doubleIncome.x + doubleIncome.width : 0)
-    readonly property real goldColumnBottom: doubleIncome.visible ? doubleIncome.y + doubleIncome.height
+                                                     doubleIncome.visible ? doubleIncome.x + doubleIncome.width : 0,
+                                                     eventTimers.visible ? eventTimers.x + eventTimers.width : 0)
+    readonly property real goldColumnBottom: eventTimers.visible ? eventTimers.y + eventTimers.height
+                                           : doubleIncome.visible ? doubleIncome.y + doubleIncome.height
                                                                   : stepBadges.y + stepBadges.height
+
+    EventCue {
+        objectName: "eventCue"
+        anchors.fill: parent
+        kind: hud.eventCue
+    }
 
     Item {
         id: safe
@@ -100,6 +108,35 @@ Item {
                 px: 22 * root.u
                 color: "white"
                 font.bold: true
+            }
+        }
+
+        // The running firefly events and boosts, each with its time left.
+        Column {
+            id: eventTimers
+            objectName: "eventTimers"
+            visible: hud.eventTimerLines.length > 0
+            anchors.top: doubleIncome.visible ? doubleIncome.bottom : stepBadges.bottom
+            anchors.topMargin: 8 * root.u
+            x: goldPanel.x
+            spacing: 4 * root.u
+            Repeater {
+                model: hud.eventTimerLines
+                Rectangle {
+                    width: lineText.implicitWidth + 24 * root.u
+                    height: lineText.implicitHeight + 8 * root.u
+                    radius: height / 2
+                    color: Qt.rgba(0.07, 0.09, 0.14, 0.72)
+                    border.color: "#ffd166"
+                    RichLabel {
+                        id: lineText
+                        anchors.centerIn: parent
+                        rich: modelData
+                        px: 22 * root.u
+                        font.bold: true
+                        color: "#ffe7a3"
+                    }
+                }
             }
         }
 

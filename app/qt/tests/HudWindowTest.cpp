@@ -1,7 +1,11 @@
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "customization/FirstCharacterChoice.h"
+#include "engine/Camera.h"
 #include "engine/Clock.h"
+#include "fireflies/Firefly.h"
+#include "fireflies/FireflyEvents.h"
+#include "fireflies/FireflySpawner.h"
 #include "host/GameHost.h"
 #include "host/RuntimeGame.h"
 #include "hud/HudState.h"
@@ -304,6 +308,43 @@ TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner)
     Click(QStringLiteral("katanaButton"));
     Play(0.3);
     Photograph(QStringLiteral("hud-playing-portrait.png"));
+}
+
+TEST_F(HudWindow, AClickOnAFireflyBringsItDownAndARunningEventShowsItsTimerAndGlow) {
+    Upgrade::upgrade.fireflyUnlocked = true;
+    Data::data->fireflySpawnTimer = 0.1f;
+    // The firefly flies in from the left; it is clicked once it is well inside the screen.
+    Firefly* firefly = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        Play(0.05);
+        const auto& list = FireflySpawner::state().fireflyList;
+        firefly = list.empty() ? nullptr : list.front().Get();
+        return firefly != nullptr && Camera::main()->WorldToScreenPoint(firefly->transform().position()).x >
+                                         0.35f * window->width();
+    }));
+    Photograph(QStringLiteral("stage-firefly-landscape.png"));
+    const Vector2 at = Camera::main()->WorldToScreenPoint(firefly->transform().position());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
+    ASSERT_TRUE(WaitFor([] { return Data::data->fireflyDestroyedLifetime == 1; }, 5'000))
+        << "the thrown shuriken did not bring the firefly down";
+    EXPECT_EQ(Data::data->eventCountCoinDropRegularLifetime, 1);
+
+    FireflyEvents& events = *FireflyEvents::instance;
+    events.AddActiveEvent(FireflyEvents::state().events[3], 3);
+    events.AddActiveEvent(FireflyEvents::state().events[5], 5);
+    Play(0.5);
+    ASSERT_EQ(hud->eventTimerLines().size(), 2);
+    EXPECT_TRUE(hud->eventTimerLines()[0].startsWith(QStringLiteral("5x ")))
+        << hud->eventTimerLines()[0].toStdString();
+    EXPECT_EQ(hud->eventCue(), QStringLiteral("blessing"));
+    QQuickItem* lines = Item(QStringLiteral("eventTimers"));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(lines->isVisible());
+    EXPECT_TRUE(Item(QStringLiteral("eventCue"))->isVisible());
+    Play(2.5); // the blessing's toast has gone
+    Photograph(QStringLiteral("hud-event-landscape.png"));
+    Turn({720, 1280});
+    Photograph(QStringLiteral("hud-event-portrait.png"));
 }
 
 TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
