@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 RUN_ARGS ?=
 
-.PHONY: deps configure build test run bench fuzz clean
+.PHONY: deps configure build test run bench fuzz storm clean
 
 deps:
 	@bash scripts/install-deps
@@ -23,6 +23,11 @@ run: build
 
 bench: build
 	@$(BUILD_DIR)/vellomir-bench
+
+# The window killed at 20 random moments of play with the game's own 30 s save interval (about 13
+# minutes); `make test` runs the same storm with a save every 2 s.
+storm: build
+	@VELLOMIR_LONG_STORM=1 $(BUILD_DIR)/vellomir-qt-tests --gtest_filter='WindowKillStorm.*'
 
 # The save file fuzzer, built with clang in a build of its own, run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
         vellomir::GameSessionSetup setup;
         setup.dataFolder = options.dataFolder.toStdString();
         setup.assetsFolder = options.assetsFolder.toStdString();
+        setup.autosaveSeconds = options.saveEvery;
         // The desktop's own preference store, which the front end has put in place.
         setup.preferences = &vellomir::StoredPreferences::Active();
         return std::make_unique<vellomir::RuntimeGame>(setup);

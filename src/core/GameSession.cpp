@@ -26,6 +26,9 @@ GameSession::GameSession(GameSessionSetup setup) {
 
     SaveLoadOptions options = SaveLoadOptions::Game();
     options.preferences = preferences;
+    if (setup.autosaveSeconds) {
+        options.autosaveSeconds = *setup.autosaveSeconds;
+    }
     saves_ = std::make_unique<SaveLoadManager>(dataFolder, fileSystem, Clock::Device(), options);
 
     runtime_.SetSceneBuilder(Runtime::kStartScene, BuildStartScene);

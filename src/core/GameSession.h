@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace vellomir {
 
@@ -20,6 +21,8 @@ struct GameSessionSetup {
     FileSystem* fileSystem = nullptr;
     /// The settings record; a durable file in the data folder when absent.
     StoredPreferences* preferences = nullptr;
+    /// Real seconds between the saves during play; the game's own interval when empty.
+    std::optional<double> autosaveSeconds;
 };
 
 /// One run of the game, from the start scene on: the runtime and its scenes, the save manager that

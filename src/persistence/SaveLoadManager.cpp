@@ -12,6 +12,7 @@
 #include "persistence/VersionNumber.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 namespace vellomir {
@@ -64,6 +65,14 @@ SaveLoadManager::SaveLoadManager(std::filesystem::path dataFolder, FileSystem& f
     if (options_.saveKey.empty()) {
         filesLocked_ = "there is no save key in the game settings";
     }
+    lastSaveRealSeconds_ = RealSeconds();
+}
+
+double SaveLoadManager::RealSeconds() const {
+    if (options_.realSeconds) {
+        return options_.realSeconds();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void SaveLoadManager::LoadAtStart() {
@@ -160,7 +169,9 @@ bool SaveLoadManager::DataSaveLocal() {
                 const nlohmann::ordered_json record = playerDataSaves->ToJson();
                 const std::string error = WriteMainSave(record);
                 saved = error.empty();
-                if (!saved) {
+                if (saved) {
+                    lastSavedRecord_ = record;
+                } else {
                     LogSaveError(error);
                 }
                 if (!PlayerDataLocal::Save(*options_.preferences)) {
@@ -178,6 +189,7 @@ bool SaveLoadManager::DataSaveLocal() {
         }
     }
     ++savesThisSession;
+    lastSaveRealSeconds_ = RealSeconds();
     CountSaveResult(saved);
     return saved;
 }
@@ -278,6 +290,24 @@ void SaveLoadManager::Update(float deltaTime, float unscaledDeltaTime) {
         saveTimer = 0;
     }
     saveCooldownTimer += deltaTime;
+    AutosaveStep();
+}
+
+void SaveLoadManager::AutosaveStep() {
+    const double now = RealSeconds();
+    if (!localLoadingDone || !Data::data || now - lastSaveRealSeconds_ < options_.autosaveSeconds) {
+        return;
+    }
+    lastSaveRealSeconds_ = now; // looked at again one interval later
+    try {
+        // A game left on the pause menu or the first choice changes nothing: no write.
+        if (Data::data->ToJson() == lastSavedRecord_) {
+            return;
+        }
+    } catch (const std::exception& error) {
+        LogSaveError(error.what());
+    }
+    SaveNow();
 }
 
 } // namespace vellomir

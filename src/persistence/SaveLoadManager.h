@@ -12,6 +12,7 @@
 #include "platform/StoredPreferences.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct SaveLoadOptions {
     StoredPreferences* preferences = nullptr;
     /// What a brand-new player's language is picked from.
     const DeviceLanguage* deviceLanguage = nullptr;
+    /// Real seconds between the saves made during play while the record changes.
+    double autosaveSeconds = 30;
+    /// A clock of real seconds that nothing sets back (the machine's steady clock when empty). Play
+    /// may run faster than real time; the saves during play keep to real time all the same.
+    std::function<double()> realSeconds;
 
     /// The game's settings, version, stored preferences and device language.
     static SaveLoadOptions Game();
@@ -76,8 +82,9 @@ public:
     /// record is kept; that is only logged.
     void DebugSaveWithNotaiton(int notation);
 
-    /// Late in every frame: makes a requested save when it is due. `deltaTime` is game time (it stands
-    /// still while paused), `unscaledDeltaTime` real time.
+    /// Late in every frame: makes a requested save when it is due, and a save during play once
+    /// `autosaveSeconds` of real time have passed since the last save while the record changed.
+    /// `deltaTime` is game time (it stands still while paused), `unscaledDeltaTime` real time.
     void Update(float deltaTime, float unscaledDeltaTime);
 
     /// The device language as a game language, for a brand-new record.
@@ -132,6 +139,8 @@ private:
     void BackupStep(const nlohmann::ordered_json& record, double timeActivePlay);
     void SnapshotStep(const nlohmann::ordered_json& record, double timeActivePlay);
     void CountSaveResult(bool saved);
+    void AutosaveStep();
+    double RealSeconds() const;
 
     SaveFilePaths paths_;
     FileSystem& fileSystem_;
@@ -142,6 +151,9 @@ private:
     std::vector<std::filesystem::path> damagedInPlace_;
     /// Why the save files must not be written in this run (no save key, a load that failed midway).
     std::string filesLocked_;
+    /// When the last save was made, on the real-time clock, and what it wrote.
+    double lastSaveRealSeconds_ = 0;
+    nlohmann::ordered_json lastSavedRecord_;
 };
 
 } // namespace vellomir

@@ -1,3 +1,4 @@
+#include "headless/DriverProcess.h"
 #include "headless/SessionCommand.h"
 #include "persistence/SaveFilePaths.h"
 #include "support/QuietLog.h"
@@ -19,53 +20,6 @@
 namespace vellomir {
 namespace {
 
-// The driver, playing for a long time and saving every simulated second, with its standard error
-// (where each completed save is reported) on a pipe.
-struct RunningDriver {
-    pid_t pid = -1;
-    int reports = -1;
-};
-
-RunningDriver StartDriver(const std::filesystem::path& folder) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return {};
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        const int nothing = ::open("/dev/null", O_WRONLY);
-        ::dup2(nothing, STDOUT_FILENO);
-        ::close(pipeEnds[0]);
-        const std::string dataDir = folder.string();
-        ::execl(VELLOMIR_HEADLESS_BINARY, VELLOMIR_HEADLESS_BINARY, "--data-dir", dataDir.c_str(),
-                "--seconds", "100000", "--save-every", "1", "--now", "2026-12-22T18:00:00",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    return {pid, pipeEnds[0]};
-}
-
-// The play time of the last save the driver reported as complete before it died.
-float LastReportedSave(int reports, float before) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(reports, buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    float last = before;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        // A line cut by the kill is not a report.
-        if (line.rfind("saved ", 0) == 0 && lines.good()) {
-            // Nine digits bring the single-precision clock back exactly.
-            last = std::stof(line.substr(6));
-        }
-    }
-    return last;
-}
-
 nlohmann::json StoredRecord(const std::filesystem::path& folder) {
     HeadlessOptions options;
     options.dataDir = folder.string();
@@ -83,15 +37,14 @@ TEST_F(HeadlessCrash, KilledAtFiftyMomentsTheDriverAlwaysRestartsFromACompleteSa
     std::uniform_int_distribution<int> milliseconds(5, 120);
     float lastSaved = 0;
     for (int kill = 0; kill < 50; ++kill) {
-        const RunningDriver driver = StartDriver(folder.Path());
+        const testing::DriverProcess driver = testing::DriverProcess::Start(folder.Path());
         ASSERT_GT(driver.pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(random)));
         ::kill(driver.pid, SIGKILL);
-        int status = 0;
-        ::waitpid(driver.pid, &status, 0);
+        const int status = driver.Wait();
         ASSERT_TRUE(WIFSIGNALED(status)) << "the driver ended by itself at kill " << kill;
-        lastSaved = LastReportedSave(driver.reports, lastSaved);
-        ::close(driver.reports);
+        lastSaved = testing::LastReportedSave(testing::DriverProcess::Drain(driver.reports), lastSaved);
+        driver.Close();
 
         const nlohmann::json record = StoredRecord(folder.Path());
         ASSERT_TRUE(record.is_object()) << "kill " << kill;

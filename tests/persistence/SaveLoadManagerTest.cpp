@@ -45,6 +45,7 @@ protected:
         options.versionText = "2.6.1";
         options.preferences = &preferences;
         options.deviceLanguage = &language;
+        options.realSeconds = [this] { return realSeconds; };
         return options;
     }
     std::unique_ptr<SaveLoadManager> Start(std::string key = kKey) {
@@ -71,6 +72,8 @@ protected:
     ManualClock clock{DateTime::FromCivil(2026, 6, 1, 12)};
     MemoryStoredPreferences preferences;
     FixedDeviceLanguage language{SystemLanguage::portuguese, "pt-BR"};
+    /// The real-time clock the saves during play keep to.
+    double realSeconds = 1000;
 };
 
 TEST_F(SaveLoadManagerTest, AFirstStartMakesANewRecordInTheDeviceLanguageWithFreshSettings) {
@@ -249,6 +252,41 @@ TEST_F(SaveLoadManagerTest, TheTimerOnlyRunsWhileASaveIsRequested) {
     manager->RequestSave();
     manager->Update(1, 8);
     EXPECT_EQ(manager->savesThisSession, 0);
+}
+
+TEST_F(SaveLoadManagerTest, DuringPlayTheGameSavesEveryThirtyRealSecondsWhileTheRecordChanges) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    const struct {
+        double realSecondsLater;
+        bool playing;
+        int savesAfter;
+    } steps[] = {
+        {29.9, true, 0},  // not yet
+        {30.0, true, 1},  // thirty seconds after the start of the run
+        {59.9, false, 1}, // the interval counts from that save
+        {60.0, false, 1}, // on the pause menu nothing changed: nothing written
+        {75.0, true, 1},  // looked at again only one interval later
+        {90.0, true, 2},
+    };
+    const double start = realSeconds;
+    for (const auto& step : steps) {
+        realSeconds = start + step.realSecondsLater;
+        if (step.playing) {
+            Data::data->timeActivePlay += 1;
+        }
+        manager->Update(step.playing ? 0.5f : 0.0f, 0.5f);
+        EXPECT_EQ(manager->savesThisSession, step.savesAfter) << step.realSecondsLater << " s";
+    }
+    EXPECT_EQ(Read(paths.main).TimeActivePlay(), Data::data->timeActivePlay);
+
+    // Any save starts the interval afresh: a purchase saved at 100 s means none at 120 s.
+    realSeconds = start + 100;
+    manager->SaveNow();
+    Data::data->timeActivePlay += 1;
+    realSeconds = start + 120;
+    manager->Update(0.5f, 0.5f);
+    EXPECT_EQ(manager->savesThisSession, 3);
 }
 
 TEST_F(SaveLoadManagerTest, TheBackupIsWrittenAtTheThirdSaveOfARunOnly) {

@@ -3,6 +3,7 @@
 #include "headless/Autoplayer.h"
 #include "headless/HeadlessClock.h"
 #include "headless/SessionCommand.h"
+#include "platform/QuitSignals.h"
 
 #include <filesystem>
 #include <fstream>
@@ -37,19 +38,24 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     nlohmann::ordered_json summary;
     bool allSaved = true;
     if (options.mixedDays == 0) {
-        summary = PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err);
+        summary =
+            PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err);
         allSaved = summary["saved"].get<bool>();
     }
     // Every session draws afresh, and the same seed plays the same days.
     std::uint32_t sessionSeed = options.seed;
-    for (int day = 0; day < options.mixedDays; ++day) {
+    for (int day = 0; day < options.mixedDays && QuitSignals::Received() == 0; ++day) {
         for (const double hour : kMixedPlaySessionHours) {
+            if (QuitSignals::Received() != 0) {
+                break; // the session it ended has saved
+            }
             const DateTime begins = start.Date().AddDays(day).AddSeconds(hour * 3600.0);
             if (begins < clock.Now()) {
                 continue; // --now had already passed it
             }
             clock.Set(begins);
-            summary = PlaySession(options, clock, options.seconds, sessionSeed++, autoplayer.hand(), everySecond, err);
+            summary = PlaySession(options, clock, options.seconds, sessionSeed++, autoplayer.hand(),
+                                  everySecond, err);
             allSaved = allSaved && summary["saved"].get<bool>();
         }
         timeline.Mark("day " + std::to_string(day + 1), timeline.latest());

@@ -13,7 +13,9 @@ const std::string_view kHeadlessUsage =
     "saves on the way out as quitting does, and prints one line of JSON with the session's figures:\n"
     "gold, gpsRaw, timeActivePlay, enemiesDestroyedTotalLifetime, daysPlayedDifferent and more.\n"
     "Exits 1 when the save on the way out failed. A second run with the same --data-dir goes on\n"
-    "where the first stopped; move --now forward to be paid for the time away.\n"
+    "where the first stopped; move --now forward to be paid for the time away. SIGTERM, SIGHUP and\n"
+    "SIGINT (Ctrl+C) end the session early the same way: saved, figures printed, exit 0.\n"
+    "The game also saves every 30 s of real time while the record changes.\n"
     "\n"
     "Options:\n"
     "  --data-dir DIR        where the save files live (default: the player's data folder)\n"
@@ -105,8 +107,8 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
             } else if (arg == "--autoplay") {
                 options.autoplay = ParseAutoplayPolicy(text);
                 if (!options.autoplay) {
-                    return fail("--autoplay takes greedy-cheapest, best-payback or idle-hourly, not '" + text +
-                                "'");
+                    return fail("--autoplay takes greedy-cheapest, best-payback or idle-hourly, not '" +
+                                text + "'");
                 }
             } else if (arg == "--report") {
                 options.reportFile = text;

@@ -10,6 +10,7 @@
 #include "headless/AutoplayCommand.h"
 #include "headless/HeadlessClock.h"
 #include "headless/RunPlay.h"
+#include "platform/QuitSignals.h"
 #include "progression/BuildingManager.h"
 
 #include <algorithm>
@@ -64,7 +65,8 @@ nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock
     const auto framesPerSave =
         options.saveEvery > 0 ? std::max<std::int64_t>(1, std::llround(options.saveEvery * options.fps)) : 0;
     std::int64_t played = 0;
-    for (; played < frames && !Application::quitRequested; ++played) {
+    // A quit signal ends the session the way quitting does: with the save below.
+    for (; played < frames && !Application::quitRequested && QuitSignals::Received() == 0; ++played) {
         clock.Advance(frame);
         run.BeforeFrame(session.runtime());
         session.Frame(frame);

@@ -3,6 +3,7 @@
 #include "headless/FormatCommand.h"
 #include "headless/HeadlessOptions.h"
 #include "headless/SessionCommand.h"
+#include "platform/QuitSignals.h"
 
 #include <iostream>
 #include <string>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command.empty()) {
+        QuitSignals::Install(); // a logout, a closed terminal or Ctrl+C saves like quitting
         return RunSessionCommand(line.options, std::cout, std::cerr);
     }
     if (command == "dump-record" && line.commandArgs.empty()) {

@@ -19,6 +19,8 @@ public:
     virtual void ApplicationFocus(bool hasFocus) = 0;
     virtual void ApplicationPause(bool paused) = 0;
     virtual void ApplicationQuit() = 0;
+    /// After `ApplicationQuit`: the player's progress was kept (a game without saves always keeps it).
+    virtual bool QuitSaved() const { return true; }
 
     /// The stage's size in pixels, whenever it changes (the camera needs it to turn taps into the world).
     virtual void ScreenResized(QSizeF pixels) = 0;

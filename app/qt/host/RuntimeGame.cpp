@@ -77,6 +77,10 @@ void RuntimeGame::ApplicationQuit() {
     }
 }
 
+bool RuntimeGame::QuitSaved() const {
+    return session_ == nullptr || session_->lastQuitSaved();
+}
+
 void RuntimeGame::ScreenResized(QSizeF pixels) {
     Screen::width = std::max(1, static_cast<int>(std::lround(pixels.width())));
     Screen::height = std::max(1, static_cast<int>(std::lround(pixels.height())));

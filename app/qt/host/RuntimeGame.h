@@ -33,6 +33,7 @@ public:
     void ApplicationFocus(bool hasFocus) override;
     void ApplicationPause(bool paused) override;
     void ApplicationQuit() override;
+    bool QuitSaved() const override;
     void ScreenResized(QSizeF pixels) override;
     void PointerPressed(int pointerId, QPointF position) override;
     void PointerMoved(int pointerId, QPointF position) override;

@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/QtDeviceLanguage.h"
 #include "platform/QtStoredPreferences.h"
+#include "platform/QuitSignals.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QtDebug>
 
@@ -58,6 +60,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vellomir"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELLOMIR_VERSION));
+    QuitSignals::Install(); // from here on a quit signal waits for the window, which saves
 
     QString error;
     const FrontEndOptions options = FrontEndOptions::Parse(QGuiApplication::arguments(), error);
@@ -97,9 +100,20 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     QObject::connect(&host, &GameHost::frameRun, &hud, &HudState::Refresh);
     host.Attach(*window, *stage);
 
+    // A logout, a closed terminal or Ctrl+C closes the window as its close button does: the game saves.
+    QSocketNotifier quitSignal(QuitSignals::WakeDescriptor(), QSocketNotifier::Read);
+    QObject::connect(&quitSignal, &QSocketNotifier::activated, window, [window, &quitSignal] {
+        quitSignal.setEnabled(false);
+        window->close();
+    });
+
     const int exitCode = QGuiApplication::exec();
     if (scriptedPlay != nullptr && !scriptedPlay->succeeded()) {
         return 2;
+    }
+    if (!game->QuitSaved()) {
+        qCritical() << "The game could not save on the way out; the error log says why.";
+        return 1;
     }
     return exitCode;
 }

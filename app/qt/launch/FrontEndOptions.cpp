@@ -30,7 +30,12 @@ FrontEndOptions FrontEndOptions::Parse(const QStringList& arguments, QString& er
         QStringLiteral(
             "Run <count> frames of 1/60 s, then print the CPU time per frame and the memory used."),
         QStringLiteral("count"));
-    parser.addOptions({dataFolder, assetsFolder, playSeconds, screenshotFolder, frameTime, benchFrames});
+    const QCommandLineOption saveEvery(
+        QStringLiteral("save-every"),
+        QStringLiteral("Save during play every <seconds> of real time instead of every 30 s."),
+        QStringLiteral("seconds"));
+    parser.addOptions(
+        {dataFolder, assetsFolder, playSeconds, screenshotFolder, frameTime, benchFrames, saveEvery});
 
     FrontEndOptions options;
     if (!parser.parse(arguments)) {
@@ -67,6 +72,9 @@ FrontEndOptions FrontEndOptions::Parse(const QStringList& arguments, QString& er
         "seconds");
     readPositive(
         frameTime, options.frameTime, [](const QString& text, bool* ok) { return text.toFloat(ok); },
+        "seconds");
+    readPositive(
+        saveEvery, options.saveEvery, [](const QString& text, bool* ok) { return text.toDouble(ok); },
         "seconds");
     readPositive(
         benchFrames, options.benchFrames, [](const QString& text, bool* ok) { return text.toLongLong(ok); },

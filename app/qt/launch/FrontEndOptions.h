@@ -18,6 +18,8 @@ struct FrontEndOptions {
     std::optional<float> frameTime;
     /// Runs this many frames of 1/60 s and reports the cost of each.
     std::optional<long long> benchFrames;
+    /// Saves during play this often, in real seconds, instead of the game's own interval.
+    std::optional<double> saveEvery;
 
     /// Reads the arguments; on a mistake (or --help) `error` says what to print and the program stops.
     static FrontEndOptions Parse(const QStringList& arguments, QString& error);

@@ -84,6 +84,8 @@ void ScriptedPlay::FrameRun() {
 }
 
 void ScriptedPlay::StartPlaying() {
+    // Tests that stop the window from outside measure the play from this line on.
+    qInfo().noquote() << "Scripted play: playing";
     phase_ = Phase::landscape;
     phaseFrom_ = host_.secondsRun();
 }

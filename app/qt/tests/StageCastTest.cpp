@@ -33,8 +33,8 @@ TEST(StageCast, EveryKindOfObjectOfTheRunIsDrawnWithItsArt) {
     QTemporaryDir dataFolder;
     ASSERT_TRUE(dataFolder.isValid());
     MemoryStoredPreferences preferences;
-    RuntimeGame game(
-        GameSessionSetup{dataFolder.path().toStdString(), VELLOMIR_WINDOW_ASSETS_DIR, nullptr, &preferences});
+    RuntimeGame game(GameSessionSetup{
+        dataFolder.path().toStdString(), VELLOMIR_WINDOW_ASSETS_DIR, nullptr, &preferences, {}});
     for (int frame = 0; frame < 3; ++frame) {
         game.Frame(0.02f);
     }

@@ -1,4 +1,5 @@
 #include "FrameContent.h"
+#include "WindowProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,22 +12,6 @@
 
 namespace vellomir {
 namespace {
-
-// The player's record in the save file: the entry that holds the worn skin.
-QJsonObject SavedRecord(const QString& dataFolder) {
-    QFile file(QDir(dataFolder).filePath(QStringLiteral("Vellomir.data")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QJsonObject entries = QJsonDocument::fromJson(file.readAll()).object().value("entries").toObject();
-    for (const QJsonValue& entry : entries) {
-        const QJsonObject value = entry.toObject().value("value").toObject();
-        if (value.contains("skinActiveNow")) {
-            return value;
-        }
-    }
-    return {};
-}
 
 TEST(WindowSmoke, AFirstStartChoosesANinjaPlaysTwentySecondsAndShowsTheStageInLandscapeAndPortrait) {
     QTemporaryDir dataFolder;
@@ -62,7 +47,7 @@ TEST(WindowSmoke, AFirstStartChoosesANinjaPlaysTwentySecondsAndShowsTheStageInLa
         EXPECT_FALSE(testing::LooksEmpty(image)) << shot.file << " shows next to nothing";
     }
     // The clicks on the choice reached the game through the window, and closing the window saved.
-    const QJsonObject record = SavedRecord(dataFolder.path());
+    const QJsonObject record = testing::SavedRecord(dataFolder.path());
     EXPECT_EQ(record.value("skinFirstChoiceDoneNew").toBool(), true);
     EXPECT_EQ(record.value("skinActiveNow").toInt(-1), 1) << "the second ninja was clicked";
     EXPECT_EQ(record.value("dyeActive").toInt(-1), 2) << "the third cloth was clicked";

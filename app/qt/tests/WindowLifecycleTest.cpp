@@ -1,0 +1,90 @@
+#include "WindowProcess.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace vellomir {
+namespace {
+
+using testing::SavedRecord;
+using testing::WindowProcess;
+
+constexpr const char* kPlaying = "Scripted play: playing";
+// Scripted play begins the play clock up to a second before it says so.
+constexpr double kPlayBeforeTheLine = 1.0;
+// A save falls on a frame, and a frame in the background comes every 0.2 s.
+constexpr double kFrameMargin = 0.5;
+
+double StoredPlayTime(const QString& folder) {
+    return SavedRecord(folder).value("timeActivePlay").toDouble(0.0);
+}
+
+class WindowQuitSignal : public ::testing::TestWithParam<int> {};
+
+// A logout, a closed terminal or Ctrl+C closes the window the way its close button does: saved, exit 0.
+TEST_P(WindowQuitSignal, SavesTheSessionAndExitsZero) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WindowProcess window;
+    window.Start(folder.path());
+    ASSERT_TRUE(window.WaitFor(kPlaying, 120'000)) << window.output().toStdString();
+    QThread::msleep(2'000);
+    ASSERT_EQ(::kill(static_cast<pid_t>(window.process().processId()), GetParam()), 0);
+    ASSERT_TRUE(window.Finish(60'000)) << "the window did not end";
+
+    EXPECT_EQ(window.process().exitStatus(), QProcess::NormalExit) << window.output().toStdString();
+    EXPECT_EQ(window.process().exitCode(), 0) << window.output().toStdString();
+    // Far from the first save of play: only the save on the way out holds these seconds.
+    EXPECT_GE(StoredPlayTime(folder.path()), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowQuitSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+// SIGKILL at random moments of play, twenty times: every start goes on from a save at most one save
+// interval behind the moment of the kill. The short storm saves every 2 s so that it fits in the test
+// run; `make storm` plays the game's own 30 s interval.
+TEST(WindowKillStorm, PlayTimeNeverGoesBackMoreThanOneSaveInterval) {
+    const bool gameInterval = qEnvironmentVariableIsSet("VELLOMIR_LONG_STORM");
+    const double interval = gameInterval ? 30.0 : 2.0;
+    const QStringList saveEvery =
+        gameInterval ? QStringList{} : QStringList{"--save-every", QString::number(interval)};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::mt19937 random(20);
+    std::uniform_real_distribution<double> playSeconds(0.3, interval * 2.2);
+    double stored = 0;
+    double longestLoss = 0;
+    double played = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        WindowProcess window;
+        window.Start(folder.path(), saveEvery);
+        ASSERT_TRUE(window.WaitFor(kPlaying, 120'000)) << "kill " << kill << window.output().toStdString();
+        QElapsedTimer playing;
+        playing.start();
+        QThread::msleep(static_cast<unsigned long>(playSeconds(random) * 1000));
+        const double atMost = stored + static_cast<double>(playing.nsecsElapsed()) / 1e9 + kPlayBeforeTheLine;
+        ASSERT_EQ(::kill(static_cast<pid_t>(window.process().processId()), SIGKILL), 0);
+        ASSERT_TRUE(window.Finish(30'000));
+        ASSERT_EQ(window.process().exitStatus(), QProcess::CrashExit) << "kill " << kill;
+        played += atMost - stored;
+
+        const double next = StoredPlayTime(folder.path());
+        EXPECT_GE(next, stored) << "kill " << kill << ": the save went back";
+        EXPECT_LE(atMost - next, interval + kPlayBeforeTheLine + kFrameMargin) << "kill " << kill;
+        longestLoss = std::max(longestLoss, atMost - next);
+        stored = next;
+    }
+    std::printf("[ storm    ] %.1f s played, %.1f s kept, at most %.1f s lost at one kill\n", played, stored,
+                longestLoss);
+    EXPECT_GT(stored, 0.0) << "no save was made during play";
+}
+
+} // namespace
+} // namespace vellomir
