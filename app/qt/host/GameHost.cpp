@@ -7,13 +7,26 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace vellomir {
 
 GameHost::GameHost(HostedGame& game, QObject* parent) : QObject(parent), game_(game), lifecycle_(game) {
     clock_.start();
-    backgroundFrames_.setInterval(kBackgroundFrameIntervalMs);
-    connect(&backgroundFrames_, &QTimer::timeout, this, &GameHost::OnBackgroundTick);
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, &GameHost::OnFrameDue);
+}
+
+void GameHost::SetMaxFramesPerSecond(int framesPerSecond) {
+    maxFramesPerSecond_ = framesPerSecond;
+    UpdateFrameInterval();
+}
+
+void GameHost::UpdateFrameInterval() {
+    const QScreen* screen = window_ != nullptr ? window_->screen() : nullptr;
+    frameClock_.SetIntervalNs(
+        FrameClock::IntervalNs(screen != nullptr ? screen->refreshRate() : 0, maxFramesPerSecond_));
 }
 
 void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
@@ -21,11 +34,11 @@ void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
     stage_ = &stage;
     window.installEventFilter(this);
 
-    // The game runs just before the scene graph takes the frame's state, on the GUI thread; once the
-    // frame is on screen the next one is asked for, so the display's refresh paces the game.
-    connect(&window, &QQuickWindow::afterAnimating, this, &GameHost::OnDisplayFrame);
-    connect(&window, &QQuickWindow::frameSwapped, this, &GameHost::RequestDisplayFrame, Qt::QueuedConnection);
+    // The game runs on the frame clock, not on the window's frames: a window with no vsync (a virtual
+    // display, offscreen, software GL) would otherwise draw as fast as the machine allows, and a stage
+    // where nothing moved would be drawn again for nothing.
     connect(&window, &QWindow::visibilityChanged, this, &GameHost::WindowVisibilityChanged);
+    connect(&window, &QWindow::screenChanged, this, &GameHost::UpdateFrameInterval);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameHost::ApplicationStateChanged);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] { lifecycle_.Quit(); });
 
@@ -39,10 +52,11 @@ void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
             [this](int pointer, QPointF position) { game_.PointerReleased(pointer, position); });
 
     StageResized();
+    UpdateFrameInterval();
     WindowVisibilityChanged();
     ApplicationStateChanged(QGuiApplication::applicationState());
-    backgroundFrames_.start();
-    RequestDisplayFrame();
+    animations_.install();
+    frameTimer_.start(0);
 }
 
 bool GameHost::eventFilter(QObject* watched, QEvent* event) {
@@ -119,24 +133,19 @@ void GameHost::RunFrame(bool draw) {
     }
 }
 
-void GameHost::OnDisplayFrame() {
-    if (drawing()) {
-        RunFrame(true);
+void GameHost::OnFrameDue() {
+    if (drawing() && animations_.isRunning()) {
+        animations_.advance();
+    }
+    RunFrame(drawing());
+    if (!closing_) {
+        ScheduleFrame();
     }
 }
 
-void GameHost::OnBackgroundTick() {
-    // Also covers a window the system stopped drawing without saying so: the game never stands still.
-    const qint64 quietNs = lastFrameAt_ < 0 ? 0 : clock_.nsecsElapsed() - lastFrameAt_;
-    if (!drawing() || quietNs >= kBackgroundFrameIntervalMs * 1'000'000LL) {
-        RunFrame(drawing());
-    }
-}
-
-void GameHost::RequestDisplayFrame() {
-    if (window_ != nullptr && drawing()) {
-        window_->update();
-    }
+void GameHost::ScheduleFrame() {
+    const int waitMs = frameClock_.MillisecondsToNextFrame(clock_.nsecsElapsed());
+    frameTimer_.start(drawing() ? waitMs : kBackgroundFrameIntervalMs);
 }
 
 void GameHost::WindowVisibilityChanged() {
@@ -145,15 +154,20 @@ void GameHost::WindowVisibilityChanged() {
     }
     const QWindow::Visibility visibility = window_->visibility();
     windowInBackground_ = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
-    lifecycle_.SetInBackground(windowInBackground_ || applicationInBackground_);
-    RequestDisplayFrame();
+    BackgroundChanged();
 }
 
 void GameHost::ApplicationStateChanged(Qt::ApplicationState state) {
     applicationInBackground_ = state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
     lifecycle_.SetActive(state == Qt::ApplicationActive);
+    BackgroundChanged();
+}
+
+void GameHost::BackgroundChanged() {
     lifecycle_.SetInBackground(windowInBackground_ || applicationInBackground_);
-    RequestDisplayFrame();
+    if (drawing() && frameTimer_.remainingTime() > frameClock_.intervalNs() / 1'000'000) {
+        frameTimer_.start(0); // shown again: no need to wait out the slow timer
+    }
 }
 
 void GameHost::StageResized() {

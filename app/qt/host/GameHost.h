@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/ApplicationLifecycle.h"
+#include "host/FrameClock.h"
 #include "host/HostedGame.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -15,10 +17,11 @@ namespace vellomir {
 
 class StageItem;
 
-/// Runs the game in the window: one game frame per displayed frame, paced by the window's frame clock
-/// (the display's refresh), the stage redrawn from the game's sprites after each. While the window is
-/// minimised or hidden the game keeps running on a slow timer and nothing is drawn. Focus, minimising
-/// and closing reach the game as its lifecycle calls.
+/// Runs the game in the window: game frames paced by a frame clock (never faster than the display
+/// refreshes, 60 a second at most, or 30 in the low-power mode), the stage given the game's sprites
+/// after each; the window draws only when something on it changed. While the window is minimised or
+/// hidden the game keeps running on a slow timer and nothing is drawn. Focus, minimising and closing
+/// reach the game as its lifecycle calls.
 class GameHost : public QObject {
     Q_OBJECT
 
@@ -33,6 +36,10 @@ public:
     /// Every frame then counts this many seconds, however long it really took: scripted play and
     /// benchmarks are the same on every machine. Empty measures real time.
     void SetFixedFrameTime(std::optional<float> seconds) { fixedFrameTime_ = seconds; }
+    /// At most this many frames a second (the display's refresh still limits them).
+    void SetMaxFramesPerSecond(int framesPerSecond);
+    /// Nanoseconds between two frames while the window is shown.
+    qint64 frameIntervalNs() const { return frameClock_.intervalNs(); }
 
     bool drawing() const { return !lifecycle_.paused(); }
     const ApplicationLifecycle& lifecycle() const { return lifecycle_; }
@@ -53,11 +60,12 @@ protected:
 
 private:
     void RunFrame(bool draw);
-    void OnDisplayFrame();
-    void OnBackgroundTick();
-    void RequestDisplayFrame();
+    void OnFrameDue();
+    void ScheduleFrame();
+    void UpdateFrameInterval();
     void WindowVisibilityChanged();
     void ApplicationStateChanged(Qt::ApplicationState state);
+    void BackgroundChanged();
     void StageResized();
 
     HostedGame& game_;
@@ -66,7 +74,12 @@ private:
     QPointer<StageItem> stage_;
     QElapsedTimer clock_;
     qint64 lastFrameAt_ = -1;
-    QTimer backgroundFrames_;
+    FrameClock frameClock_;
+    /// Moves the window's own animations (a pulsing highlight, a counter's pop) on the game's frames,
+    /// so they draw together with the stage instead of on a clock of their own.
+    QAnimationDriver animations_;
+    QTimer frameTimer_;
+    int maxFramesPerSecond_ = FrameClock::kDefaultFramesPerSecond;
     std::optional<float> fixedFrameTime_;
     bool windowInBackground_ = false;
     bool applicationInBackground_ = false;

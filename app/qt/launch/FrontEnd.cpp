@@ -5,6 +5,7 @@
 #include "launch/FrameBench.h"
 #include "launch/FrontEndOptions.h"
 #include "launch/GameWindow.h"
+#include "launch/SceneGraphBackend.h"
 #include "launch/ScriptedPlay.h"
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
@@ -69,6 +70,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
         return 1;
     }
 
+    ChooseSceneGraphBackend();
     DeviceServices services(options.dataFolder);
     const std::unique_ptr<HostedGame> game = makeGame(options);
 
@@ -88,6 +90,9 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     GameHost host(*game);
     QObject::connect(&host, &GameHost::frameRun, &firstChoice, &FirstChoiceModel::Refresh);
     host.SetFixedFrameTime(options.frameTime);
+    if (options.maxFramesPerSecond) {
+        host.SetMaxFramesPerSecond(*options.maxFramesPerSecond);
+    }
     std::unique_ptr<ScriptedPlay> scriptedPlay;
     std::unique_ptr<FrameBench> bench;
     if (options.playSeconds) {
@@ -95,7 +100,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
             std::make_unique<ScriptedPlay>(host, *window, *options.playSeconds, options.screenshotFolder);
     }
     if (options.benchFrames) {
-        bench = std::make_unique<FrameBench>(host, *options.benchFrames);
+        bench = std::make_unique<FrameBench>(host, *window, *options.benchFrames);
     }
     QObject::connect(&host, &GameHost::frameRun, &hud, &HudState::Refresh);
     host.Attach(*window, *stage);

@@ -34,8 +34,13 @@ FrontEndOptions FrontEndOptions::Parse(const QStringList& arguments, QString& er
         QStringLiteral("save-every"),
         QStringLiteral("Save during play every <seconds> of real time instead of every 30 s."),
         QStringLiteral("seconds"));
+    const QCommandLineOption maxFps(
+        QStringLiteral("max-fps"),
+        QStringLiteral("Draw at most <count> frames a second (30 spares a battery; at most 60, and never "
+                       "more than the display shows)."),
+        QStringLiteral("count"));
     parser.addOptions(
-        {dataFolder, assetsFolder, playSeconds, screenshotFolder, frameTime, benchFrames, saveEvery});
+        {dataFolder, assetsFolder, playSeconds, screenshotFolder, frameTime, benchFrames, saveEvery, maxFps});
 
     FrontEndOptions options;
     if (!parser.parse(arguments)) {
@@ -78,6 +83,9 @@ FrontEndOptions FrontEndOptions::Parse(const QStringList& arguments, QString& er
         "seconds");
     readPositive(
         benchFrames, options.benchFrames, [](const QString& text, bool* ok) { return text.toLongLong(ok); },
+        "frames");
+    readPositive(
+        maxFps, options.maxFramesPerSecond, [](const QString& text, bool* ok) { return text.toInt(ok); },
         "frames");
     return options;
 }

@@ -20,6 +20,8 @@ struct FrontEndOptions {
     std::optional<long long> benchFrames;
     /// Saves during play this often, in real seconds, instead of the game's own interval.
     std::optional<double> saveEvery;
+    /// Draws at most this many frames a second (30 spares a battery); the display's refresh and 60 cap it.
+    std::optional<int> maxFramesPerSecond;
 
     /// Reads the arguments; on a mistake (or --help) `error` says what to print and the program stops.
     static FrontEndOptions Parse(const QStringList& arguments, QString& error);

@@ -94,6 +94,7 @@ Item {
             Shine { u: row.u; active: row.index === 0 && hud.firstBuyShine }
             // Shows a new player where to begin.
             Image {
+                id: hand
                 visible: row.index === 0 && hud.pointingHand && hud.firstBuyShine
                 width: 56 * row.u
                 height: width
@@ -103,7 +104,7 @@ Item {
                 y: parent.height * 0.35
                 rotation: -90
                 SequentialAnimation on x {
-                    running: parent.visible
+                    running: hand.visible // the hand's own: hidden, it must not keep the window drawing
                     loops: Animation.Infinite
                     NumberAnimation { to: -56 * row.u * 0.7; duration: 400; easing.type: Easing.InOutQuad }
                     NumberAnimation { to: -56 * row.u * 0.9; duration: 400; easing.type: Easing.InOutQuad }

@@ -2,6 +2,7 @@ import QtQuick
 
 // The highlight that draws the player to a control: a golden rim that pulses while `active`.
 Rectangle {
+    id: shine
     property bool active: false
     property real u: 1
     anchors.fill: parent
@@ -11,8 +12,10 @@ Rectangle {
     border.color: "#ffd166"
     border.width: 3 * u
     visible: active
+    // Only while it is seen (it and every item it sits in) and the game is not paused: a running
+    // animation keeps the window drawing every frame.
     SequentialAnimation on opacity {
-        running: active
+        running: shine.visible && !hud.paused
         loops: Animation.Infinite
         NumberAnimation { from: 0.25; to: 1; duration: 550; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 1; to: 0.25; duration: 550; easing.type: Easing.InOutQuad }

@@ -27,6 +27,8 @@ struct StageSprite {
     QSizeF tiledSize;       ///< empty: drawn once; otherwise pictures of `size` repeat over this area
     QColor tint{Qt::white}; ///< multiplies the picture's colours: slashes, smoke, after-images
     std::optional<DyePalette> palette; ///< the dye the picture wears, if its art has the key colours
+
+    bool operator==(const StageSprite&) const = default;
 };
 
 /// What the camera sees: its centre and its half height, both in world units.
@@ -34,12 +36,16 @@ struct StageCamera {
     QPointF position;
     double orthographicSize = 5;
     QColor background{QColor(0x1b, 0x1f, 0x33)};
+
+    bool operator==(const StageCamera&) const = default;
 };
 
 /// Everything the stage draws in one frame, back to front.
 struct StageFrame {
     StageCamera camera;
     std::vector<StageSprite> sprites;
+
+    bool operator==(const StageFrame&) const = default;
 };
 
 } // namespace vellomir

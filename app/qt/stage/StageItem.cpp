@@ -37,9 +37,13 @@ void StageItem::SetArt(SpriteArt art) {
 }
 
 void StageItem::ShowFrame(StageFrame frame) {
+    ++framesShown_;
+    if (frame == frame_ && atlas_.pixelsPerUnit() != 0) {
+        NoteSceneryDrawn();
+        return; // nothing moved: the picture on screen is still right
+    }
     const bool cameraZoomed = frame.camera.orthographicSize != frame_.camera.orthographicSize;
     frame_ = std::move(frame);
-    ++framesShown_;
     const bool newScenery = NoteSceneryDrawn();
     if ((atlas_.pixelsPerUnit() == 0 || newScenery) && !size().isEmpty()) {
         // A zone appears (or the first frame): its pictures must be there before it is drawn.

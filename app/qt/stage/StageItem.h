@@ -26,7 +26,7 @@ public:
 
     /// The pictures to draw from; the atlas is rasterised from them for the current scale.
     void SetArt(SpriteArt art);
-    /// Shows this frame at the next redraw.
+    /// Shows this frame at the next redraw; a frame like the one on screen draws nothing.
     void ShowFrame(StageFrame frame);
     const StageFrame& frame() const { return frame_; }
     StageProjection Projection() const { return StageProjection(frame_.camera, size()); }

@@ -12,14 +12,16 @@ FrontEndOptions Parse(QStringList arguments, QString& error) {
 
 TEST(FrontEndOptions, ReadsScriptedPlayAndBenchmarkRuns) {
     QString error;
-    const FrontEndOptions options = Parse({"--data-dir", "/tmp/d", "--play-seconds", "20", "--frame-time",
-                                           "0.02", "--bench-frames", "3600", "--screenshot-dir", "shots"},
-                                          error);
+    const FrontEndOptions options =
+        Parse({"--data-dir", "/tmp/d", "--play-seconds", "20", "--frame-time", "0.02", "--bench-frames",
+               "3600", "--screenshot-dir", "shots", "--max-fps", "30"},
+              error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(options.dataFolder, "/tmp/d");
     EXPECT_EQ(options.playSeconds, 20.0);
     EXPECT_EQ(options.frameTime, 0.02f);
     EXPECT_EQ(options.benchFrames, 3600);
+    EXPECT_EQ(options.maxFramesPerSecond, 30);
     EXPECT_EQ(options.screenshotFolder, "shots");
     EXPECT_EQ(options.assetsFolder, VELLOMIR_DEFAULT_ASSETS_DIR) << "the source tree's content by default";
 }
@@ -33,6 +35,7 @@ TEST(FrontEndOptions, RefusesWhatItCannotUse) {
         {{"--frame-time", "0"}, "--frame-time needs a positive number of seconds"},
         {{"--bench-frames", "-5"}, "--bench-frames needs a positive number of frames"},
         {{"--bench-frames", "2.5"}, "--bench-frames"},
+        {{"--max-fps", "0"}, "--max-fps needs a positive number of frames"},
         {{"--no-such-option"}, "no-such-option"},
         {{"stray"}, "Unexpected argument: stray"},
     };

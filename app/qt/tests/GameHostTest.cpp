@@ -39,9 +39,9 @@ protected:
     GameHost host_{game_};
 };
 
-TEST_F(GameHostInWindow, RunsAGameFramePerDisplayedFrameAndDrawsIt) {
+TEST_F(GameHostInWindow, RunsGameFramesAndDrawsThem) {
     ASSERT_TRUE(RunUntil([this] { return game_.frames >= 10; }));
-    EXPECT_GE(game_.captures, 5) << "displayed frames draw the game's sprites";
+    EXPECT_GE(game_.captures, 5) << "the frames hand the game's sprites to the stage";
     EXPECT_EQ(stage_->frame().sprites.size(), 1u);
     EXPECT_EQ(game_.screen, QSizeF(320, 200));
 }
@@ -66,6 +66,31 @@ TEST_F(GameHostInWindow, MinimisedTheGameRunsSlowlyWithoutDrawing) {
     window_.show();
     EXPECT_TRUE(host_.drawing());
     EXPECT_THAT(game_.calls, Contains("resume"));
+}
+
+TEST_F(GameHostInWindow, AStageWhereNothingMovesIsNotDrawnAgain) {
+    int drawn = 0;
+    QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [&drawn] { ++drawn; });
+    ASSERT_TRUE(RunUntil([&] { return drawn >= 1 && game_.frames >= 5; })) << "the first frame is drawn";
+    const int drawnBefore = drawn;
+    const int framesBefore = game_.frames;
+    ASSERT_TRUE(RunUntil([&] { return game_.frames >= framesBefore + 20; })) << "the game goes on";
+    EXPECT_EQ(drawn, drawnBefore) << "the block stood still, nothing needed drawing";
+
+    game_.moving = true;
+    ASSERT_TRUE(RunUntil([&] { return drawn >= drawnBefore + 5; })) << "a moving block is drawn";
+    EXPECT_LE(drawn - drawnBefore, game_.frames - framesBefore) << "never more drawn than game frames run";
+}
+
+TEST(GameHostPacing, FramesComeNoFasterThanTheCapOrTheDisplay) {
+    testing::RecordingGame game;
+    GameHost host(game);
+    constexpr qint64 kSixtieth = 1'000'000'000LL / 60;
+    EXPECT_GE(host.frameIntervalNs(), kSixtieth) << "60 a second by default";
+    host.SetMaxFramesPerSecond(240);
+    EXPECT_GE(host.frameIntervalNs(), kSixtieth) << "never faster than 60";
+    host.SetMaxFramesPerSecond(FrameClock::kLowPowerFramesPerSecond);
+    EXPECT_GE(host.frameIntervalNs(), 1'000'000'000LL / 30);
 }
 
 TEST_F(GameHostInWindow, ClosingTheWindowQuitsTheGameOnce) {

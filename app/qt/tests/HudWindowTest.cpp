@@ -396,6 +396,24 @@ TEST_F(HudWindow, TheSpaceKeySwingsTheKatanaInPlayButNotWhilePaused) {
     EXPECT_GT(Data::data->katanaSlashUsedLifetime, slashes) << "in play the key swings";
 }
 
+TEST_F(HudWindow, NothingIsDrawnWhilePausedAndDrawingGoesOnAfter) {
+    int drawn = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { ++drawn; });
+    Click(QStringLiteral("pauseButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->paused(); }));
+    Play(2.0); // the pause menu is on screen and the last movements have settled
+    const int drawnPaused = drawn;
+    Play(2.0);
+    EXPECT_EQ(drawn, drawnPaused) << "the stage stands still and the highlights rest behind the pause menu";
+    Click(QStringLiteral("continueButton"));
+    ASSERT_TRUE(WaitFor([this] { return !hud->paused(); }));
+    const int drawnPlaying = drawn;
+    const long long framesRun = host->framesRun();
+    Play(1.0);
+    EXPECT_GT(drawn, drawnPlaying + 10) << "the runner runs on";
+    EXPECT_LE(drawn - drawnPlaying, host->framesRun() - framesRun + 1) << "one drawing a game frame at most";
+}
+
 TEST_F(HudWindow, SaveAndQuitInThePauseMenuSavesAndClosesTheWindow) {
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     Click(QStringLiteral("pauseButton"));

@@ -33,6 +33,9 @@ public:
         ++captures;
         StageSprite block;
         block.spriteId = "block";
+        if (moving) {
+            block.position = QPointF(0.01 * frames, 0); // walks a little every frame
+        }
         frame.sprites.push_back(block);
     }
 
@@ -40,6 +43,8 @@ public:
     int frames = 0;
     float lastDelta = -1;
     mutable int captures = 0;
+    /// The block moves every frame instead of standing still.
+    bool moving = false;
     QSizeF screen;
 
 private:
