@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 RUN_ARGS ?=
 
-.PHONY: deps configure build test run bench fuzz storm clean
+.PHONY: deps configure build test run bench fuzz storm audio clean
 
 deps:
 	@bash scripts/install-deps
@@ -28,6 +28,11 @@ bench: build
 # minutes); `make test` runs the same storm with a save every 2 s.
 storm: build
 	@VELLOMIR_LONG_STORM=1 $(BUILD_DIR)/vellomir-qt-tests --gtest_filter='WindowKillStorm.*'
+
+# Writes every sound effect and theme again from tools/audio and reports their loudness.
+audio:
+	@bash scripts/install-deps --audio
+	@/usr/bin/python3 tools/audio/make_audio.py
 
 # The save file fuzzer, built with clang in a build of its own, run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

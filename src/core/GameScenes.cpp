@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "audio/GameSounds.h"
 #include "core/ChallengeEvents.h"
 #include "core/CustomizationEvents.h"
 #include "core/HUDEvents.h"
@@ -26,6 +27,7 @@ void BuildGameScene(Scene& scene) {
     hubs.AddComponent<UpgradeEvents>();
     hubs.AddComponent<CustomizationEvents>();
     hubs.AddComponent<ChallengeEvents>();
+    InstallGameSounds();
 
     GameObject& menus = scene.CreateObject("Menus");
     auto menu = [&scene, &menus](const char* name) {

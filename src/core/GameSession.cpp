@@ -1,5 +1,6 @@
 #include "core/GameSession.h"
 
+#include "audio/AudioManager.h"
 #include "core/AssetFile.h"
 #include "core/Data.h"
 #include "core/GameScenes.h"
@@ -42,6 +43,8 @@ GameSession::~GameSession() {
 void GameSession::Start() {
     GameObject& keeper = runtime_.persistentScene().CreateObject("SaveLoadManager");
     keeper.AddComponent<SaveTimer>();
+    GameObject& audio = runtime_.persistentScene().CreateObject("AudioManager");
+    audio.AddComponent<AudioManager>().catalogue = AudioCatalogue::Load(AudioCatalogue::DefaultPath());
     runtime_.LoadScene(Runtime::kStartScene);
 }
 

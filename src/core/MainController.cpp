@@ -1,5 +1,6 @@
 #include "core/MainController.h"
 
+#include "audio/AudioManager.h"
 #include "core/AwayIncome.h"
 #include "core/CalendarDay.h"
 #include "core/Data.h"
@@ -93,10 +94,18 @@ void MainController::Start() {
         ++data.achGameRestartsDone;
     }
 
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->VolumeUpdateSfx();
+    }
     RefreshRun();
     SetShown(mainMenuButton, true);
     SetShown(challengeMenuButton, false);
     CheckOfflineProgress();
+    if (AudioManager* audio = AudioManager::instance) {
+        // The music rises from silence while the stage comes in.
+        audio->DipMusic(0, 5, 0, true);
+        audio->PlayMusic();
+    }
     if (CharacterCustomization::instance != nullptr) {
         CharacterCustomization::instance->Setup();
     }
@@ -341,6 +350,7 @@ void MainController::ButtonOpenPauseMenu() {
         ButtonPauseMenu(false);
         return;
     }
+    PauseMusic(true);
     SaveNow();
     state().gamePaused = true;
     SetShown(pauseMenu, true);
@@ -360,6 +370,13 @@ void MainController::ButtonPauseMenu(bool exitGame) {
         // The time in the pause menu is paid as away time: the last frame before it stood still.
         CheckOfflineProgress();
     }
+    PauseMusic(false);
+}
+
+void MainController::PauseMusic(bool pauseOn) {
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->PauseMusic(pauseOn);
+    }
 }
 
 void MainController::SetPaused(bool paused) {
@@ -369,6 +386,9 @@ void MainController::SetPaused(bool paused) {
 
 void MainController::ChangeGameMode(GameMode changeTo) {
     SetPaused(false);
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->SwitchMusic(changeTo);
+    }
     StartRoutine(ChangeGameModeFade(changeTo));
 }
 

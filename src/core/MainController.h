@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameMode.h"
 #include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
@@ -19,7 +20,7 @@ class GameObject;
 /// loses focus, is suspended or quits.
 class MainController : public Component, public SingleInstance<MainController> {
 public:
-    enum class GameMode { normal = 0, challenge = 1 };
+    using GameMode = vellomir::GameMode;
 
     /// Class-wide state, owned by the live runtime (`state()`). It starts afresh with the game, not with a
     /// scene reload: a reload after a cloud copy must not run the boot-up or count a restart again.
@@ -107,6 +108,7 @@ private:
     void PlayClocksAdvance(float dt);
     static void SaveNow();
     static void SetPaused(bool paused);
+    static void PauseMusic(bool pauseOn);
 
     /// Listening to the save manager for saves that keep failing.
     SubscriptionToken savesFailingToken_ = 0;

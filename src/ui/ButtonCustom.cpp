@@ -10,6 +10,10 @@ void ButtonCustom::ButtonState(bool pressed) {
         return;
     }
     SendLook(pressed ? TagReferences::animationDown : TagReferences::animationUp);
+    PressSound(pressed);
+}
+
+void ButtonCustom::PressSound(bool pressed) {
     HUDHooks::PlaySound(pressed ? "buttonDown" : "buttonUp");
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Press (true) and release (false).
     void ButtonState(bool pressed);
+    /// The click of a press (true) or release; also for the buttons the front end draws by itself.
+    static void PressSound(bool pressed);
     /// Makes the button interactable or locks it; only a change does anything.
     void ButtonLockInteraction(bool interactableImport);
 

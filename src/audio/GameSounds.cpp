@@ -1,0 +1,41 @@
+#include "audio/GameSounds.h"
+
+#include "audio/AudioManager.h"
+#include "progression/EconomySeams.h"
+#include "runner/RunSeams.h"
+#include "ui/HUDHooks.h"
+
+namespace vellomir {
+
+namespace {
+
+void Play(std::string_view sound) {
+    if (AudioManager::instance != nullptr) {
+        AudioManager::instance->Play(sound);
+    }
+}
+
+} // namespace
+
+void InstallGameSounds() {
+    RunHooks::playSound = Play;
+    HUDHooks::playSound = Play;
+    RunHooks::playCoin = [](int quantity, CurrencyType currency) {
+        if (AudioManager::instance != nullptr) {
+            AudioManager::instance->PlayCoin(quantity, currency);
+        }
+    };
+    RunHooks::zoneMusic = [](std::string_view music, bool transition) {
+        if (AudioManager* audio = AudioManager::instance) {
+            if (transition) {
+                audio->ZoneMusicCrossfade(std::string(music));
+            } else {
+                audio->SetMainMusic(std::string(music));
+            }
+        }
+    };
+    EconomyHooks::playBuildingBuySound = [] { Play("buildingBuy"); };
+    EconomyHooks::playUpgradeBuySound = [] { Play("upgradeBuy"); };
+}
+
+} // namespace vellomir
