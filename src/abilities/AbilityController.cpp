@@ -2,10 +2,12 @@
 
 #include "abilities/AbilityDestroyer.h"
 #include "abilities/AbilityEnergy.h"
+#include "abilities/AbilityFrenzy.h"
 #include "abilities/AbilityKatanaSlash.h"
 #include "abilities/AbilityShurikenThrow.h"
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
+#include "core/HUDEvents.h"
 #include "core/MainController.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
@@ -66,6 +68,11 @@ void AbilityController::Awake() {
 }
 
 void AbilityController::OnEnable() {
+    // Any control pressed means the player is there while energy works.
+    if (HUDEvents* hud = HUDEvents::instance) {
+        hudEvents_ = Handle<HUDEvents>(hud);
+        anyActionToken_ = hud->OnAnyAction.Subscribe([] { AbilityEnergy::ResetAfkAchieve(); });
+    }
     if (PlayerEvents* events = PlayerEvents::instance) {
         playerEvents_ = Handle<PlayerEvents>(events);
         resetToken_ =
@@ -83,6 +90,10 @@ void AbilityController::OnEnable() {
 }
 
 void AbilityController::OnDisable() {
+    if (HUDEvents* hud = hudEvents_.Get()) {
+        hud->OnAnyAction.Unsubscribe(anyActionToken_);
+    }
+    hudEvents_.Reset();
     if (PlayerEvents* events = playerEvents_.Get()) {
         events->OnAbilityResetCD.Unsubscribe(resetToken_);
     }
@@ -124,7 +135,8 @@ bool AbilityController::CheckCooldown(Ability ability) {
         return false;
     }
     StartCooldownNew(ability);
-    *ready = false;
+    // Frenzy has no cooldown of its own: it can start again as soon as the last one has ended.
+    *ready = ability == Ability::frenzy;
     return true;
 }
 
@@ -276,7 +288,14 @@ void AbilityController::ActionRopeHook() {
 }
 
 void AbilityController::ActionFrenzy() {
-    CheckCooldown(Ability::frenzy);
+    if (abilityFrenzy == nullptr || abilityFrenzy->frenzyEnabled || !CheckCooldown(Ability::frenzy)) {
+        return;
+    }
+    abilityFrenzy->StartRoutine(abilityFrenzy->FrenzyStart());
+    if (Data::data != nullptr) {
+        ++Data::data->frenzyUsedLifetime;
+        ++Data::data->frenzyUsedAscension;
+    }
 }
 
 void AbilityController::CountDown(float& remaining, float full, bool& ready, float* percent,
@@ -360,7 +379,13 @@ void AbilityController::Update() {
     if (hookWasReady && ropeHookReady && Automation() && Upgrade::upgrade.ropeHookUnlocked) {
         ActionRopeHook();
     }
+    const bool normalMode = MainController::state().gameMode == MainController::GameMode::normal;
+    if (normalMode != normalModeLastFrame_) {
+        normalModeLastFrame_ = normalMode;
+        AbilityEnergy::ChangeGamemode(normalMode);
+    }
     DrainEnergy(deltaTime);
+    AbilityEnergy::CountEffectiveStreak(deltaTime);
     state().achTimedTotalTimer += deltaTime;
     if (state().achTimedRopeHook > 2 || state().achTimedShurikenVortex > 2) {
         state().achTimedTotalTimer = 0;

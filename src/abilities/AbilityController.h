@@ -10,11 +10,13 @@
 
 namespace vellomir {
 
+class AbilityFrenzy;
 class AbilityShurikenThrow;
 class Animator;
 class Camera;
 class CustomizationEvents;
 class GameObject;
+class HUDEvents;
 class PlayerController;
 class PlayerEvents;
 class UpgradeEvents;
@@ -56,6 +58,7 @@ public:
     const RunnerSettings* settings = nullptr;
     GameObject* spawnPointKatanaSlash = nullptr;
     AbilityShurikenThrow* abilityShurikenThrow = nullptr;
+    AbilityFrenzy* abilityFrenzy = nullptr;
     GameObject* spawnPointRopeHook = nullptr;
     Animator* shurikenVortexReadyShine = nullptr;
     Animator* ropeHookReadyShine = nullptr;
@@ -109,6 +112,9 @@ private:
     SubscriptionToken resetToken_ = 0;
     SubscriptionToken recheckToken_ = 0;
     SubscriptionToken skinToken_ = 0;
+    Handle<HUDEvents> hudEvents_;
+    SubscriptionToken anyActionToken_ = 0;
+    bool normalModeLastFrame_ = true;
 };
 
 } // namespace vellomir

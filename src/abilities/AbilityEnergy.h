@@ -31,6 +31,14 @@ struct AbilityEnergy {
         bool turnOnAfterChallenge = false;
     };
     static State& state();
+
+    /// The effective streak's frame: while it is alive its clocks run and the longest streaks follow
+    /// it; it ends once energy has found no enemy for 1.5 s, or energy is no longer on.
+    static void CountEffectiveStreak(float deltaTime);
+    /// A control was pressed: the player is not away.
+    static void ResetAfkAchieve();
+    /// A challenge switches energy off and remembers it was on; back in normal mode it comes on again.
+    static void ChangeGamemode(bool normalMode);
 };
 
 } // namespace vellomir

@@ -1,6 +1,7 @@
 #include "runner/RunScene.h"
 
 #include "abilities/AbilityController.h"
+#include "abilities/AbilityFrenzy.h"
 #include "abilities/AbilityShurikenThrow.h"
 #include "customization/PaletteSwapController.h"
 #include "customization/WardrobeScene.h"
@@ -122,6 +123,7 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
     abilityController.spawnPointRopeHook =
         &Point(scene, "spawnPointRopeHook", runner, settings.ropeHookSpawnPoint);
     abilityController.abilityShurikenThrow = &thrower;
+    abilityController.abilityFrenzy = &abilities.AddComponent<AbilityFrenzy>();
     AbilityController::state().ropeHookSpawnPosition = settings.ropeHookSpawnPoint;
     player.abilityController = &abilityController;
 

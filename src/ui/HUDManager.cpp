@@ -1,5 +1,7 @@
 #include "ui/HUDManager.h"
 
+#include "abilities/AbilityController.h"
+#include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "core/MainController.h"
@@ -25,6 +27,8 @@
 #include "ui/UnlockButtonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace vellomir {
 
@@ -320,8 +324,25 @@ void HUDManager::Update() {
     if (tabActivePrevious != MenuTabs::upgrades) {
         timeNotInUpgradeTab += deltaTime;
     }
+    ShowEnergy();
     ShowFireflyEvents();
     ToastConveier(deltaTime);
+}
+
+void HUDManager::ShowEnergy() {
+    const PlayerData* record = Data::data.get();
+    const long seconds =
+        record != nullptr ? std::max(0L, static_cast<long>(std::floor(record->energyTimerNow))) : 0;
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld:%02ld", seconds / 60, seconds % 60);
+    energyTimerText = text;
+    if (AbilityController::state().energyTimerPercent >= 1) {
+        energyTimerColour = EnergyTextColour::green;
+    } else if (AbilityEnergy::state().energyOn) {
+        energyTimerColour = EnergyTextColour::red;
+    } else {
+        energyTimerColour = EnergyTextColour::white;
+    }
 }
 
 void HUDManager::ShowFireflyEvents() {

@@ -26,6 +26,8 @@ class UpgradeEvents;
 /// player's frontier. It holds what the HUD shows; it never draws.
 class HUDManager : public Component, public SingleInstance<HUDManager> {
 public:
+    /// The energy text's colour: full, draining, resting.
+    enum class EnergyTextColour { white, green, red };
     /// The look the stage takes while a timed firefly event runs.
     enum class EventCue { none, blessing, greatBlessing, luckyCoins, frenzy, gemstoneFever };
 
@@ -65,6 +67,9 @@ public:
     GameObject* flyingKeyMainObject = nullptr;
     GameObject* flyingKeyNotGot = nullptr;
     GameObject* flyingKeyGot = nullptr;
+    /// The energy left ("1:05") and its colour.
+    std::string energyTimerText;
+    EnergyTextColour energyTimerColour = EnergyTextColour::white;
     /// The timer lines of the running firefly events and boosts, top to bottom.
     std::vector<std::string> eventTimerLines;
     EventCue eventCue = EventCue::none;
@@ -126,6 +131,8 @@ private:
     void CloseToastOnScreen();
     /// The speed-step counter's texts, on every step up and every reset.
     void WriteSpeedStepTexts();
+    /// The energy control's text and colour.
+    void ShowEnergy();
     /// The running events' timer lines and the stage's cue.
     void ShowFireflyEvents();
     /// Shows a control that research has just unlocked, with its entrance.

@@ -49,6 +49,9 @@ ICONS = {
     "lock": ("padlock", "#d9d9d9"),
     "done": ("check-mark", "#7ee081"),
     "hand": ("pointing", "#ffe8c2"),
+    "vortex": ("shuriken", "#d7c4ff"),
+    "ropehook": ("grapple", "#f2d6a2"),
+    "energy": ("lightning-trio", "#ffe066"),
 }
 
 

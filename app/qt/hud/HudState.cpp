@@ -1,6 +1,7 @@
 #include "hud/HudState.h"
 
 #include "abilities/AbilityController.h"
+#include "abilities/AbilityEnergy.h"
 #include "core/MainController.h"
 #include "engine/GameObject.h"
 #include "localization/LanguageManager.h"
@@ -71,6 +72,18 @@ QString HudState::tr(const QString& key, const QString& /*language*/) {
 
 namespace {
 
+const char* EnergyColourName(HUDManager::EnergyTextColour colour) {
+    switch (colour) {
+    case HUDManager::EnergyTextColour::green:
+        return "green";
+    case HUDManager::EnergyTextColour::red:
+        return "red";
+    case HUDManager::EnergyTextColour::white:
+        break;
+    }
+    return "white";
+}
+
 const char* EventCueName(HUDManager::EventCue cue) {
     switch (cue) {
     case HUDManager::EventCue::none:
@@ -110,6 +123,9 @@ void HudState::Refresh() {
         Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::state().speedStepNow), differs);
         Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
         Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
+        Set(energyShown_, Shown(hud->energyButton), differs);
+        Set(energyText_, Text(hud->energyTimerText), differs);
+        Set(energyTextColour_, QString(EnergyColourName(hud->energyTimerColour)), differs);
         QStringList timerLines;
         for (const std::string& line : hud->eventTimerLines) {
             timerLines.push_back(Text(line));
@@ -130,6 +146,8 @@ void HudState::Refresh() {
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }
     // The game counts the cooldown still to run; the bar fills as the katana recharges.
+    Set(energyOn_, AbilityEnergy::state().energyOn, differs);
+    Set(energyFill_, static_cast<double>(AbilityController::state().energyTimerPercent), differs);
     Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
         differs);
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {
@@ -209,10 +227,27 @@ void HudState::buildingsScrolled(double y) {
     }
 }
 
+namespace {
+
+// The runner while play runs: the keys are the controls' twins, and the controls are hidden while the
+// game is paused.
+PlayerController* PlayingRunner() {
+    PlayerController* runner = PlayerController::instance;
+    return runner != nullptr && MainController::state().bootupDone && !MainController::state().gamePaused
+               ? runner
+               : nullptr;
+}
+
+} // namespace
+
+void HudState::energy() {
+    if (PlayerController* runner = PlayingRunner()) {
+        runner->ButtonEnergy();
+    }
+}
+
 void HudState::katanaSlash() {
-    // The space key is the katana control's twin, and the control is hidden while the game is paused.
-    if (PlayerController* runner = PlayerController::instance;
-        runner != nullptr && MainController::state().bootupDone && !MainController::state().gamePaused) {
+    if (PlayerController* runner = PlayingRunner()) {
         runner->ButtonKatanaSlash();
     }
 }

@@ -44,6 +44,13 @@ class HudState : public QObject {
     Q_PROPERTY(bool toastError READ toastError NOTIFY changed)
     Q_PROPERTY(QString toastPhase READ toastPhase NOTIFY changed)
     Q_PROPERTY(double toastProgress READ toastProgress NOTIFY changed)
+    /// The energy control: shown once research unlocks it, on or resting, how full (0..1), the time
+    /// left ("1:05") and the text's colour ("white", "green" when full, "red" while it drains).
+    Q_PROPERTY(bool energyShown READ energyShown NOTIFY changed)
+    Q_PROPERTY(bool energyOn READ energyOn NOTIFY changed)
+    Q_PROPERTY(double energyFill READ energyFill NOTIFY changed)
+    Q_PROPERTY(QString energyText READ energyText NOTIFY changed)
+    Q_PROPERTY(QString energyTextColour READ energyTextColour NOTIFY changed)
     /// The running firefly events' timer lines (rich text), and the look the stage takes while one
     /// runs ("", "blessing", "greatBlessing", "luckyCoins", "frenzy", "gemstoneFever").
     Q_PROPERTY(QStringList eventTimerLines READ eventTimerLines NOTIFY changed)
@@ -105,6 +112,8 @@ public:
 
     /// The katana control (or its key): the runner slashes in this frame.
     Q_INVOKABLE void katanaSlash();
+    /// The energy control (or its key): energy on or off.
+    Q_INVOKABLE void energy();
     Q_INVOKABLE void toggleMenu(bool open);
     /// The buildings list has scrolled to `y` (the end-of-list highlight watches it).
     Q_INVOKABLE void buildingsScrolled(double y);
@@ -134,6 +143,11 @@ public:
     bool toastError() const { return toastError_; }
     const QString& toastPhase() const { return toastPhase_; }
     double toastProgress() const { return toastProgress_; }
+    bool energyShown() const { return energyShown_; }
+    bool energyOn() const { return energyOn_; }
+    double energyFill() const { return energyFill_; }
+    const QString& energyText() const { return energyText_; }
+    const QString& energyTextColour() const { return energyTextColour_; }
     const QStringList& eventTimerLines() const { return eventTimerLines_; }
     const QString& eventCue() const { return eventCue_; }
     bool doubleIncomeShown() const { return doubleIncomeShown_; }
@@ -200,6 +214,11 @@ private:
     bool toastError_ = false;
     QString toastPhase_;
     double toastProgress_ = 0;
+    bool energyShown_ = false;
+    bool energyOn_ = false;
+    double energyFill_ = 0;
+    QString energyText_;
+    QString energyTextColour_;
     QStringList eventTimerLines_;
     QString eventCue_;
     bool doubleIncomeShown_ = false;

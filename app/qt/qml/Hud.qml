@@ -10,6 +10,9 @@ Item {
     visible: hud.ready && hud.playing
     focus: true
     Keys.onSpacePressed: event => { hud.katanaSlash(); event.accepted = true }
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_E && !event.isAutoRepeat) { hud.energy(); event.accepted = true }
+    }
     readonly property bool landscape: hud.landscape
     readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)
     // The gold panel and what hangs under it (the speed-step badges, the double-income button):
@@ -170,40 +173,36 @@ Item {
         }
 
         // The katana: its face fills as it recharges. Space does the same on a keyboard.
-        Rectangle {
+        AbilityButton {
             id: katana
             objectName: "katanaButton"
             visible: hud.playing && !hud.paused
+            u: root.u
             width: 124 * root.u
             height: width
-            radius: width / 2
             x: 28 * root.u
             y: root.landscape || !hud.menuOpen ? safe.height - height - 28 * root.u
                                                : sideMenu.y - height - 16 * root.u
-            color: Qt.rgba(0.07, 0.09, 0.14, 0.8)
-            border.color: hud.slashReadiness >= 1 ? "#8fd3ff" : "#50617f"
-            border.width: 4 * root.u
-            scale: katanaArea.pressed ? 0.93 : 1.0
-            // The charge grows from the middle until it fills the face.
-            Rectangle {
-                anchors.centerIn: parent
-                width: (parent.width - 8 * root.u) * Math.max(0, Math.min(1, hud.slashReadiness))
-                height: width
-                radius: width / 2
-                color: Qt.rgba(0.56, 0.83, 1.0, hud.slashReadiness >= 1 ? 0.3 : 0.16)
-            }
-            Image {
-                anchors.centerIn: parent
-                width: parent.width * 0.6
-                height: width
-                sourceSize: Qt.size(width, height)
-                source: hud.icon("katana.svg")
-                opacity: hud.slashReadiness >= 1 ? 1 : 0.6
-            }
-            MouseArea {
-                id: katanaArea
-                anchors.fill: parent
-                onPressed: hud.katanaSlash()
+            iconName: "katana.svg"
+            readiness: hud.slashReadiness
+            onPressed: hud.katanaSlash()
+        }
+
+        // The abilities research unlocks, beside the katana; E does the same on a keyboard.
+        Row {
+            id: abilities
+            objectName: "abilityControls"
+            visible: hud.playing && !hud.paused
+            anchors.left: katana.right
+            anchors.leftMargin: 18 * root.u
+            anchors.verticalCenter: katana.verticalCenter
+            spacing: 14 * root.u
+            EnergyControl {
+                objectName: "energyControl"
+                visible: hud.energyShown
+                u: root.u
+                width: 190 * root.u
+                height: 72 * root.u
             }
         }
 

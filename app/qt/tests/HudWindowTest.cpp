@@ -1,3 +1,4 @@
+#include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "customization/FirstCharacterChoice.h"
@@ -345,6 +346,27 @@ TEST_F(HudWindow, AClickOnAFireflyBringsItDownAndARunningEventShowsItsTimerAndGl
     Photograph(QStringLiteral("hud-event-landscape.png"));
     Turn({720, 1280});
     Photograph(QStringLiteral("hud-event-portrait.png"));
+}
+
+TEST_F(HudWindow, TheEnergyControlAndItsKeySwitchEnergyOnAndOff) {
+    ASSERT_NE(Item(QStringLiteral("energyControl")), nullptr);
+    EXPECT_FALSE(Item(QStringLiteral("energyControl"))->isVisible())
+        << "no control before research unlocks it";
+    Upgrade::upgrade.energyUnlocked = true;
+    Data::data->energyTimerNow = 45;
+    HUDManager::instance->RecheckUpgrades();
+    Play(0.3);
+    ASSERT_TRUE(hud->energyShown());
+    EXPECT_EQ(hud->energyText(), QStringLiteral("0:45"));
+    Click(QStringLiteral("energyControl"));
+    ASSERT_TRUE(WaitFor([] { return AbilityEnergy::state().energyOn; }, 5'000));
+    Play(1.5);
+    EXPECT_EQ(hud->energyTextColour(), QStringLiteral("red")) << "it drains";
+    EXPECT_LT(Data::data->energyTimerNow, 44.0f);
+    Photograph(QStringLiteral("hud-energy-landscape.png"));
+    QTest::keyClick(window, Qt::Key_E);
+    ASSERT_TRUE(WaitFor([] { return !AbilityEnergy::state().energyOn; }, 5'000));
+    EXPECT_EQ(hud->energyTextColour(), QStringLiteral("white"));
 }
 
 TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
