@@ -9,9 +9,11 @@
 #include "core/StartScene.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Scene.h"
+#include "progression/Ascending.h"
 #include "progression/EconomyScene.h"
 #include "runner/RunContent.h"
 #include "runner/RunScene.h"
+#include "runner/StageGenerator.h"
 #include "ui/HUDScene.h"
 
 namespace vellomir {
@@ -43,6 +45,13 @@ void BuildGameScene(Scene& scene) {
 
     const EconomyScene economy = EconomyScene::Build(scene);
     BuildRunScene(scene, RunContent::Shipped());
+    // An ascension starts the run afresh: every set-up again, in a new zone.
+    economy.ascending->refreshRun = [&main] { main.RefreshRun(); };
+    economy.ascending->newZone = [] {
+        if (StageGenerator::instance != nullptr) {
+            StageGenerator::instance->NewZone(true);
+        }
+    };
     HUDScene::Build(scene, main, economy.buildings);
 }
 

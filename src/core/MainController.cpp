@@ -19,6 +19,7 @@
 #include "localization/Languages.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/Analytics.h"
+#include "progression/Ascending.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
@@ -123,6 +124,9 @@ void MainController::RefreshRun() {
     // Research first: it rebuilds the modifier record every later set-up reads.
     if (UpgradeManager::instance != nullptr) {
         UpgradeManager::instance->Setup();
+    }
+    if (Ascending::instance != nullptr) {
+        Ascending::instance->Setup();
     }
     if (BuildingManager::instance != nullptr) {
         BuildingManager::instance->Setup();

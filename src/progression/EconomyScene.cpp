@@ -1,6 +1,7 @@
 #include "progression/EconomyScene.h"
 
 #include "engine/Scene.h"
+#include "progression/Ascending.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
 #include "progression/UpgradeManager.h"
@@ -14,6 +15,8 @@ EconomyScene EconomyScene::Build(Scene& scene) {
     GameObject& managers = scene.CreateObject("Economy");
     economy.upgrades = &managers.AddComponent<UpgradeManager>();
     economy.upgrades->UseCatalogue(ResearchCatalogue::Load(ResearchCatalogue::DefaultPath()));
+    economy.ascending = &managers.AddComponent<Ascending>();
+    economy.ascending->UseCatalogue(SkillCatalogue::Load(SkillCatalogue::DefaultPath()));
     economy.buildings = &managers.AddComponent<BuildingManager>();
     economy.buildings->UseCatalogue(BuildingCatalogue::Load(BuildingCatalogue::DefaultPath()));
     GameObject& list = scene.CreateObject("Buildings menu", &managers);

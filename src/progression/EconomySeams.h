@@ -54,6 +54,9 @@ struct EconomyHooks {
     /// Sounds `AudioManager::Sound::buildingBuy` and `upgradeBuy`.
     static inline std::function<void()> playBuildingBuySound;
     static inline std::function<void()> playUpgradeBuySound;
+    /// Sounds `AudioManager::Sound::ascend` and `skillBuy`.
+    static inline std::function<void()> playAscendSound;
+    static inline std::function<void()> playSkillBuySound;
 
     static void Call(const std::function<void()>& hook) {
         if (hook) {
@@ -64,6 +67,8 @@ struct EconomyHooks {
         updateFireflyChances = nullptr;
         playBuildingBuySound = nullptr;
         playUpgradeBuySound = nullptr;
+        playAscendSound = nullptr;
+        playSkillBuySound = nullptr;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/AssetFile.h"
 #include "core/CatalogueEntryReader.h"
 #include "engine/ErrorLog.h"
+#include "progression/UpgradeVariablesReader.h"
 #include "progression/Upgrades.h"
 
 #include <nlohmann/json.hpp>
@@ -12,60 +13,6 @@ namespace vellomir {
 namespace {
 
 using nlohmann::json;
-
-UpgradeVariables ReadUpgradeVariables(CatalogueEntryReader& upgrade, const std::string& where) {
-    UpgradeVariables variable;
-    const json* found = upgrade.Find("upgradeVariable");
-    if (found == nullptr) {
-        upgrade.Problem("lacks 'upgradeVariable'");
-        return variable;
-    }
-    CatalogueEntryReader reader(*found, "research entry", where + ", upgradeVariable");
-    variable.upgradeType = reader.Name<UpgradeType>("upgradeType", UpgradeType::none, true);
-    const std::string_view subTypeField = UpgradeVariables::SubTypeFieldName(variable.upgradeType);
-    reader.OnlyKeys(
-        {"upgradeType", subTypeField, "incrementBy", "incrementByVisual", "incrementByVisualEnding"});
-    if (variable.upgradeType == UpgradeType::none) {
-        reader.Problem("'upgradeType' must name a bonus type other than none");
-    } else if (const json* subType = reader.Find(subTypeField); subType == nullptr) {
-        reader.Problem("lacks '" + std::string(subTypeField) + "'");
-    } else {
-        const auto parsed = subType->is_string() ? UpgradeVariables::ParseSubType(variable.upgradeType,
-                                                                                  subType->get<std::string>())
-                                                 : std::nullopt;
-        if (!parsed) {
-            reader.Problem("'" + std::string(subTypeField) + "' names nothing known: " + subType->dump());
-        } else {
-            variable.SetSubType(*parsed);
-        }
-    }
-    variable.incrementBy = static_cast<float>(reader.Number("incrementBy", 0.0, 0.0));
-    variable.incrementByVisual = static_cast<float>(reader.Number("incrementByVisual", 0.0, 0.0));
-    variable.incrementByVisualEnding = reader.String("incrementByVisualEnding");
-    if (reader.Ok()) {
-        // The same rules the game applies to every bought step, checked before anyone buys one.
-        switch (IncrementRuleOf(variable)) {
-        case IncrementRule::invalid:
-            reader.Problem(VocabularyName(variable.upgradeType) + " " + variable.SubTypeName() +
-                           " is not a bonus research can give");
-            break;
-        case IncrementRule::needsX:
-            if (variable.incrementBy <= 0.0f) {
-                reader.Problem(variable.SubTypeName() + " needs an 'incrementBy' above 0");
-            }
-            break;
-        case IncrementRule::noX:
-            if (variable.incrementBy != 0.0f) {
-                reader.Problem(variable.SubTypeName() + " takes no 'incrementBy'");
-            }
-            break;
-        }
-    }
-    if (!reader.Ok()) {
-        upgrade.Problem("has a bad 'upgradeVariable'");
-    }
-    return variable;
-}
 
 std::optional<ResearchUpgradeEntry> ReadUpgrade(const json& object, const std::string& where) {
     CatalogueEntryReader reader(object, "research entry", where);
@@ -80,7 +27,7 @@ std::optional<ResearchUpgradeEntry> ReadUpgrade(const json& object, const std::s
     entry.priceMultiplier =
         static_cast<float>(reader.NumberAbove("priceMultiplier", entry.priceMultiplier, 0.0));
     entry.permanentUpgrade = reader.Bool("permanentUpgrade", entry.permanentUpgrade);
-    entry.upgradeVariable = ReadUpgradeVariables(reader, where);
+    entry.upgradeVariable = ReadUpgradeVariables(reader, "research entry", "research", where);
     return reader.Ok() ? std::optional(entry) : std::nullopt;
 }
 
