@@ -5,6 +5,7 @@
     tools/audio/make_audio.py effects    only the sound effects (effects.json)
     tools/audio/make_audio.py music      only the themes (music.json, rendered with fluidsynth)
     tools/audio/make_audio.py report     only the loudness report of the shipped files
+    tools/audio/make_audio.py measure F  the loudness of a recording, whole and per five seconds
 
 Effects are written as 16-bit mono WAV, themes as OGG Vorbis. Effects are mastered to one loudness of their loudest 400 ms, themes to one integrated loudness, both
 under a peak ceiling; the mix between sounds is the catalogue's per-clip volume. Needs python3-numpy,
@@ -151,8 +152,22 @@ def report(clips):
     print(f"report: {len(clips)} files, {total / 1024 / 1024:.2f} MB")
 
 
+def measure(path):
+    samples = read_audio(path)
+    seconds = len(samples) / synth.RATE
+    print(f"{path}: {seconds:.1f} s, {loudness.integrated(samples):.1f} LUFS integrated, "
+          f"peak {loudness.peak_db(samples):.1f} dBFS")
+    step = 5 * synth.RATE
+    for start in range(0, len(samples) - step + 1, step):
+        part = samples[start:start + step]
+        print(f"  {start // synth.RATE:3d} s: {loudness.integrated(part):6.1f} LUFS, peak {loudness.peak_db(part):5.1f} dBFS")
+
+
 def main(argv):
     what = argv[1] if len(argv) > 1 else "all"
+    if what == "measure" and len(argv) == 3:
+        measure(argv[2])
+        return 0
     if what not in ("all", "effects", "music", "report"):
         print(__doc__)
         return 2

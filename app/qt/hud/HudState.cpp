@@ -7,6 +7,7 @@
 #include "localization/LanguageManager.h"
 #include "progression/BuildingManager.h"
 #include "runner/PlayerController.h"
+#include "ui/ButtonCustom.h"
 #include "ui/HUDManager.h"
 #include "ui/HUDScaler.h"
 #include "ui/HUDSideMenu.h"
@@ -299,6 +300,10 @@ void HudState::quit() {
     if (MainController* main = MainController::instance) {
         main->ButtonPauseMenu(true);
     }
+}
+
+void HudState::buttonSound(bool pressed) {
+    ButtonCustom::PressSound(pressed);
 }
 
 } // namespace vellomir

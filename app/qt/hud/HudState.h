@@ -124,6 +124,8 @@ public:
     Q_INVOKABLE void pause();
     Q_INVOKABLE void resume();
     Q_INVOKABLE void quit();
+    /// The click of a menu button being pressed (true) or let go.
+    Q_INVOKABLE void buttonSound(bool pressed);
 
     bool ready() const { return ready_; }
     const QString& language() const { return language_; }

@@ -10,6 +10,7 @@
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
 #include "platform/DataFolder.h"
+#include "platform/QtAudioOutput.h"
 #include "platform/QtDeviceLanguage.h"
 #include "platform/QtStoredPreferences.h"
 #include "platform/QuitSignals.h"
@@ -41,8 +42,10 @@ public:
         }
         StoredPreferences::SetActive(preferences_.get());
         DeviceLanguage::SetDevice(&language_);
+        AudioOutput::SetActive(&audio_);
     }
     ~DeviceServices() {
+        AudioOutput::SetActive(nullptr);
         DeviceLanguage::SetDevice(nullptr);
         StoredPreferences::SetActive(nullptr);
         DataFolder::Set({});
@@ -53,6 +56,7 @@ public:
 private:
     std::unique_ptr<QtStoredPreferences> preferences_;
     QtDeviceLanguage language_;
+    QtAudioOutput audio_;
 };
 
 } // namespace

@@ -22,8 +22,8 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onPressed: button.held(true)
-        onReleased: { button.held(false); if (containsMouse) button.clicked() }
+        onPressed: { hud.buttonSound(true); button.held(true) }
+        onReleased: { hud.buttonSound(false); button.held(false); if (containsMouse) button.clicked() }
         onCanceled: { button.slid(); button.held(false) }
     }
 }

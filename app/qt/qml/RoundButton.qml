@@ -21,6 +21,8 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
+        onPressed: hud.buttonSound(true)
+        onReleased: hud.buttonSound(false)
         onClicked: button.clicked()
     }
 }

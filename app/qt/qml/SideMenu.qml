@@ -54,6 +54,8 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
+                    onPressed: hud.buttonSound(true)
+                    onReleased: hud.buttonSound(false)
                     onClicked: hud.changeTab(modelData)
                 }
                 Shine {
@@ -93,6 +95,8 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
+                    onPressed: hud.buttonSound(true)
+                    onReleased: hud.buttonSound(false)
                     onClicked: hud.selectBuyQuantity(index)
                 }
             }
