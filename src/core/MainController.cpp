@@ -61,6 +61,21 @@ std::string LanguageNameOf(Languages language) {
     return index < languageNames.size() ? std::string(languageNames[index]) : std::to_string(index);
 }
 
+// What start-up tells the player about damaged save files; nullptr when nothing was damaged.
+const char* DamagedSavesToastKey(const SaveLoadManager& saves) {
+    if (saves.saveMainBroken && saves.saveBackupBroken) {
+        return "GENERAL.SAVECORRUPTED.BACKUP";
+    }
+    if (saves.saveBackupBroken) {
+        return "GENERAL.SAVECORRUPTED.BACKUPONLY"; // the main file was missing, not damaged
+    }
+    if (saves.saveMainBroken) {
+        return saves.loadedFrom == LoadedSave::Source::backup ? "GENERAL.SAVECORRUPTED.REGULAR"
+                                                              : "GENERAL.SAVECORRUPTED.NOBACKUP";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MainController::State& MainController::state() {
@@ -99,6 +114,9 @@ void MainController::Start() {
         audio->VolumeUpdateSfx();
     }
     RefreshRun();
+    if (HUDSideMenu::instance != nullptr) {
+        HUDSideMenu::instance->ButtonChangeTab(MenuTabs::buildings);
+    }
     SetShown(mainMenuButton, true);
     SetShown(challengeMenuButton, false);
     CheckOfflineProgress();
@@ -112,10 +130,8 @@ void MainController::Start() {
     }
 
     if (const SaveLoadManager* saves = SaveLoadManager::instance) {
-        if (saves->saveBackupBroken) {
-            Toast(LanguageManager::GetTranslation("GENERAL.SAVECORRUPTED.BACKUP"), true);
-        } else if (saves->saveMainBroken) {
-            Toast(LanguageManager::GetTranslation("GENERAL.SAVECORRUPTED.REGULAR"), true);
+        if (const char* key = DamagedSavesToastKey(*saves)) {
+            Toast(LanguageManager::GetTranslation(key), true);
         }
     }
 }

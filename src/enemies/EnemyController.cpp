@@ -18,6 +18,7 @@
 #include "runner/RunSeams.h"
 #include "runner/StageEnemySpawner.h"
 #include "runner/VisualEffect.h"
+#include "ui/TagReferences.h"
 
 #include <cmath>
 
@@ -238,9 +239,10 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
         DisableDamaging();
         alive = false;
         if (smokePuff != nullptr) {
-            // A critical kill leaves a reddened puff.
-            const Color tint = critical ? Color{1, 0.45f, 0.45f, 1} : Color::white();
-            SpawnVisualEffect(gameObject().scene(), *smokePuff, CenterPoint(), nullptr, tint);
+            // A critical kill leaves a bigger puff in the colour every critical hit shares.
+            GameObject& puff = SpawnVisualEffect(gameObject().scene(), *smokePuff, CenterPoint(), nullptr,
+                                                 critical ? TagReferences::criticalTint : Color::white());
+            puff.transform.localScale = Vector2::one() * (critical ? criticalPuffScale : 1.0f);
         }
         StageEnemySpawner::RemoveFromEnemyList(*this);
         Destroy(enemyObjectToDestroy != nullptr ? *enemyObjectToDestroy : gameObject());

@@ -26,6 +26,9 @@ class EnemyController : public Component {
 public:
     using EnemyType = vellomir::EnemyType;
 
+    /// A critical kill's smoke puff is this much bigger than an ordinary one.
+    static constexpr float criticalPuffScale = 1.2f;
+
     /// The blocking box in front of the enemy; some enemies have none, and a box destroyed on impact
     /// is gone once the runner has run into it.
     Handle<StopPlayerCollider> stopPlayerCollider;

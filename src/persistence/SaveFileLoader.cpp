@@ -24,7 +24,8 @@ std::string FileName(const std::filesystem::path& path) {
 
 // Tries one save file; a damaged one is moved aside so that no later save writes over it.
 bool TryFile(FileSystem& fileSystem, const std::filesystem::path& file, const std::string& rescueName,
-             const std::string& saveKey, DateTime now, LoadedSave& loaded, bool& broken) {
+             const std::string& saveKey, DateTime now, DamagedSaves damaged, LoadedSave& loaded,
+             bool& broken) {
     StoredRecord stored = ReadStoredRecord(fileSystem, file, saveKey);
     switch (stored.status) {
     case StoredRecord::Status::record:
@@ -37,7 +38,7 @@ bool TryFile(FileSystem& fileSystem, const std::filesystem::path& file, const st
     }
     broken = true;
     DebugLogger::DebugLog("save load - " + FileName(file) + " is damaged: " + stored.problem, false);
-    if (!SetDamagedSaveAside(fileSystem, file, rescueName, now)) {
+    if (damaged == DamagedSaves::leaveInPlace || !SetDamagedSaveAside(fileSystem, file, rescueName, now)) {
         loaded.damagedInPlace.push_back(file);
     }
     return false;
@@ -97,15 +98,15 @@ bool SetDamagedSaveAside(FileSystem& fileSystem, const std::filesystem::path& fi
 }
 
 LoadedSave LoadSaveFiles(FileSystem& fileSystem, const SaveFilePaths& paths, const std::string& saveKey,
-                         DateTime now) {
+                         DateTime now, DamagedSaves damaged) {
     LoadedSave loaded;
-    if (TryFile(fileSystem, paths.main, SaveFilePaths::kCorruptedName, saveKey, now, loaded,
+    if (TryFile(fileSystem, paths.main, SaveFilePaths::kCorruptedName, saveKey, now, damaged, loaded,
                 loaded.mainBroken)) {
         loaded.source = LoadedSave::Source::main;
         return loaded;
     }
     // Tried even when the main file is simply missing: a new game must never hide a readable backup.
-    if (TryFile(fileSystem, paths.backup, SaveFilePaths::kCorruptedBackupName, saveKey, now, loaded,
+    if (TryFile(fileSystem, paths.backup, SaveFilePaths::kCorruptedBackupName, saveKey, now, damaged, loaded,
                 loaded.backupBroken)) {
         loaded.source = LoadedSave::Source::backup;
         DebugLogger::DebugLog("save load - playing on from " + FileName(paths.backup), false);

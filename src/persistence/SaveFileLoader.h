@@ -42,12 +42,18 @@ struct LoadedSave {
     std::vector<std::filesystem::path> damagedInPlace;
 };
 
+/// What the fallback chain does with a damaged file.
+enum class DamagedSaves {
+    setAside,    ///< a start of the game: nothing may be written over it later
+    leaveInPlace ///< a look that only reads: the folder stays as it was
+};
+
 /// The fallback chain at the start of a run: the main file, else the backup, else nothing (a new game).
-/// A damaged file is moved aside under its rescue name before the next one is tried; one that cannot be
-/// moved is listed in `damagedInPlace`. A file of the older format is left unread and untouched. Every
-/// problem is logged; nothing throws.
+/// A damaged file is moved aside under its rescue name before the next one is tried (unless told to leave
+/// it); one that is not moved is listed in `damagedInPlace`. A file of the older format is left unread and
+/// untouched. Every problem is logged; nothing throws.
 LoadedSave LoadSaveFiles(FileSystem& fileSystem, const SaveFilePaths& paths, const std::string& saveKey,
-                         DateTime now);
+                         DateTime now, DamagedSaves damaged = DamagedSaves::setAside);
 
 /// Moves a damaged save to its rescue name (never over an earlier rescued copy) and logs where it went.
 /// False, logged, when it could not be moved.

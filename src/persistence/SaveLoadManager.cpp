@@ -112,24 +112,46 @@ std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
     }
     saveMainBroken = loaded.mainBroken;
     saveBackupBroken = loaded.backupBroken;
+    loadedFrom = loaded.source;
     damagedInPlace_ = loaded.damagedInPlace;
 
-    if (loaded.source != LoadedSave::Source::none) {
-        std::shared_ptr<PlayerData> record = PlayerData::FromJson(loaded.record);
-        if (record) {
-            if (record->lastVersionPlayed != currentVersion) {
-                PlayerData::CheckNewVariables(*record);
-            }
-            return record;
-        }
+    if (std::shared_ptr<PlayerData> record = StoredRecordToPlay(loaded)) {
+        return record;
     }
-    auto record = std::make_shared<PlayerData>();
-    PlayerData::CheckNewVariables(*record);
     // Fresh settings only on a true first start: after damaged saves the remembered cloud account is the
     // player's way back to the progress.
     if (!saveMainBroken && !saveBackupBroken && filesLocked_.empty()) {
         DataLocal::dataLocal = PlayerDataLocal{};
     }
+    return NewRecord();
+}
+
+std::shared_ptr<PlayerData> SaveLoadManager::PeekRecord() const {
+    LoadedSave loaded;
+    try {
+        loaded =
+            LoadSaveFiles(fileSystem_, paths_, options_.saveKey, clock_.Now(), DamagedSaves::leaveInPlace);
+    } catch (const std::exception& error) {
+        LogSaveError(std::string("the save files could not be read: ") + error.what());
+    }
+    std::shared_ptr<PlayerData> record = StoredRecordToPlay(loaded);
+    return record ? record : NewRecord();
+}
+
+std::shared_ptr<PlayerData> SaveLoadManager::StoredRecordToPlay(const LoadedSave& loaded) const {
+    if (loaded.source == LoadedSave::Source::none) {
+        return nullptr;
+    }
+    std::shared_ptr<PlayerData> record = PlayerData::FromJson(loaded.record);
+    if (record && record->lastVersionPlayed != currentVersion) {
+        PlayerData::CheckNewVariables(*record);
+    }
+    return record;
+}
+
+std::shared_ptr<PlayerData> SaveLoadManager::NewRecord() const {
+    auto record = std::make_shared<PlayerData>();
+    PlayerData::CheckNewVariables(*record);
     record->languageActive = GetSystemLanguage();
     return record;
 }

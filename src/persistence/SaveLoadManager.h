@@ -6,6 +6,7 @@
 #include "engine/SingleInstance.h"
 #include "localization/Languages.h"
 #include "persistence/RecordSnapshots.h"
+#include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FileSystem.h"
@@ -65,6 +66,9 @@ public:
     void StartLoadingLocal();
     /// The record to play with: the main save, the backup, or a new game.
     std::shared_ptr<PlayerData> DataLoadLocal();
+    /// The record a start of the game would play with, read without changing any file or folder and
+    /// without touching the live record or the settings.
+    std::shared_ptr<PlayerData> PeekRecord() const;
 
     /// Asks for a save within the next seconds (purchases, sound toggles, granted packs).
     void RequestSave() { save = true; }
@@ -120,6 +124,8 @@ public:
     /// The main, respectively backup, save failed to load at this start (the start-up error toasts).
     bool saveMainBroken = false;
     bool saveBackupBroken = false;
+    /// Which file this start's record came from (none: a new game).
+    LoadedSave::Source loadedFrom = LoadedSave::Source::none;
     /// The backup step has run in this run.
     bool backupDoneThisSession = false;
 
@@ -135,6 +141,10 @@ public:
     int saveFailuresInRow = 0;
 
 private:
+    /// The loaded file's record brought up to this version; nullptr when there is none to play on.
+    std::shared_ptr<PlayerData> StoredRecordToPlay(const LoadedSave& loaded) const;
+    /// A brand-new record in the device's language.
+    std::shared_ptr<PlayerData> NewRecord() const;
     std::string WriteMainSave(const nlohmann::ordered_json& record);
     void BackupStep(const nlohmann::ordered_json& record, double timeActivePlay);
     void SnapshotStep(const nlohmann::ordered_json& record, double timeActivePlay);

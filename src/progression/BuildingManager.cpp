@@ -248,15 +248,20 @@ void BuildingManager::CheckQuantityMultiplier() {
     }
 }
 
+int BuildingManager::TotalBuildingLevels(const PlayerData& record) {
+    int total = 0;
+    for (int id = 0; id < buildingCount; ++id) {
+        total += LevelOf(record, id);
+    }
+    return total;
+}
+
 void BuildingManager::RecalculateTotalBuildingLevels() {
     if (!Data::data) {
         return;
     }
     const PlayerData& record = *Data::data;
-    buildingsTotal = 0;
-    for (int id = 0; id < buildingCount; ++id) {
-        buildingsTotal += LevelOf(record, id);
-    }
+    buildingsTotal = TotalBuildingLevels(record);
     const bool everAscended = record.ascendedTimesLifetime > 0;
     buttonUpgradesShown = everAscended || buildingsTotal > 0;
     if (!everAscended && buildingsTotal == 1 && HUDEvents::instance != nullptr) {

@@ -120,6 +120,8 @@ public:
 
     /// Whether `id` names a building; logs "Bad building index (" otherwise.
     static bool ValidBuilding(int id);
+    /// The building levels `record` owns, counted from the record itself: right even before `Setup`.
+    static int TotalBuildingLevels(const PlayerData& record);
 
 private:
     void WriteLevelText(int id, const PlayerData& record);

@@ -48,12 +48,20 @@ void IncomeFromCoinsDisplay::ResetValues() {
 void IncomeFromCoinsDisplay::Update() {
     if (displayTimerRemaining > 0) {
         displayIncomeRunning = true;
+        fadeRemaining = 0;
         displayText =
             FilledOrAsWritten(displayTextBase, {NumberFormatting::ReturnNumberFormatted(incomeTotal)});
         displayTimerRemaining -= Time::deltaTime;
     } else if (displayIncomeRunning) {
         displayIncomeRunning = false;
+        fadeRemaining = fadeSeconds;
         ++fadeAnimations;
+    } else if (fadeRemaining > 0) {
+        // The sum stays readable while it fades; once gone, the next kill starts a new one.
+        fadeRemaining -= Time::deltaTime;
+        if (fadeRemaining <= 0) {
+            ResetValues();
+        }
     }
 }
 

@@ -17,6 +17,9 @@ public:
     /// Seconds the counter stays after the last kill (scene data).
     float displayTimer = 1.5f;
     float displayTimerRemaining = 0;
+    /// Seconds the fade-out takes (as long as the window's); once it has run the counter is cleared.
+    float fadeSeconds = 0.3f;
+    float fadeRemaining = 0;
     double incomeTotal = 0;
     bool displayIncomeRunning = false;
     /// Times the pop (a kill) and the fade animations were started.

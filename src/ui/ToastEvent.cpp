@@ -2,6 +2,8 @@
 
 #include "core/CustomizationEvents.h"
 #include "core/HUDEvents.h"
+#include "customization/Dye.h"
+#include "customization/Skin.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -20,6 +22,15 @@ void ToastEvent::Setup(const std::string& text, Achievement* achievementImport, 
     achievement = achievementImport;
     skin = achievementImport == nullptr ? skinImport : nullptr;
     dye = achievementImport == nullptr && skinImport == nullptr ? dyeImport : nullptr;
+    if (skin != nullptr) {
+        customizationImage = skin->selectPose;
+        customizationImageColor = Color::white();
+        textMain = skin->GetName();
+    } else if (dye != nullptr) {
+        customizationImage.clear();
+        customizationImageColor = dye->colorA;
+        textMain = dye->GetName();
+    }
 }
 
 void ToastEvent::CloseToastEvent() {

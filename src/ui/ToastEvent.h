@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 
 #include <string>
@@ -51,8 +52,12 @@ public:
     Achievement* achievement = nullptr;
     Skin* skin = nullptr;
     Dye* dye = nullptr;
+    /// The picture of a skin or dye toast: the skin's pose, or the dye toast's swatch in the dye's
+    /// first shade (no sprite of its own).
+    std::string customizationImage;
+    Color customizationImageColor = Color::white();
 
-    /// Fills the toast; a non-empty text replaces the template's.
+    /// Fills the toast; a non-empty text replaces the template's. A skin or dye toast names the item.
     void Setup(const std::string& text, Achievement* achievementImport, Skin* skinImport, Dye* dyeImport,
                bool error);
     /// Starts the closing animation, once the opening one is done and only once.

@@ -9,7 +9,9 @@
 #include "progression/BuildingManager.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
+#include "runner/StageEnemySpawner.h"
 #include "support/FaultyFileSystem.h"
+#include "ui/HUDSideMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +303,33 @@ TEST_F(MainControllerTest, AnotherRunContinuesWithTheSavedProgress) {
     EXPECT_TRUE(MainController::state().bootupDone) << "the choice is made once, not at every start";
 }
 
+TEST_F(MainControllerTest, StartUpOpensTheBuildingsPageAndLocksItsTab) {
+    const HUDSideMenu& menu = *HUDSideMenu::instance;
+    for (const MenuTab& page : menu.tabs) {
+        EXPECT_TRUE(page.shown);
+        EXPECT_EQ(page.canvasEnabled, page.menuTab == MenuTabs::buildings) << static_cast<int>(page.menuTab);
+    }
+    for (const MenuTabButton& tab : menu.tabButtons) {
+        EXPECT_EQ(tab.button.locked, tab.menuTabButton == MenuTabs::buildings)
+            << static_cast<int>(tab.menuTabButton);
+    }
+}
+
+TEST_F(MainControllerTest, ARestartOfASaveWithBuildingsMeetsNoTutorialWave) {
+    EXPECT_EQ(StageEnemySpawner::state().spawningMode, SpawningMode::tutorialWave) << "a brand-new save";
+    MakeFirstChoice();
+    Play(1.0);
+    Record().buildingLevel[0] = 3;
+    session->ApplicationQuit();
+
+    StartSession();
+    EXPECT_NE(StageEnemySpawner::state().spawningMode, SpawningMode::tutorialWave);
+    Play(1.0);
+    for (const auto& object : session->runtime().objects()) {
+        EXPECT_EQ(object->name.find("tutorial"), std::string::npos) << object->name;
+    }
+}
+
 TEST_F(MainControllerTest, DailyResetTimerCountsToLocalMidnight) {
     clock.Set(DateTime::FromCivil(2026, 12, 22, 21, 15, 0));
     EXPECT_EQ(MainController::ReturnDailyResetTimer(), "02:44:59");
@@ -328,6 +357,56 @@ TEST_F(MainControllerTest, ADamagedSaveIsToldAtStartAndProgressComesFromTheBacku
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_TRUE(toasts[0].error);
     EXPECT_EQ(toasts[0].text, LanguageManager::GetTranslation("GENERAL.SAVECORRUPTED.REGULAR"));
+}
+
+// What the player is told at start for each way the save files can have come to harm.
+TEST_F(MainControllerTest, TheStartToastSaysWhatHappenedToTheSaveFiles) {
+    struct Case {
+        const char* name;
+        bool removeMain;
+        bool tearMain;
+        bool tearBackup;
+        const char* key;
+        double gold;
+    };
+    const Case cases[] = {
+        {"main torn, backup read", false, true, false, "GENERAL.SAVECORRUPTED.REGULAR", 500.0},
+        {"both torn", false, true, true, "GENERAL.SAVECORRUPTED.BACKUP", 0.0},
+        {"main missing, backup torn", true, false, true, "GENERAL.SAVECORRUPTED.BACKUPONLY", 0.0},
+        {"main torn, no backup", false, true, false, "GENERAL.SAVECORRUPTED.NOBACKUP", 0.0},
+    };
+    for (const Case& harm : cases) {
+        const bool noBackup = std::string(harm.key) == "GENERAL.SAVECORRUPTED.NOBACKUP";
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        StartSession();
+        MakeFirstChoice();
+        Play(0.1);
+        Record().GoldIncrease(500.0);
+        for (int save = 0; save < (noBackup ? 1 : SaveLoadManager::kBackupAtSave); ++save) {
+            session->saves().SaveNow();
+        }
+        session->ApplicationQuit();
+        const std::filesystem::path main = session->saves().localSaveFileDirectory;
+        const std::filesystem::path backup = session->saves().localSaveFileDirectoryBackup;
+        ASSERT_EQ(std::filesystem::exists(backup), !noBackup) << harm.name;
+        if (harm.removeMain) {
+            std::filesystem::remove(main);
+        }
+        if (harm.tearMain) {
+            testing::WriteWholeFile(main, "{ torn");
+        }
+        if (harm.tearBackup) {
+            testing::WriteWholeFile(backup, "{ torn");
+        }
+        toasts.clear();
+        StartSession();
+        EXPECT_DOUBLE_EQ(Record().gold, harm.gold) << harm.name;
+        ASSERT_EQ(toasts.size(), 1u) << harm.name;
+        EXPECT_TRUE(toasts[0].error);
+        EXPECT_EQ(toasts[0].text, LanguageManager::GetTranslation(harm.key)) << harm.name;
+        session->ApplicationQuit();
+    }
 }
 
 TEST_F(MainControllerTest, SavesThatKeepFailingAreToldAsAnError) {

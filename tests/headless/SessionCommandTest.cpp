@@ -3,7 +3,10 @@
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -63,6 +66,38 @@ TEST_F(SessionCommandTest, DumpRecordPrintsTheSavedRecord) {
     const nlohmann::json record = nlohmann::json::parse(out.str());
     EXPECT_EQ(record["skinFirstChoiceDoneNew"], true);
     EXPECT_NEAR(record["timeActivePlay"].get<double>(), 10.0, 0.5);
+}
+
+// Every file under `folder` with its size and a hash of its bytes: what a command that only reads
+// must leave as it found.
+std::map<std::string, std::string> FolderContent(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> content;
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string bytes = entry.is_regular_file() ? testing::ReadWholeFile(entry.path()) : "";
+            content[std::filesystem::relative(entry.path(), folder).string()] =
+                std::to_string(bytes.size()) + " bytes, hash " +
+                std::to_string(std::hash<std::string>{}(bytes));
+        }
+    }
+    return content;
+}
+
+TEST_F(SessionCommandTest, DumpRecordChangesNothingInTheFolder) {
+    Play(10.0, "2026-12-22T18:00:00");
+    testing::WriteWholeFile(folder / "Vellomir.data", "{ torn");
+    const std::filesystem::path missing = folder / "not yet played";
+    for (const std::filesystem::path& dataDir : {folder.Path(), missing}) {
+        const auto before = FolderContent(dataDir);
+        HeadlessOptions options;
+        options.dataDir = dataDir.string();
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunDumpRecordCommand(options, out, err), 0);
+        EXPECT_TRUE(nlohmann::json::parse(out.str()).is_object()) << out.str();
+        EXPECT_EQ(FolderContent(dataDir), before) << dataDir;
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "runner/RunSeams.h"
+#include "ui/TagReferences.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,34 @@ TEST_F(RunScenario, ACriticalSlashDoublesTheCoinsTintsTheSlashAndShowsTheSign) {
     ASSERT_NE(slash, nullptr);
     EXPECT_FLOAT_EQ(slash->color.g, 0.1f);
     EXPECT_EQ(CountObjects(runtime, "effect/critical-sign"), 1);
+}
+
+TEST_F(RunScenario, TheSmokePuffOfACriticalKillWearsTheCriticalTintAndIsBigger) {
+    struct Case {
+        float criticalChance;
+        Color tint;
+        float scale;
+    };
+    for (const Case& kill : {Case{0, Color::white(), 1.0f}, Case{1, TagReferences::criticalTint, 1.2f}}) {
+        Upgrade::upgrade.criticalChance = kill.criticalChance;
+        const Handle<EnemyController> target(Place("spearman", PlayerController::state().playerPosition.x + 4));
+        const GameObject* puff = nullptr;
+        PlayPressingKatana(2, [&] {
+            for (const auto& object : runtime.objects()) {
+                if (object->name == RunContent::Shipped().enemies.smokePuff.sprite &&
+                    !object->isDestroying()) {
+                    puff = object.get();
+                }
+            }
+            return puff != nullptr;
+        });
+        ASSERT_NE(puff, nullptr) << "critical chance " << kill.criticalChance;
+        const Color color = puff->GetComponent<SpriteRenderer>()->color;
+        EXPECT_EQ(color, kill.tint);
+        EXPECT_FLOAT_EQ(puff->transform.localScale.x, kill.scale);
+        EXPECT_FLOAT_EQ(puff->transform.localScale.y, kill.scale);
+        Play(1.0f); // the puff clears before the next kill
+    }
 }
 
 TEST_F(RunScenario, TwoPressesCloseTogetherSlashTwiceOnlyWhenTheFirstLanded) {

@@ -10,7 +10,7 @@ namespace {
 
 using KillIncome = SessionFixture;
 
-TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedResetCounterStartsAgain) {
+TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedCounterStartsAgain) {
     IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
     ASSERT_TRUE(RunHooks::newIncome);
     const int fadesAtStart = counter.fadeAnimations;
@@ -25,12 +25,26 @@ TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedResetCounterStartsAgain)
     Play(counter.displayTimer + 0.1);
     EXPECT_FALSE(counter.displayIncomeRunning);
     EXPECT_EQ(counter.fadeAnimations, fadesAtStart + 1);
-    counter.ResetValues();
+    // The counter clears itself once it has faded out: the next kill starts a new sum.
+    Play(counter.fadeSeconds + 0.1);
+    EXPECT_EQ(counter.incomeTotal, 0);
     RunHooks::newIncome(7);
     Play(kFrame);
     EXPECT_NE(counter.displayText.find(NumberFormatting::ReturnNumberFormatted(7)), std::string::npos)
         << counter.displayText;
     EXPECT_EQ(counter.displayText.find(NumberFormatting::ReturnNumberFormatted(32)), std::string::npos);
+}
+
+TEST_F(KillIncome, AKillDuringTheFadeContinuesTheSum) {
+    IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
+    RunHooks::newIncome(10);
+    Play(counter.displayTimer + 2 * kFrame);
+    ASSERT_FALSE(counter.displayIncomeRunning);
+    RunHooks::newIncome(5);
+    Play(counter.displayTimer + counter.fadeSeconds / 2);
+    RunHooks::newIncome(1);
+    Play(kFrame);
+    EXPECT_EQ(counter.incomeTotal, 16) << "a kill before the counter has faded away keeps adding";
 }
 
 TEST_F(KillIncome, ResetWhileShowingKeepsTheSum) {

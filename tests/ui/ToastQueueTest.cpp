@@ -2,6 +2,8 @@
 #include "core/MainController.h"
 #include "core/NumberFormatting.h"
 #include "core/SessionFixture.h"
+#include "customization/Dye.h"
+#include "customization/Skin.h"
 #include "ui/HUDManager.h"
 #include "ui/ToastEvent.h"
 
@@ -95,6 +97,29 @@ TEST_F(ToastQueue, ChallengeClosesTheToastAtOnceAndKeepsNewOnesForAfterIt) {
     MainController::state().gameMode = MainController::GameMode::normal;
     Play(2 * kFrame);
     EXPECT_EQ(OnScreen(), "during");
+}
+
+TEST_F(ToastQueue, AnUnlockedSkinOrDyeIsToldByNameAndPicture) {
+    Skin skin;
+    skin.index = 1;
+    skin.selectPose = "ninja/pose/1";
+    Dye dye;
+    dye.index = 2;
+    dye.colorA = Color{0.2f, 0.6f, 0.9f, 1};
+    HUDEvents::instance->ToastCustomizationUnlock(&skin, nullptr);
+    HUDEvents::instance->ToastCustomizationUnlock(nullptr, &dye);
+    Play(kFrame);
+    ASSERT_NE(hud().ToastOnScreen(), nullptr);
+    ASSERT_FALSE(skin.GetName().empty());
+    EXPECT_EQ(OnScreen(), skin.GetName());
+    EXPECT_EQ(hud().ToastOnScreen()->customizationImage, skin.selectPose);
+    EXPECT_EQ(hud().ToastOnScreen()->customizationImageColor, Color::white());
+
+    WaitUntil([] { return hud().ToastOnScreen() != nullptr && hud().ToastOnScreen()->dye != nullptr; }, 10.0);
+    ASSERT_NE(hud().ToastOnScreen(), nullptr);
+    ASSERT_FALSE(dye.GetName().empty());
+    EXPECT_EQ(OnScreen(), dye.GetName());
+    EXPECT_EQ(hud().ToastOnScreen()->customizationImageColor, dye.colorA);
 }
 
 TEST_F(ToastQueue, DoubleIncomeButtonShowsOnlyForMoreThanTwiceTheRawIncome) {

@@ -102,8 +102,7 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
 int RunDumpRecordCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& /*err*/) {
     HeadlessClock clock(options.now.value_or(SystemClock{}.Now()));
     GameSession session(SetupFor(options));
-    session.saves().LoadAtStart();
-    out << Data::data->ToJson().dump(2) << '\n';
+    out << session.saves().PeekRecord()->ToJson().dump(2) << '\n';
     return 0;
 }
 

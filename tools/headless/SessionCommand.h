@@ -26,8 +26,8 @@ nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock
                                    std::uint32_t seed, RunPlay& run, const std::function<void()>& everySecond,
                                    std::ostream& err);
 
-/// `dump-record`: prints the record the game would start with, as stored JSON. Loading is the game's
-/// own, so a damaged save is set aside exactly as at a start of the game.
+/// `dump-record`: prints the record the game would start with, as stored JSON. The fallback chain is the
+/// game's own, but the command only reads: a damaged save stays where it is, and no folder is made.
 int RunDumpRecordCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace vellomir

@@ -5,6 +5,7 @@
 #include "core/MainController.h"
 #include "engine/GameObject.h"
 #include "localization/LanguageManager.h"
+#include "menus/LookImageProvider.h"
 #include "progression/BuildingManager.h"
 #include "runner/PlayerController.h"
 #include "ui/ButtonCustom.h"
@@ -140,6 +141,14 @@ void HudState::Refresh() {
             Set(toastError_, toast->errorToast, differs);
             Set(toastPhase_, PhaseName(toast->phase()), differs);
             Set(toastProgress_, static_cast<double>(toast->phaseProgress()), differs);
+            Set(toastPicture_,
+                toast->skin != nullptr ? LookImageProvider::Source(toast->customizationImage) : QString(),
+                differs);
+            const Color swatch = toast->customizationImageColor;
+            Set(toastSwatch_,
+                toast->dye != nullptr ? QColor::fromRgbF(swatch.r, swatch.g, swatch.b, swatch.a)
+                                      : QColor(Qt::transparent),
+                differs);
         }
         Set(buildingsScrollTop_, hud->buildingListScrollToTopRequests, differs);
         research_.Refresh();

@@ -4,6 +4,7 @@
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
 
+#include <QColor>
 #include <QObject>
 #include <QRectF>
 #include <QStringList>
@@ -55,6 +56,10 @@ class HudState : public QObject {
     /// runs ("", "blessing", "greatBlessing", "luckyCoins", "frenzy", "gemstoneFever").
     Q_PROPERTY(QStringList eventTimerLines READ eventTimerLines NOTIFY changed)
     Q_PROPERTY(QString eventCue READ eventCue NOTIFY changed)
+    /// A skin toast's picture (the skin's pose; empty for other toasts) and a dye toast's swatch
+    /// colour (transparent for other toasts).
+    Q_PROPERTY(QString toastPicture READ toastPicture NOTIFY changed)
+    Q_PROPERTY(QColor toastSwatch READ toastSwatch NOTIFY changed)
     /// The away-income bank's double-income button and its text.
     Q_PROPERTY(bool doubleIncomeShown READ doubleIncomeShown NOTIFY changed)
     Q_PROPERTY(QString doubleIncome READ doubleIncome NOTIFY changed)
@@ -152,6 +157,8 @@ public:
     const QString& energyTextColour() const { return energyTextColour_; }
     const QStringList& eventTimerLines() const { return eventTimerLines_; }
     const QString& eventCue() const { return eventCue_; }
+    const QString& toastPicture() const { return toastPicture_; }
+    const QColor& toastSwatch() const { return toastSwatch_; }
     bool doubleIncomeShown() const { return doubleIncomeShown_; }
     const QString& doubleIncome() const { return doubleIncome_; }
     bool paused() const { return paused_; }
@@ -223,6 +230,8 @@ private:
     QString energyTextColour_;
     QStringList eventTimerLines_;
     QString eventCue_;
+    QString toastPicture_;
+    QColor toastSwatch_{Qt::transparent};
     bool doubleIncomeShown_ = false;
     QString doubleIncome_;
     bool paused_ = false;

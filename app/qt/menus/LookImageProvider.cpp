@@ -25,6 +25,10 @@ QString LookImageProvider::Source(const std::string& spriteId, const DyePalette&
         .arg(QLatin1String(kName), QString::fromStdString(spriteId), colours.join(QLatin1Char(',')));
 }
 
+QString LookImageProvider::Source(const std::string& spriteId) {
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kName), QString::fromStdString(spriteId));
+}
+
 QImage LookImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const qsizetype query = id.indexOf(QLatin1Char('?'));
     const std::string spriteId = id.left(query).toStdString();

@@ -16,6 +16,8 @@ public:
 
     /// The address of a sprite in a dye, for an Image's source.
     static QString Source(const std::string& spriteId, const DyePalette& dye);
+    /// The address of a sprite in its own colours.
+    static QString Source(const std::string& spriteId);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 

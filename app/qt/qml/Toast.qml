@@ -26,10 +26,39 @@ Item {
         border.color: hud.toastError ? "#d0605e" : "#8fa0e0"
         border.width: 2
     }
+    // A new skin shows its pose, a new dye a swatch of its colour.
+    Item {
+        id: look
+        readonly property bool shown: hud.toastPicture !== "" || hud.toastSwatch.a > 0
+        visible: shown
+        width: shown ? 64 * toast.u : 0
+        height: width
+        anchors.left: parent.left
+        anchors.leftMargin: shown ? 14 * toast.u : 0
+        anchors.verticalCenter: parent.verticalCenter
+        Image {
+            objectName: "toastPicture"
+            anchors.fill: parent
+            visible: hud.toastPicture !== ""
+            source: hud.toastPicture
+            fillMode: Image.PreserveAspectFit
+            sourceSize.height: height
+        }
+        Rectangle {
+            objectName: "toastSwatch"
+            anchors.fill: parent
+            anchors.margins: 6 * toast.u
+            visible: hud.toastSwatch.a > 0
+            radius: width / 2
+            color: hud.toastSwatch
+            border.color: "white"
+            border.width: 2
+        }
+    }
     RichLabel {
         id: toastText
         objectName: "toastText"
-        anchors.left: parent.left
+        anchors.left: look.right
         anchors.right: hud.toastError ? close.left : parent.right
         anchors.margins: 16 * toast.u
         anchors.verticalCenter: parent.verticalCenter

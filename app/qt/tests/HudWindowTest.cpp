@@ -1,6 +1,7 @@
 #include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
+#include "customization/CharacterCustomization.h"
 #include "customization/FirstCharacterChoice.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -12,6 +13,7 @@
 #include "hud/HudState.h"
 #include "launch/GameWindow.h"
 #include "menus/FirstChoiceModel.h"
+#include "menus/LookImageProvider.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
@@ -63,11 +65,13 @@ protected:
         hud = std::make_unique<HudState>(IconFolderUrl(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)));
         firstChoice = std::make_unique<FirstChoiceModel>();
         engine = std::make_unique<QQmlApplicationEngine>();
+        SpriteArt art = SpriteArt::Load(QDir(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)).filePath("art"));
+        engine->addImageProvider(QLatin1String(LookImageProvider::kName), new LookImageProvider(art));
         window = LoadGameWindow(*engine, *hud, *firstChoice);
         ASSERT_NE(window, nullptr);
         auto* stage = window->findChild<StageItem*>(QStringLiteral("stage"));
         ASSERT_NE(stage, nullptr);
-        stage->SetArt(SpriteArt::Load(QDir(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)).filePath("art")));
+        stage->SetArt(std::move(art));
         host = std::make_unique<GameHost>(*game);
         host->SetFixedFrameTime(0.02f);
         QObject::connect(host.get(), &GameHost::frameRun, hud.get(), &HudState::Refresh);
@@ -473,6 +477,38 @@ TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWith
     Click(QStringLiteral("doubleIncome"));
     Play(0.1);
     EXPECT_GE(Data::data->GoldNow(), gold + banked);
+}
+
+TEST_F(HudWindow, AnUnlockToastShowsTheSkinsPoseOrTheDyesColourBesideItsName) {
+    CharacterCustomization& wardrobe = *CharacterCustomization::instance;
+    Skin* skin = const_cast<Skin*>(wardrobe.wardrobe.FindSkin(1));
+    Dye* dye = wardrobe.wardrobe.FindDye(2);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_NE(dye, nullptr);
+    HUDEvents::instance->ToastCustomizationUnlock(skin, nullptr);
+    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
+    EXPECT_EQ(hud->toastText().toStdString(), skin->GetName());
+    QQuickItem* picture = Item(QStringLiteral("toastPicture"));
+    ASSERT_NE(picture, nullptr);
+    // An Image's status 1 is Ready: the pose was found and drawn.
+    EXPECT_TRUE(WaitFor([picture] { return picture->property("status").toInt() == 1; }, 5'000))
+        << "the pose did not load: " << hud->toastPicture().toStdString();
+    EXPECT_GT(picture->implicitWidth(), 0);
+    EXPECT_TRUE(picture->isVisible());
+    Photograph(QStringLiteral("hud-toast-skin.png"));
+    hud->closeToast();
+    HUDEvents::instance->ToastCustomizationUnlock(nullptr, dye);
+    ASSERT_TRUE(
+        WaitFor([this, dye] { return hud->toastShown() && hud->toastText().toStdString() == dye->GetName(); },
+                30'000));
+    QQuickItem* swatch = Item(QStringLiteral("toastSwatch"));
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_TRUE(swatch->isVisible());
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_EQ(swatch->property("color").value<QColor>().rgb(),
+              QColor::fromRgbF(dye->colorA.r, dye->colorA.g, dye->colorA.b).rgb());
+    ASSERT_TRUE(WaitFor([this] { return hud->toastPhase() == "shown"; }));
+    Photograph(QStringLiteral("hud-toast-dye.png"));
 }
 
 TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMenu) {
