@@ -78,6 +78,24 @@ TEST_F(AutoplayShopping, BestPaybackTakesTheStepWorthTwentyLevelsFirst) {
     EXPECT_FALSE(AutoplayShopper::AnythingAffordable(buildings, research));
 }
 
+// A Farm at level 60 pays its price back only in days; the Blacksmith, just discovered, would pay back
+// within hours but needs more than two hours of saving first. Waiting that long buys nothing meanwhile,
+// so the player takes the Farm level the gold covers now.
+TEST_F(AutoplayShopping, BestPaybackDoesNotSitOnGoldForALevelFarOutOfReach) {
+    record().buildingLevel[0] = 60;
+    Build(1e30);
+    for (int id = 1; id < BuildingManager::buildingCount; ++id) {
+        record().buildingDiscovered[static_cast<std::size_t>(id)] = id == 4;
+    }
+    const double farmPrice = buildings.ReturnBuildingCost(0, 0);
+    ASSERT_LT(farmPrice, buildings.ReturnBuildingCost(4, 0));
+    record().GoldIncrease(farmPrice);
+    const double incomePerSecond = 100.0;
+    ASSERT_GT((buildings.ReturnBuildingCost(4, 0) - farmPrice) / incomePerSecond, 7200.0);
+    EXPECT_EQ(AutoplayShopper(AutoplayPolicy::bestPayback).Shop(buildings, research, incomePerSecond), 1);
+    EXPECT_EQ(FarmLevel(), 61);
+}
+
 TEST_F(AutoplayShopping, NothingIsBoughtWithoutTheGold) {
     Build(50.0);
     record().GoldIncrease(3.9);

@@ -107,7 +107,12 @@ TEST(EconomyScript, TiersOpenAtTheirPointsAndSixCostReductionsLeaveFortyPercent)
     }
     std::string buyEverything = "gold 1e300\n";
     for (const ResearchTierEntry& tier : catalogue.tiers) {
-        buyEverything += "buy-all " + std::to_string(tier.tier) + "\n";
+        for (std::size_t index = 0; index < tier.upgrades.size(); ++index) {
+            for (int step = 0; step < tier.upgrades[index].Steps(); ++step) {
+                buyEverything +=
+                    "buy-upgrade " + std::to_string(tier.tier) + " " + std::to_string(index) + "\n";
+            }
+        }
     }
     const auto reports = Reports("report\ngold 1e6\nbuy-upgrade 0 0\nreport\n" + buyEverything + "report\n");
     ASSERT_EQ(reports.size(), 3u);
@@ -122,6 +127,14 @@ TEST(EconomyScript, TiersOpenAtTheirPointsAndSixCostReductionsLeaveFortyPercent)
     EXPECT_EQ(everything["buildingCostDecreaseLevel"], 6);
     EXPECT_NEAR(everything["buildings"][0]["price"].get<double>(), 1.6, 1e-6);
     EXPECT_NEAR(everything["buildings"][3]["price"].get<double>(), 29800 * 0.4, 29800 * 1e-6);
+}
+
+TEST(EconomyScript, AHiddenBuyAllButtonCannotBePressed) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunEconomyScript("gold 1e6\nbuy-all 0\nreport\n", out, err), 2);
+    EXPECT_EQ(err.str(), "economy script line 2: tier 0 shows no buy-all button\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST(EconomyScript, UnknownLineIsNamedAndStopsTheScript) {

@@ -262,7 +262,8 @@ TEST_F(RunScenario, TheSmokePuffOfACriticalKillWearsTheCriticalTintAndIsBigger) 
     };
     for (const Case& kill : {Case{0, Color::white(), 1.0f}, Case{1, TagReferences::criticalTint, 1.2f}}) {
         Upgrade::upgrade.criticalChance = kill.criticalChance;
-        const Handle<EnemyController> target(Place("spearman", PlayerController::state().playerPosition.x + 4));
+        const Handle<EnemyController> target(
+            Place("spearman", PlayerController::state().playerPosition.x + 4));
         const GameObject* puff = nullptr;
         PlayPressingKatana(2, [&] {
             for (const auto& object : runtime.objects()) {

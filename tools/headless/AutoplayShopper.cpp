@@ -18,6 +18,9 @@ constexpr int kPressesPerVisit = 200;
 constexpr double kResearchWorthLevels = 20.0;
 // Gold per second assumed when nothing comes in yet, so that waits stay finite.
 constexpr double kIncomeFloor = 1e-3;
+// The longest a player saves up for one building level, in seconds of income (an hour, as often as the
+// idle player looks in); a level further off waits while the gold buys what it can now.
+constexpr double kLongestWaitSeconds = 3600.0;
 
 struct BuildingChoice {
     int id = -1;
@@ -40,7 +43,8 @@ BuildingChoice CheapestBuilding(const BuildingManager& buildings) {
 }
 
 // The level that has earned its price back soonest, counting the wait until the gold covers it: a cheap
-// level now beats a better one that takes minutes to save for.
+// level now beats a better one that takes minutes to save for, and one that takes longer than
+// `kLongestWaitSeconds` to save for is left for later.
 BuildingChoice BestPaybackBuilding(BuildingManager& buildings, double incomePerSecond) {
     const double gold = Data::data->GoldNow();
     const double incomeNow = std::max(incomePerSecond, kIncomeFloor);
@@ -51,9 +55,12 @@ BuildingChoice BestPaybackBuilding(BuildingManager& buildings, double incomePerS
             continue;
         }
         const double price = buildings.ReturnBuildingCost(id, 0);
+        const double wait = std::max(0.0, price - gold) / incomeNow;
+        if (wait > kLongestWaitSeconds) {
+            continue;
+        }
         const double income = buildings.CalculateIncome(id, false, true);
-        const double seconds =
-            std::max(0.0, price - gold) / incomeNow + (income > 0 ? price / income : price / kIncomeFloor);
+        const double seconds = wait + (income > 0 ? price / income : price / kIncomeFloor);
         if (best.id < 0 || seconds < bestSeconds) {
             best = {id, price};
             bestSeconds = seconds;
@@ -97,7 +104,8 @@ bool AutoplayShopper::AnythingAffordable(BuildingManager& buildings, UpgradeMana
     return (building.id >= 0 && building.price <= gold) || (step != nullptr && step->price <= gold);
 }
 
-int AutoplayShopper::Shop(BuildingManager& buildings, UpgradeManager& research, double incomePerSecond) const {
+int AutoplayShopper::Shop(BuildingManager& buildings, UpgradeManager& research,
+                          double incomePerSecond) const {
     if (Data::data == nullptr) {
         return 0;
     }
@@ -106,9 +114,9 @@ int AutoplayShopper::Shop(BuildingManager& buildings, UpgradeManager& research, 
         const double gold = Data::data->GoldNow();
         UpgradeButton* step = CheapestResearch(research);
         const bool stepAffordable = step != nullptr && step->price <= gold;
-        const BuildingChoice building =
-            policy_ == AutoplayPolicy::greedyCheapest ? CheapestBuilding(buildings)
-                                                       : BestPaybackBuilding(buildings, incomePerSecond);
+        const BuildingChoice building = policy_ == AutoplayPolicy::greedyCheapest
+                                            ? CheapestBuilding(buildings)
+                                            : BestPaybackBuilding(buildings, incomePerSecond);
         const bool buildingAffordable = building.id >= 0 && building.price <= gold;
         // Greedy takes whichever is cheaper; best-payback prefers a step worth a few levels, even when
         // that means waiting for it rather than buying the level.

@@ -214,7 +214,13 @@ bool RunLine(EconomySession& session, const std::vector<std::string>& words, std
         button->ButtonBuyUpgrade();
     } else if (action == "buy-all" && words.size() == 2 && Whole(words[1]) &&
                session.Tier(*Whole(words[1]))) {
-        session.Tier(*Whole(words[1]))->ButtonBuyAll();
+        UpgradeTier& tier = *session.Tier(*Whole(words[1]));
+        // The script presses only what a player can see.
+        if (!tier.buyAllButtonShown) {
+            problem = "tier " + argument(1) + " shows no buy-all button";
+            return false;
+        }
+        tier.ButtonBuyAll();
     } else if (action == "play" && words.size() == 2 && Number(words[1]) && *Number(words[1]) >= 0) {
         session.Play(*Number(words[1]));
     } else if (action == "autoplay" && words.size() == 3 && Number(words[1]) && Number(words[2]) &&

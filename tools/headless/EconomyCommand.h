@@ -16,7 +16,7 @@ inline constexpr std::string_view kEconomyCommandUsage =
     "      quantity Q             selects the buy quantity: x1, x10, x25, xNext or xMax\n"
     "      buy-building ID        presses building ID's buy button (0 Farm .. 15 Treasury)\n"
     "      buy-upgrade TIER INDEX presses a research button\n"
-    "      buy-all TIER           presses a tier's buy-all button\n"
+    "      buy-all TIER           presses a tier's buy-all button, once it shows\n"
     "      play SECONDS           plays on at 60 frames per second (building income flows)\n"
     "      autoplay SECONDS KILLS plays on as a player who checks in every second: KILLS kills a\n"
     "                             second pay their coins, and what pays back soonest is bought\n"
