@@ -5,6 +5,7 @@
 #include "abilities/AbilityFrenzy.h"
 #include "abilities/AbilityKatanaSlash.h"
 #include "abilities/AbilityShurikenThrow.h"
+#include "abilities/AbilityShurikenVortex.h"
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
@@ -26,6 +27,7 @@
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "runner/PlayerController.h"
+#include "runner/RunSeams.h"
 #include "runner/RunnerSettings.h"
 
 #include <algorithm>
@@ -278,8 +280,16 @@ void AbilityController::ActionShurikenThrow(GameObject* target, bool skipCD) {
 }
 
 void AbilityController::ActionShurikenVortex() {
-    // The vortex itself comes with its own component; its cooldown is kept here.
-    CheckCooldown(Ability::shurikenVortex);
+    if (abilityShurikenVortex == nullptr || !CheckCooldown(Ability::shurikenVortex)) {
+        return;
+    }
+    abilityShurikenVortex->StartRoutine(abilityShurikenVortex->Activate());
+    if (Data::data != nullptr) {
+        ++Data::data->shurikenVortexUsedLifetime;
+        ++Data::data->shurikenVortexUsedAscension;
+    }
+    AbilityEnergy::state().shurikenVortextUsedWithEnergy = true;
+    RunHooks::PlaySound("shurikenVortex");
 }
 
 void AbilityController::ActionRopeHook() {

@@ -12,6 +12,7 @@ namespace vellomir {
 
 class AbilityFrenzy;
 class AbilityShurikenThrow;
+class AbilityShurikenVortex;
 class Animator;
 class Camera;
 class CustomizationEvents;
@@ -59,6 +60,7 @@ public:
     GameObject* spawnPointKatanaSlash = nullptr;
     AbilityShurikenThrow* abilityShurikenThrow = nullptr;
     AbilityFrenzy* abilityFrenzy = nullptr;
+    AbilityShurikenVortex* abilityShurikenVortex = nullptr;
     GameObject* spawnPointRopeHook = nullptr;
     Animator* shurikenVortexReadyShine = nullptr;
     Animator* ropeHookReadyShine = nullptr;

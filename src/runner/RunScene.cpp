@@ -3,6 +3,7 @@
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityFrenzy.h"
 #include "abilities/AbilityShurikenThrow.h"
+#include "abilities/AbilityShurikenVortex.h"
 #include "customization/PaletteSwapController.h"
 #include "customization/WardrobeScene.h"
 #include "enemies/EnemyDetector.h"
@@ -41,6 +42,45 @@ void AddBox(GameObject& object, const BoxShape& shape, bool trigger = true) {
     box.size = shape.size;
     box.offset = shape.offset;
     box.isTrigger = trigger;
+}
+
+// The runner's shadow that throws the vortex: the first skin's idle and throw poses in a dusky violet,
+// standing where the runner vanished.
+AbilityShurikenVortex& BuildVortex(Scene& scene, GameObject& abilities, GameObject& runner, Rigidbody2D& body,
+                                   const RunnerSettings& settings, const RunContent& content) {
+    AbilityShurikenVortex& vortex = abilities.AddComponent<AbilityShurikenVortex>();
+    GameObject& shadow = scene.CreateObject("shurikenVortexNinja", &runner);
+    shadow.SetActive(false);
+    const Color dusk{0.55f, 0.45f, 0.95f, 0.9f};
+    const std::string frames = kFirstSkinFrames;
+    for (const char* part : {"legs", "body"}) {
+        GameObject& picture = scene.CreateObject(part, &shadow);
+        SpriteRenderer& sprite = picture.AddComponent<SpriteRenderer>();
+        sprite.size = settings.spriteSize;
+        sprite.color = dusk;
+        sprite.sortingOrder = std::string(part) == "legs" ? 12 : 13;
+        if (std::string(part) == "legs") {
+            sprite.sprite = frames + "legs/idle/0";
+            continue;
+        }
+        sprite.sprite = frames + "body/idle/0";
+        Animator& animator = picture.AddComponent<Animator>();
+        animator.AddClip({"idle", {frames + "body/idle/0", frames + "body/idle/1"}, 3, true, ""});
+        animator.AddClip({"throw",
+                          {frames + "body/throw/0", frames + "body/throw/1", frames + "body/throw/2"},
+                          16,
+                          false,
+                          "idle"});
+        animator.BindTrigger("throw", "throw");
+        vortex.animator = &animator;
+    }
+    vortex.shurikenVortexNinja = &shadow;
+    vortex.spawnPoint = &Point(scene, "spawnPointShurikenVortex", shadow, settings.spawnPointShurikenThrow);
+    vortex.player = runner.GetComponent<PlayerController>();
+    vortex.playerBody = &body;
+    vortex.settings = &settings;
+    vortex.smokePuff = &content.enemies.smokePuff;
+    return vortex;
 }
 
 } // namespace
@@ -124,6 +164,7 @@ void BuildRunScene(Scene& scene, const RunContent& content) {
         &Point(scene, "spawnPointRopeHook", runner, settings.ropeHookSpawnPoint);
     abilityController.abilityShurikenThrow = &thrower;
     abilityController.abilityFrenzy = &abilities.AddComponent<AbilityFrenzy>();
+    abilityController.abilityShurikenVortex = &BuildVortex(scene, abilities, runner, body, settings, content);
     AbilityController::state().ropeHookSpawnPosition = settings.ropeHookSpawnPoint;
     player.abilityController = &abilityController;
 

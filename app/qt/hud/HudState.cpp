@@ -125,6 +125,7 @@ void HudState::Refresh() {
         Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::state().speedStepNow), differs);
         Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
         Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
+        Set(vortexShown_, Shown(hud->shurikenVortexButton), differs);
         Set(energyShown_, Shown(hud->energyButton), differs);
         Set(energyText_, Text(hud->energyTimerText), differs);
         Set(energyTextColour_, QString(EnergyColourName(hud->energyTimerColour)), differs);
@@ -156,6 +157,9 @@ void HudState::Refresh() {
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }
     // The game counts the cooldown still to run; the bar fills as the katana recharges.
+    // The game counts the cooldowns still to run; the controls fill as they recharge.
+    Set(vortexReadiness_,
+        1.0 - static_cast<double>(AbilityController::state().shurikenVortexCooldownNowPercent), differs);
     Set(energyOn_, AbilityEnergy::state().energyOn, differs);
     Set(energyFill_, static_cast<double>(AbilityController::state().energyTimerPercent), differs);
     Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
@@ -249,6 +253,12 @@ PlayerController* PlayingRunner() {
 }
 
 } // namespace
+
+void HudState::shurikenVortex() {
+    if (PlayerController* runner = PlayingRunner()) {
+        runner->ButtonShurikenVortex();
+    }
+}
 
 void HudState::energy() {
     if (PlayerController* runner = PlayingRunner()) {

@@ -45,6 +45,9 @@ class HudState : public QObject {
     Q_PROPERTY(bool toastError READ toastError NOTIFY changed)
     Q_PROPERTY(QString toastPhase READ toastPhase NOTIFY changed)
     Q_PROPERTY(double toastProgress READ toastProgress NOTIFY changed)
+    /// The vortex control: shown once research unlocks it, and how far it has recharged (0..1).
+    Q_PROPERTY(bool vortexShown READ vortexShown NOTIFY changed)
+    Q_PROPERTY(double vortexReadiness READ vortexReadiness NOTIFY changed)
     /// The energy control: shown once research unlocks it, on or resting, how full (0..1), the time
     /// left ("1:05") and the text's colour ("white", "green" when full, "red" while it drains).
     Q_PROPERTY(bool energyShown READ energyShown NOTIFY changed)
@@ -117,6 +120,8 @@ public:
 
     /// The katana control (or its key): the runner slashes in this frame.
     Q_INVOKABLE void katanaSlash();
+    /// The vortex control (or its key).
+    Q_INVOKABLE void shurikenVortex();
     /// The energy control (or its key): energy on or off.
     Q_INVOKABLE void energy();
     Q_INVOKABLE void toggleMenu(bool open);
@@ -150,6 +155,8 @@ public:
     bool toastError() const { return toastError_; }
     const QString& toastPhase() const { return toastPhase_; }
     double toastProgress() const { return toastProgress_; }
+    bool vortexShown() const { return vortexShown_; }
+    double vortexReadiness() const { return vortexReadiness_; }
     bool energyShown() const { return energyShown_; }
     bool energyOn() const { return energyOn_; }
     double energyFill() const { return energyFill_; }
@@ -223,6 +230,8 @@ private:
     bool toastError_ = false;
     QString toastPhase_;
     double toastProgress_ = 0;
+    bool vortexShown_ = false;
+    double vortexReadiness_ = 1;
     bool energyShown_ = false;
     bool energyOn_ = false;
     double energyFill_ = 0;

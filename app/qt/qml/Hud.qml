@@ -11,7 +11,9 @@ Item {
     focus: true
     Keys.onSpacePressed: event => { hud.katanaSlash(); event.accepted = true }
     Keys.onPressed: event => {
-        if (event.key === Qt.Key_E && !event.isAutoRepeat) { hud.energy(); event.accepted = true }
+        if (event.isAutoRepeat) return
+        if (event.key === Qt.Key_Q) { hud.shurikenVortex(); event.accepted = true }
+        else if (event.key === Qt.Key_E) { hud.energy(); event.accepted = true }
     }
     readonly property bool landscape: hud.landscape
     readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)
@@ -188,7 +190,8 @@ Item {
             onPressed: hud.katanaSlash()
         }
 
-        // The abilities research unlocks, beside the katana; E does the same on a keyboard.
+        // The abilities research unlocks, beside the katana; Q (vortex) and E (energy) do the same on a
+        // keyboard.
         Row {
             id: abilities
             objectName: "abilityControls"
@@ -197,6 +200,16 @@ Item {
             anchors.leftMargin: 18 * root.u
             anchors.verticalCenter: katana.verticalCenter
             spacing: 14 * root.u
+            AbilityButton {
+                objectName: "vortexButton"
+                visible: hud.vortexShown
+                u: root.u
+                width: 96 * root.u
+                height: width
+                iconName: "vortex.svg"
+                readiness: hud.vortexReadiness
+                onPressed: hud.shurikenVortex()
+            }
             EnergyControl {
                 objectName: "energyControl"
                 visible: hud.energyShown

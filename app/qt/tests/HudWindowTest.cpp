@@ -3,6 +3,7 @@
 #include "core/HUDEvents.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/FirstCharacterChoice.h"
+#include "enemies/EnemyController.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "fireflies/Firefly.h"
@@ -17,7 +18,9 @@
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
+#include "runner/PlayerController.h"
 #include "runner/RunSeams.h"
+#include "runner/StageEnemySpawner.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 #include "ui/HUDManager.h"
@@ -371,6 +374,35 @@ TEST_F(HudWindow, TheEnergyControlAndItsKeySwitchEnergyOnAndOff) {
     QTest::keyClick(window, Qt::Key_E);
     ASSERT_TRUE(WaitFor([] { return !AbilityEnergy::state().energyOn; }, 5'000));
     EXPECT_EQ(hud->energyTextColour(), QStringLiteral("white"));
+}
+
+TEST_F(HudWindow, TheVortexControlSendsTheShadowToThrowAndFillsAgainAsItRecharges) {
+    Upgrade::upgrade.shurikenVortexUnlocked = true;
+    HUDManager::instance->RecheckUpgrades();
+    // The first wave comes into view.
+    ASSERT_TRUE(WaitFor([] {
+        for (const Handle<EnemyController>& enemy : StageEnemySpawner::state().enemyList) {
+            if (enemy && enemy.Get()->CenterPoint().x < PlayerController::state().playerPosition.x + 12) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    ASSERT_TRUE(hud->vortexShown());
+    EXPECT_DOUBLE_EQ(hud->vortexReadiness(), 1.0);
+    Click(QStringLiteral("vortexButton"));
+    ASSERT_TRUE(WaitFor(
+        [] { return PlayerController::state().characterState == CharacterState::shurikenVortex; }, 5'000));
+    Play(0.35);
+    Photograph(QStringLiteral("stage-vortex-landscape.png"));
+    ASSERT_TRUE(
+        WaitFor([] { return PlayerController::state().characterState == CharacterState::normal; }, 10'000));
+    EXPECT_EQ(Data::data->shurikenVortexUsedLifetime, 1);
+    Play(0.5);
+    EXPECT_LT(hud->vortexReadiness(), 0.2) << "the control fills again from empty";
+    QTest::keyClick(window, Qt::Key_Q);
+    Play(0.2);
+    EXPECT_EQ(Data::data->shurikenVortexUsedLifetime, 1) << "the key waits for the cooldown too";
 }
 
 TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
