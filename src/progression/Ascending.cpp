@@ -359,6 +359,23 @@ void Ascending::FindNearestNotGotSkillRow() {
     }
 }
 
+void Ascending::OnEnable() {
+    hudEvents_ = HUDEvents::instance;
+    if (hudEvents_ != nullptr) {
+        menuToggleToken_ = hudEvents_->OnMenuToggleEventOLD.Subscribe([this](bool) { ResetUpgradeText(); });
+        tabChangedToken_ =
+            hudEvents_->OnTabChangedEvent.Subscribe([this](MenuTabs) { elementMenuOpen = false; });
+    }
+}
+
+void Ascending::OnDisable() {
+    if (hudEvents_ != nullptr) {
+        hudEvents_->OnMenuToggleEventOLD.Unsubscribe(menuToggleToken_);
+        hudEvents_->OnTabChangedEvent.Unsubscribe(tabChangedToken_);
+        hudEvents_ = nullptr;
+    }
+}
+
 void Ascending::LateUpdate() {
     if (Data::data != nullptr) {
         UpdateElixirToGet();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/SingleInstance.h"
 #include "progression/SkillCatalogue.h"
 
@@ -10,6 +11,7 @@
 
 namespace vellomir {
 
+class HUDEvents;
 struct PlayerData;
 
 /// What a skill or element button shows.
@@ -104,6 +106,9 @@ public:
     void FindNearestNotGotSkillRow();
 
     void LateUpdate() override;
+    /// Listens for the side menu: closing it or changing its tab clears the selection.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static PlayerData& Record();
@@ -111,6 +116,9 @@ private:
     void AfterPurchase();
 
     SkillCatalogue catalogue_;
+    HUDEvents* hudEvents_ = nullptr;
+    SubscriptionToken menuToggleToken_ = 0;
+    SubscriptionToken tabChangedToken_ = 0;
 };
 
 /// The record's level field of an element; nothing for `none`.

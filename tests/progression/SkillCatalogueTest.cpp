@@ -92,6 +92,9 @@ TEST_F(SkillCatalogueTest, TheShippedTreeLoadsCleanAndEveryNodeCanBeReached) {
         EXPECT_TRUE(std::filesystem::exists(AssetPath("icons/" + skill.icon + ".svg"))) << skill.icon;
     }
     EXPECT_EQ(roots, 1); // one way in: everything else opens from it
+    for (const ElementEntry& element : catalogue.elements) {
+        EXPECT_TRUE(std::filesystem::exists(AssetPath("icons/" + element.icon + ".svg"))) << element.icon;
+    }
 }
 
 } // namespace

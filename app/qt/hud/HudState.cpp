@@ -153,6 +153,8 @@ void HudState::Refresh() {
         }
         Set(buildingsScrollTop_, hud->buildingListScrollToTopRequests, differs);
         research_.Refresh();
+        // The tree is read only while its tab shows; the HUD's elixir display every frame.
+        ascension_.Refresh(HUDSideMenu::menuOpen && HUDSideMenu::menuTabActive == MenuTabs::ascension);
         Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), differs);
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }

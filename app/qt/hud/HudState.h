@@ -1,6 +1,8 @@
 #pragma once
 
+#include "hud/AscensionView.h"
 #include "hud/BuildingRows.h"
+#include "hud/ChangedField.h"
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
 
@@ -102,6 +104,8 @@ class HudState : public QObject {
     Q_PROPERTY(QString discoveryHint READ discoveryHint NOTIFY changed)
     Q_PROPERTY(QObject* buildings READ buildings CONSTANT)
     Q_PROPERTY(QObject* research READ research CONSTANT)
+    /// The ascension tab, its popout, the element menu and the HUD's elixir display.
+    Q_PROPERTY(QObject* ascension READ ascension CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -191,6 +195,8 @@ public:
     double coinMultiplierScale() const { return coinMultiplierScale_; }
     QObject* buildings() { return &buildings_; }
     QObject* research() { return &research_; }
+    QObject* ascension() { return &ascension_; }
+    AscensionView& ascensionView() { return ascension_; }
     BuildingRows& buildingRows() { return buildings_; }
     ResearchRows& researchRows() { return research_; }
 
@@ -200,15 +206,13 @@ signals:
 private:
     QString DiscoveryHint();
     template <class T> void Set(T& field, T value, bool& differs) {
-        if (!(field == value)) {
-            field = std::move(value);
-            differs = true;
-        }
+        SetChanged(field, std::move(value), differs);
     }
 
     QString iconFolderUrl_;
     BuildingRows buildings_;
     ResearchRows research_;
+    AscensionView ascension_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 

@@ -70,6 +70,28 @@ Item {
                     px: 22 * root.u
                     color: "#9be89d"
                 }
+                // What ascending now would pay, and the way to the next whole elixir.
+                Row {
+                    objectName: "elixirDisplay"
+                    visible: hud.ascension.unlocked
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10 * root.u
+                    RichLabel {
+                        objectName: "elixirText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        rich: hud.ascension.elixirToGet
+                        px: 20 * root.u
+                        color: "#d9b3ff"
+                    }
+                    Meter {
+                        objectName: "elixirBar"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 120 * root.u
+                        height: 10 * root.u
+                        fraction: hud.ascension.elixirBar
+                        fill: "#b66dff"
+                    }
+                }
             }
         }
 

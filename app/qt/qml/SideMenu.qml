@@ -1,21 +1,26 @@
 import QtQuick
 import QtQuick.Controls
 
-// The side menu: tab buttons, the buy-quantity selector and the buildings and research lists.
+// The side menu: tab buttons, the buy-quantity selector, the buildings and research lists and the
+// ascension tab.
 // Only tabs whose pages exist are offered; the others stay hidden until their systems join the game.
 Rectangle {
     id: menu
     property real u: 1
-    readonly property var pages: [0, 1]
+    readonly property var pages: [0, 1, 2]
     readonly property var tabKeys: ["MENU.TAB.BUILDINGS", "MENU.TAB.UPGRADES", "MENU.TAB.ASCENSION",
         "MENU.TAB.ACHIEVEMENTS", "MENU.TAB.QUESTS", "MENU.TAB.AMBERSTORE", "MENU.TAB.SETTINGS"]
-    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg"]
+    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg", "sprite-6.svg"]
     readonly property var quantityKeys: ["MENU.BUYQUANTITY.X1", "MENU.BUYQUANTITY.X10", "MENU.BUYQUANTITY.X25",
         "MENU.BUYQUANTITY.XNEXT", "MENU.BUYQUANTITY.XMAX"]
 
     color: Qt.rgba(0.09, 0.11, 0.17, 0.94)
     radius: 14 * u
     border.color: "#3b4562"
+
+    // Tabs share the bar's width between those shown.
+    readonly property int shownTabs: Math.max(1, pages.filter(function(tab) {
+        return hud.tabsShown.length > tab && hud.tabsShown[tab] }).length)
 
     Row {
         id: tabBar
@@ -29,7 +34,7 @@ Rectangle {
                 readonly property bool active: hud.activeTab === modelData
                 visible: hud.tabsShown.length > modelData && hud.tabsShown[modelData]
                 objectName: "tab" + modelData
-                width: (menu.width - 30 * menu.u) / 2
+                width: (menu.width - 20 * menu.u - (menu.shownTabs - 1) * tabBar.spacing) / menu.shownTabs
                 height: 54 * menu.u
                 radius: 10 * menu.u
                 color: active ? "#4a5585" : "#262c40"
@@ -148,6 +153,13 @@ Rectangle {
             property int seenScroll: 0
             delegate: ResearchRow { u: menu.u }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        }
+
+        AscensionPage {
+            objectName: "ascensionPage"
+            anchors.fill: parent
+            visible: hud.activeTab === 2
+            u: menu.u
         }
 
         Connections {

@@ -1,6 +1,8 @@
 #include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
+#include "core/GameSettings.h"
 #include "core/HUDEvents.h"
+#include "core/MainController.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/FirstCharacterChoice.h"
 #include "enemies/EnemyController.h"
@@ -15,6 +17,9 @@
 #include "launch/GameWindow.h"
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
+#include "persistence/SaveFileLoader.h"
+#include "persistence/SaveFilePaths.h"
+#include "platform/FileSystem.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
@@ -577,6 +582,55 @@ TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMe
             QStringLiteral("hud-toast-%1.png").arg(size.width() > size.height() ? "landscape" : "portrait"));
         ASSERT_TRUE(WaitFor([this] { return !hud->toastShown(); }, 60'000)) << "the toast never closed";
     }
+}
+
+TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
+    // A run far enough for ascension: its research bought, a quadrillion gold earned.
+    Data::data->upgrades[10][0] = 1;
+    Data::data->upgrades[10][1] = 1;
+    MainController::instance->RefreshRun();
+    Data::data->GoldIncrease(1e15);
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    Play(0.3);
+    EXPECT_TRUE(Item(QStringLiteral("elixirDisplay"))->isVisible());
+    Click(QStringLiteral("tab2"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 2; }));
+    Play(0.3);
+    Photograph(QStringLiteral("ascension-tab-landscape.png"));
+    Click(QStringLiteral("ascendButton"));
+    Play(0.2);
+    ASSERT_TRUE(Item(QStringLiteral("ascendPopout"))->isVisible());
+    Photograph(QStringLiteral("ascension-popout-landscape.png"));
+    Click(QStringLiteral("ascendConfirm"));
+    Play(0.5);
+    ASSERT_EQ(Data::data->ascendedTimesLifetime, 1);
+    EXPECT_EQ(Data::data->buildingLevel[0], 0);
+    EXPECT_NEAR(Data::data->ElixirNow(), 83.18, 0.05); // (10^12)^0.16
+
+    Click(QStringLiteral("skill0"));
+    Play(0.2);
+    Click(QStringLiteral("skillBuy"));
+    Play(0.2);
+    ASSERT_TRUE(Data::data->skillUpgrades[0]);
+    Photograph(QStringLiteral("ascension-tab-bought-landscape.png"));
+    window->resize(720, 1280);
+    Play(1.0);
+    Photograph(QStringLiteral("ascension-tab-portrait.png"));
+    Click(QStringLiteral("elementsButton"));
+    Play(0.2);
+    ASSERT_TRUE(Item(QStringLiteral("elementMenu"))->isVisible());
+    Click(QStringLiteral("element1"));
+    Play(0.2);
+    Photograph(QStringLiteral("ascension-elements-portrait.png"));
+
+    // Bought and saved at once: the save on disk already has the skill and the elixir left.
+    LocalFileSystem files;
+    const StoredRecord saved = ReadStoredRecord(files, SaveFilePaths(dataFolder.path().toStdString()).main,
+                                                GameSettings::Active().saveKey);
+    ASSERT_EQ(saved.status, StoredRecord::Status::record);
+    EXPECT_TRUE(saved.record["skillUpgrades"][0].get<bool>());
+    EXPECT_NEAR(saved.record["elixir"].get<double>(), 82.18, 0.05);
+    EXPECT_EQ(saved.record["ascendedTimesLifetime"].get<int>(), 1);
 }
 
 } // namespace
