@@ -2,14 +2,17 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 RUN_ARGS ?=
+# Warnings are errors while we develop and in CI; `make WERROR=OFF ...` builds past them.
+WERROR ?= ON
 
-.PHONY: deps configure build test run bench fuzz storm audio clean
+.PHONY: deps configure build test run bench fuzz storm audio clang-check package clean
 
 deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+		-DVELLOMIR_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR)
@@ -17,11 +20,13 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j 4
 
-run: build
-	@echo "Starting vellomir $(RUN_ARGS)"
+# A player needs only the game: the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	@cmake --build $(BUILD_DIR) --target vellomir
 	@$(BUILD_DIR)/vellomir $(RUN_ARGS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) --target vellomir-bench
 	@$(BUILD_DIR)/vellomir-bench
 
 # The window killed at 20 random moments of play with the game's own 30 s save interval (about 13
@@ -44,5 +49,12 @@ fuzz:
 	@mkdir -p build-fuzz/corpus
 	@build-fuzz/vellomir-fuzz-save-file -max_total_time=$(FUZZ_SECONDS) -max_len=65536 build-fuzz/corpus fuzz/seeds
 
+# The game, the window and the headless driver compiled with clang as well (`build-clang/`), warnings as errors.
+clang-check:
+	@bash scripts/install-deps --clang
+	@cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DVELLOMIR_WARNINGS_AS_ERRORS=ON -DVELLOMIR_BUILD_TESTS=OFF -DVELLOMIR_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-clang --target vellomir vellomir-headless
+
 clean:
-	@rm -rf $(BUILD_DIR) build-fuzz
+	@rm -rf $(BUILD_DIR) build-fuzz build-clang

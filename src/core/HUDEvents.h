@@ -12,8 +12,8 @@
 namespace vellomir {
 
 class Achievement;
-class Skin;
-class Dye;
+struct Skin;
+struct Dye;
 
 /// The hub for what the menus, toasts and counters on screen must hear.
 class HUDEvents : public Component, public SingleInstance<HUDEvents> {

@@ -1,6 +1,7 @@
 #include "engine/ErrorLog.h"
 
 #include <iostream>
+#include <utility>
 
 namespace vellomir {
 
@@ -13,6 +14,10 @@ bool& EchoEnabled() {
     static bool echo = true;
     return echo;
 }
+std::function<void(std::string_view)>& Sink() {
+    static std::function<void(std::string_view)> sink;
+    return sink;
+}
 } // namespace
 
 void ErrorLog::Write(std::string_view line) {
@@ -23,6 +28,9 @@ void ErrorLog::Write(std::string_view line) {
     }
     if (EchoEnabled()) {
         std::cerr << line << '\n';
+    }
+    if (Sink()) {
+        Sink()(line);
     }
 }
 
@@ -48,6 +56,10 @@ void ErrorLog::Clear() {
 
 void ErrorLog::SetEcho(bool echo) {
     EchoEnabled() = echo;
+}
+
+void ErrorLog::SetSink(std::function<void(std::string_view)> sink) {
+    Sink() = std::move(sink);
 }
 
 } // namespace vellomir

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,8 @@ namespace vellomir {
 
 /// The game's error and diagnostic log. Authoring and consistency errors are written here
 /// with their fixed texts ("Bad upgrade [", "Bad enemy type", ...) and play goes on.
-/// Lines are echoed to standard error (unless muted) and the most recent ones are kept,
-/// so tests and the diagnostic log file can read them back.
+/// Lines are echoed to standard error (unless muted), handed to the sink (the window's diagnostic log
+/// file) and the most recent ones are kept, so tests can read them back.
 class ErrorLog {
 public:
     static constexpr std::size_t kRecentLinesKept = 2000;
@@ -26,6 +27,8 @@ public:
 
     /// Echo to standard error; on by default, muted by tests and quiet tools.
     static void SetEcho(bool echo);
+    /// Also hands every line to `sink`; an empty one stops it.
+    static void SetSink(std::function<void(std::string_view)> sink);
 };
 
 } // namespace vellomir

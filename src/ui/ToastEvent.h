@@ -8,8 +8,8 @@
 namespace vellomir {
 
 class Achievement;
-class Skin;
-class Dye;
+struct Skin;
+struct Dye;
 
 /// The kinds of toast, each with its own look (`ToastEvent::ToastType`).
 enum class ToastType {

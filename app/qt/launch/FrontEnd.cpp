@@ -2,6 +2,8 @@
 
 #include "host/GameHost.h"
 #include "hud/HudState.h"
+#include "launch/ContentFolder.h"
+#include "launch/DesktopSession.h"
 #include "launch/FrameBench.h"
 #include "launch/FrontEndOptions.h"
 #include "launch/GameWindow.h"
@@ -10,6 +12,7 @@
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
 #include "platform/DataFolder.h"
+#include "platform/DiagnosticLogFile.h"
 #include "platform/QtAudioOutput.h"
 #include "platform/QtDeviceLanguage.h"
 #include "platform/QtStoredPreferences.h"
@@ -18,12 +21,14 @@
 #include "stage/StageItem.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QtDebug>
+#include <optional>
 
 namespace vellomir {
 
@@ -32,7 +37,7 @@ namespace {
 // Puts the desktop's services behind the game's seams for as long as the program runs.
 class DeviceServices {
 public:
-    explicit DeviceServices(const QString& dataFolder)
+    DeviceServices(const QString& dataFolder, bool verbose)
         : preferences_(dataFolder.isEmpty()
                            ? std::make_unique<QtStoredPreferences>()
                            : std::make_unique<QtStoredPreferences>(
@@ -40,6 +45,7 @@ public:
         if (!dataFolder.isEmpty()) {
             DataFolder::Set(QDir(dataFolder).absolutePath().toStdString());
         }
+        log_.emplace(DataFolder::Path(), verbose);
         StoredPreferences::SetActive(preferences_.get());
         DeviceLanguage::SetDevice(&language_);
         AudioOutput::SetActive(&audio_);
@@ -53,29 +59,62 @@ public:
     DeviceServices(const DeviceServices&) = delete;
     DeviceServices& operator=(const DeviceServices&) = delete;
 
+    const DiagnosticLogFile& log() const { return *log_; }
+
 private:
     std::unique_ptr<QtStoredPreferences> preferences_;
+    std::optional<DiagnosticLogFile> log_;
     QtDeviceLanguage language_;
     QtAudioOutput audio_;
 };
 
+QStringList CommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
 } // namespace
 
 int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
+    // --help and --version need no window system, and without a desktop the game says so in one line.
+    if (const QString answer = FrontEndOptions::Answer(CommandLine(argc, argv)); !answer.isEmpty()) {
+        QTextStream(stdout) << answer;
+        return 0;
+    }
+    if (const QString missing = MissingDesktop(); !missing.isEmpty()) {
+        QTextStream(stderr) << missing << '\n';
+        return kExitNoDesktop;
+    }
+    DesktopStartGuard startGuard;
     QGuiApplication application(argc, argv);
+    startGuard.Release();
     QGuiApplication::setApplicationName(QStringLiteral("Vellomir"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELLOMIR_VERSION));
     QuitSignals::Install(); // from here on a quit signal waits for the window, which saves
 
     QString error;
-    const FrontEndOptions options = FrontEndOptions::Parse(QGuiApplication::arguments(), error);
+    FrontEndOptions options = FrontEndOptions::Parse(QGuiApplication::arguments(), error);
     if (!error.isEmpty()) {
         QTextStream(stderr) << error << '\n';
         return 1;
     }
+    if (options.assetsFolder.isEmpty()) {
+        options.assetsFolder = FindContentFolder(QGuiApplication::applicationDirPath());
+    }
+    if (!QFileInfo::exists(QDir(options.assetsFolder).filePath(QStringLiteral("data/settings.json")))) {
+        QTextStream(stderr) << "vellomir: the game's content is missing from " << options.assetsFolder
+                            << "; install the game again, or name its folder with --assets-dir.\n";
+        return 1;
+    }
 
     ChooseSceneGraphBackend();
-    DeviceServices services(options.dataFolder);
+    DeviceServices services(options.dataFolder, options.verbose);
+    QTextStream(stdout) << "Vellomir keeps your saves in "
+                        << QString::fromStdString(DataFolder::Path().string()) << "; its diagnostic log is "
+                        << QString::fromStdString(services.log().path().string()) << '\n';
     const std::unique_ptr<HostedGame> game = makeGame(options);
 
     HudState hud(IconFolderUrl(options.assetsFolder));

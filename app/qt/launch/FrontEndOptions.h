@@ -10,6 +10,7 @@ namespace vellomir {
 struct FrontEndOptions {
     /// Saves, preferences and logs go here instead of the user's own folders.
     QString dataFolder;
+    /// The game's content; empty: beside the installed game, or the source tree's for a build.
     QString assetsFolder;
     /// Scripted play: run this many seconds of game time, take the screenshots and quit.
     std::optional<double> playSeconds;
@@ -22,9 +23,14 @@ struct FrontEndOptions {
     std::optional<double> saveEvery;
     /// Draws at most this many frames a second (30 spares a battery); the display's refresh and 60 cap it.
     std::optional<int> maxFramesPerSecond;
+    /// The diagnostic log on the terminal too, not only in its file.
+    bool verbose = false;
 
-    /// Reads the arguments; on a mistake (or --help) `error` says what to print and the program stops.
+    /// Reads the arguments; on a mistake `error` says what to print and the program stops.
     static FrontEndOptions Parse(const QStringList& arguments, QString& error);
+    /// The text --help or --version asks for, empty when neither is given: answered before any window
+    /// system is reached, so it works without a desktop.
+    static QString Answer(const QStringList& arguments);
 };
 
 } // namespace vellomir

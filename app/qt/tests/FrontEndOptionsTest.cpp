@@ -23,7 +23,8 @@ TEST(FrontEndOptions, ReadsScriptedPlayAndBenchmarkRuns) {
     EXPECT_EQ(options.benchFrames, 3600);
     EXPECT_EQ(options.maxFramesPerSecond, 30);
     EXPECT_EQ(options.screenshotFolder, "shots");
-    EXPECT_EQ(options.assetsFolder, VELLOMIR_DEFAULT_ASSETS_DIR) << "the source tree's content by default";
+    EXPECT_TRUE(options.assetsFolder.isEmpty()) << "found beside the program unless named";
+    EXPECT_FALSE(options.verbose);
 }
 
 TEST(FrontEndOptions, RefusesWhatItCannotUse) {
