@@ -49,6 +49,13 @@ fuzz:
 	@mkdir -p build-fuzz/corpus
 	@build-fuzz/vellomir-fuzz-save-file -max_total_time=$(FUZZ_SECONDS) -max_len=65536 build-fuzz/corpus fuzz/seeds
 
+# The .deb of the game (build/vellomir_VERSION_ARCH.deb), checked by installing it in a staging folder and
+# playing it there.
+package: configure
+	@cmake --build $(BUILD_DIR) --target vellomir vellomir-icons
+	@cd $(BUILD_DIR) && cpack >/dev/null
+	@bash packaging/check-installed-game $(BUILD_DIR) --deb "$$(ls -t $(BUILD_DIR)/vellomir_*.deb | head -n 1)"
+
 # The game, the window and the headless driver compiled with clang as well (`build-clang/`), warnings as errors.
 clang-check:
 	@bash scripts/install-deps --clang

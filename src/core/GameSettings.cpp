@@ -1,5 +1,6 @@
 #include "core/GameSettings.h"
 
+#include "core/AssetFile.h"
 #include "engine/ErrorLog.h"
 
 #include <fstream>
@@ -95,7 +96,7 @@ GameSettings GameSettings::LoadFile(const std::filesystem::path& path) {
 }
 
 std::filesystem::path GameSettings::DefaultFile() {
-    return std::filesystem::path(VELLOMIR_DEFAULT_ASSETS_DIR) / "data" / "settings.json";
+    return std::filesystem::path(AssetsFolder()) / "data" / "settings.json";
 }
 
 const GameSettings& GameSettings::Active() {

@@ -29,7 +29,7 @@ struct GameSettings {
     static GameSettings FromJson(const nlohmann::json& json);
     /// Reads a settings file; an unreadable file is logged and gives empty settings.
     static GameSettings LoadFile(const std::filesystem::path& path);
-    /// assets/data/settings.json of the source tree (the headless driver and tests run from there).
+    /// data/settings.json of the content folder the game reads (`AssetsFolder`).
     static std::filesystem::path DefaultFile();
 
     /// The settings the game runs with: those given to SetActive, otherwise the default file, read once.

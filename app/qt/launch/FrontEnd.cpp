@@ -9,6 +9,7 @@
 #include "launch/GameWindow.h"
 #include "launch/SceneGraphBackend.h"
 #include "launch/ScriptedPlay.h"
+#include "launch/WindowPlacement.h"
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
 #include "platform/DataFolder.h"
@@ -23,8 +24,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QtDebug>
@@ -68,6 +71,17 @@ private:
     QtAudioOutput audio_;
 };
 
+// Where the window's place is remembered: beside the saves of a run with its own data folder, else in the
+// user's settings folder.
+std::unique_ptr<QSettings> OpenWindowSettings(const QString& dataFolder) {
+    if (!dataFolder.isEmpty()) {
+        return std::make_unique<QSettings>(QDir(dataFolder).filePath(QStringLiteral("window.ini")),
+                                           QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vellomir"),
+                                       QStringLiteral("window"));
+}
+
 QStringList CommandLine(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -94,6 +108,9 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     QGuiApplication::setApplicationName(QStringLiteral("Vellomir"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELLOMIR_VERSION));
     QuitSignals::Install(); // from here on a quit signal waits for the window, which saves
+    // The desktop entry's name lets docks and task bars show the window under the game's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomir.Vellomir"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vellomir/icon.svg")));
 
     QString error;
     FrontEndOptions options = FrontEndOptions::Parse(QGuiApplication::arguments(), error);
@@ -129,6 +146,15 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
         return 1;
     }
     stage->SetArt(std::move(art));
+    // A player's window opens where it was; scripted and measured runs keep their fixed sizes.
+    const std::unique_ptr<QSettings> windowSettings = OpenWindowSettings(options.dataFolder);
+    std::optional<WindowPlacement> placement;
+    if (!options.playSeconds && !options.benchFrames) {
+        placement.emplace(*window, *windowSettings);
+        placement->Restore();
+        QObject::connect(&application, &QGuiApplication::aboutToQuit, &*placement,
+                         &WindowPlacement::Remember);
+    }
 
     GameHost host(*game);
     QObject::connect(&host, &GameHost::frameRun, &firstChoice, &FirstChoiceModel::Refresh);

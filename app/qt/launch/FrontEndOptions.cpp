@@ -11,17 +11,19 @@ struct OptionParser {
     QCommandLineParser parser;
     QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption dataFolder{QStringLiteral("data-dir"),
-                                  QStringLiteral("Keep saves, preferences and the diagnostic log in <folder>."),
-                                  QStringLiteral("folder")};
+    QCommandLineOption dataFolder{
+        QStringLiteral("data-dir"),
+        QStringLiteral("Keep saves, preferences and the diagnostic log in <folder>."),
+        QStringLiteral("folder")};
     QCommandLineOption assetsFolder{QStringLiteral("assets-dir"),
                                     QStringLiteral("Read the game's content from <folder>."),
                                     QStringLiteral("folder")};
     QCommandLineOption verbose{QStringLiteral("verbose"),
                                QStringLiteral("Show the diagnostic log on the terminal as well.")};
-    QCommandLineOption playSeconds{QStringLiteral("play-seconds"),
-                                   QStringLiteral("Play <seconds> of game time, save the screenshots and quit."),
-                                   QStringLiteral("seconds")};
+    QCommandLineOption playSeconds{
+        QStringLiteral("play-seconds"),
+        QStringLiteral("Play <seconds> of game time, save the screenshots and quit."),
+        QStringLiteral("seconds")};
     QCommandLineOption screenshotFolder{
         QStringLiteral("screenshot-dir"),
         QStringLiteral("Where scripted play saves stage-landscape.png and stage-portrait.png."),
@@ -31,7 +33,8 @@ struct OptionParser {
                                  QStringLiteral("seconds")};
     QCommandLineOption benchFrames{
         QStringLiteral("bench-frames"),
-        QStringLiteral("Run <count> frames of 1/60 s, then print the CPU time per frame and the memory used."),
+        QStringLiteral(
+            "Run <count> frames of 1/60 s, then print the CPU time per frame and the memory used."),
         QStringLiteral("count")};
     QCommandLineOption saveEvery{
         QStringLiteral("save-every"),
@@ -47,7 +50,8 @@ struct OptionParser {
         parser.setApplicationDescription(QStringLiteral(
             "Vellomir, the idle runner.\n"
             "Exit codes: 0 closed normally, 1 a wrong command line, the window could not open or the game\n"
-            "could not save on the way out, 2 scripted play failed, 3 no desktop session to open the window in."));
+            "could not save on the way out, 2 scripted play failed, 3 no desktop session to open the window "
+            "in."));
         parser.addOptions({dataFolder, assetsFolder, verbose, playSeconds, screenshotFolder, frameTime,
                            benchFrames, saveEvery, maxFps});
     }
@@ -60,7 +64,8 @@ QString FrontEndOptions::Answer(const QStringList& arguments) {
     options.parser.parse(arguments); // a mistake is reported by Parse, once the program goes on
     if (options.parser.isSet(options.help) || options.parser.isSet(QStringLiteral("help-all"))) {
         // Asked before the application exists, Qt cannot name the program itself.
-        return options.parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("vellomir"));
+        return options.parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                 QStringLiteral("vellomir"));
     }
     if (options.parser.isSet(options.version)) {
         return QStringLiteral("Vellomir %1\n").arg(QStringLiteral(VELLOMIR_VERSION));
@@ -99,8 +104,8 @@ FrontEndOptions FrontEndOptions::Parse(const QStringList& arguments, QString& er
         target = value;
     };
     readPositive(
-        parsed.playSeconds, options.playSeconds, [](const QString& text, bool* ok) { return text.toDouble(ok); },
-        "seconds");
+        parsed.playSeconds, options.playSeconds,
+        [](const QString& text, bool* ok) { return text.toDouble(ok); }, "seconds");
     readPositive(
         parsed.frameTime, options.frameTime, [](const QString& text, bool* ok) { return text.toFloat(ok); },
         "seconds");
@@ -111,8 +116,8 @@ FrontEndOptions FrontEndOptions::Parse(const QStringList& arguments, QString& er
         parsed.benchFrames, options.benchFrames,
         [](const QString& text, bool* ok) { return text.toLongLong(ok); }, "frames");
     readPositive(
-        parsed.maxFps, options.maxFramesPerSecond, [](const QString& text, bool* ok) { return text.toInt(ok); },
-        "frames");
+        parsed.maxFps, options.maxFramesPerSecond,
+        [](const QString& text, bool* ok) { return text.toInt(ok); }, "frames");
     return options;
 }
 
