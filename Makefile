@@ -44,7 +44,7 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@bash scripts/install-deps --fuzz
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DVELLOMIR_BUILD_FUZZERS=ON -DVELLOMIR_BUILD_TESTS=OFF -DVELLOMIR_BUILD_BENCH=OFF -DVELLOMIR_BUILD_APP=OFF >/dev/null
+		-DVELLOMIR_WARNINGS_AS_ERRORS=$(WERROR) -DVELLOMIR_BUILD_FUZZERS=ON -DVELLOMIR_BUILD_TESTS=OFF -DVELLOMIR_BUILD_BENCH=OFF -DVELLOMIR_BUILD_APP=OFF >/dev/null
 	@cmake --build build-fuzz --target vellomir-fuzz-save-file
 	@mkdir -p build-fuzz/corpus
 	@build-fuzz/vellomir-fuzz-save-file -max_total_time=$(FUZZ_SECONDS) -max_len=65536 build-fuzz/corpus fuzz/seeds

@@ -361,9 +361,12 @@ void HUDManager::ShowFireflyEvents() {
                                     std::pair{Type::increaseGps, EventCue::blessing},
                                     std::pair{Type::enemyCoinDropMultiply, EventCue::luckyCoins},
                                     std::pair{Type::gemstoneFever, EventCue::gemstoneFever}}) {
-        const bool running = std::any_of(
-            FireflyEvents::state().events.begin(), FireflyEvents::state().events.end(),
-            [type](const FireflyEvent& event) { return event.eventType == type && event.eventActive; });
+        // Captured by copy: clang 14 cannot capture a structured binding itself.
+        const bool running =
+            std::any_of(FireflyEvents::state().events.begin(), FireflyEvents::state().events.end(),
+                        [type = type](const FireflyEvent& event) {
+                            return event.eventType == type && event.eventActive;
+                        });
         if (running) {
             eventCue = cue;
             return;
