@@ -106,6 +106,9 @@ Routine AudioManager::CoinClinks(int clinks, std::string_view closingClip) {
 }
 
 const std::string& AudioManager::ActiveMusic() const {
+    if (menuMusic_) {
+        return musicMenu;
+    }
     return musicMode_ == GameMode::challenge ? musicChallenge : musicMainActive;
 }
 
@@ -197,9 +200,31 @@ void AudioManager::SwitchMusic(GameMode changeTo) {
     musicFade_ = StartRoutine(FadeTo(switchFadeRate));
 }
 
+void AudioManager::MenuMusic(bool menuOn) {
+    if (menuOn == menuMusic_) {
+        return;
+    }
+    menuMusic_ = menuOn;
+    if (!Output().MusicStarted()) {
+        if (startWhenThemeKnown_) {
+            PlayMusic(); // music was asked for and now has a theme
+        }
+        return; // otherwise the next `PlayMusic` starts the right theme
+    }
+    if (volumeMusicDip < 0.05f) {
+        PlayMusic(); // nothing audible to fade out: a rise that runs goes on with the new theme
+        return;
+    }
+    StopMusicFade();
+    turnPending_ = true;
+    pendingMusic_.clear();
+    pendingZoneTheme_ = false;
+    musicFade_ = StartRoutine(FadeTo(switchFadeRate));
+}
+
 void AudioManager::ZoneMusicCrossfade(const std::string& newMusic) {
-    if (musicMode_ != GameMode::normal) {
-        musicMainActive = newMusic; // heard when the challenge ends
+    if (musicMode_ != GameMode::normal || menuMusic_) {
+        musicMainActive = newMusic; // heard when the challenge or the menu ends
         return;
     }
     StopMusicFade();
@@ -218,7 +243,8 @@ void AudioManager::SetMainMusic(const std::string& newMusic) {
     // The theme is heard at once when start-up already asked for music, or when another zone's
     // theme plays (a run set up again in another zone); the same theme goes on undisturbed.
     const bool staleTheme = !playingMusic_.empty() && playingMusic_ != newMusic;
-    if (musicMode_ == GameMode::normal && !turnPending_ && (startWhenThemeKnown_ || staleTheme)) {
+    if (musicMode_ == GameMode::normal && !menuMusic_ && !turnPending_ &&
+        (startWhenThemeKnown_ || staleTheme)) {
         PlayMusic();
     }
 }
@@ -251,7 +277,7 @@ void AudioManager::MusicTurn() {
     turnPending_ = false;
     if (pendingZoneTheme_) {
         musicMainActive = pendingMusic_;
-        if (musicMode_ != GameMode::normal) {
+        if (musicMode_ != GameMode::normal || menuMusic_) {
             return;
         }
     }

@@ -39,6 +39,8 @@ public:
     /// The theme of the endless run (the current zone's) and of the challenges, by container name.
     std::string musicMainActive;
     std::string musicChallenge = "musicChallenge";
+    /// The theme of a menu that stands in front of the game (the first choice of a look).
+    std::string musicMenu = "musicMenu";
     /// Real seconds in the current burst window and the effects started in it.
     float timer = 0;
     int soundsPlayed = 0;
@@ -70,6 +72,9 @@ public:
     /// The pause menu opens (true) or closes: the music holds or goes on. Effects keep playing so the
     /// menu's own buttons can be heard.
     void PauseMusic(bool pauseOn);
+    /// A menu in front of the game opens (true) or closes: its own theme takes over, or the mode's
+    /// theme comes back, with the fade of a mode switch. Asking again for the same changes nothing.
+    void MenuMusic(bool menuOn);
 
     /// The theme that plays in the current mode.
     const std::string& ActiveMusic() const;
@@ -98,6 +103,7 @@ private:
     bool SilencedInBackground() const;
 
     GameMode musicMode_ = GameMode::normal;
+    bool menuMusic_ = false;
     bool pausedByMenu_ = false;
     /// The window lost the focus, or the application was sent to the background.
     bool unfocused_ = false;

@@ -34,8 +34,7 @@ void InstallGameSounds() {
             }
         }
     };
-    EconomyHooks::playBuildingBuySound = [] { Play("buildingBuy"); };
-    EconomyHooks::playUpgradeBuySound = [] { Play("upgradeBuy"); };
+    EconomyHooks::playSound = Play;
 }
 
 } // namespace vellomir

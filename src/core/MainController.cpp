@@ -121,8 +121,9 @@ void MainController::Start() {
     SetShown(challengeMenuButton, false);
     CheckOfflineProgress();
     if (AudioManager* audio = AudioManager::instance) {
-        // The music rises from silence while the stage comes in.
+        // The music rises from silence while the stage comes in (or the first choice of a look).
         audio->DipMusic(0, 5, 0, true);
+        audio->MenuMusic(!data.skinFirstChoiceDoneNew);
         audio->PlayMusic();
     }
     if (CharacterCustomization::instance != nullptr) {
@@ -205,6 +206,9 @@ void MainController::Update() {
 
 void MainController::LateUpdate() {
     PlayerData& data = *Data::data;
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->MenuMusic(!data.skinFirstChoiceDoneNew);
+    }
     if (!data.skinFirstChoiceDoneNew) {
         SetShown(firstSkinChoiceMenu, true);
         return;

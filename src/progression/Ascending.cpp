@@ -143,7 +143,7 @@ void Ascending::Ascend(bool regularAscend) {
         HUDEvents::instance->PopoutCloseAll();
     }
     UpdateElixirToGet();
-    EconomyHooks::Call(EconomyHooks::playAscendSound);
+    EconomyHooks::PlaySound("ascend");
     if (SaveLoadManager::instance != nullptr) {
         SaveLoadManager::instance->SaveNow();
     }
@@ -339,7 +339,7 @@ void Ascending::AfterPurchase() {
     if (SaveLoadManager::instance != nullptr) {
         SaveLoadManager::instance->SaveNow();
     }
-    EconomyHooks::Call(EconomyHooks::playSkillBuySound);
+    EconomyHooks::PlaySound("skillBuy");
 }
 
 void Ascending::ResetUpgradeText() {

@@ -202,7 +202,7 @@ void BuildingManager::AfterPurchase(int id, int milestoneIndexBefore, PlayerData
     if (row != nullptr) {
         ++row->levelUpAnimationsPlayed;
     }
-    EconomyHooks::Call(EconomyHooks::playBuildingBuySound);
+    EconomyHooks::PlaySound("buildingBuy");
     if (SaveLoadManager::instance != nullptr) {
         SaveLoadManager::instance->RequestSave();
     }

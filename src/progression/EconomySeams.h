@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vellomir {
 
@@ -51,24 +52,22 @@ struct EconomyInputs {
 struct EconomyHooks {
     /// Re-derive the firefly events' chances from new modifiers (`FireflyEvents::UpdateChanceValues`).
     static inline std::function<void()> updateFireflyChances;
-    /// Sounds `AudioManager::Sound::buildingBuy` and `upgradeBuy`.
-    static inline std::function<void()> playBuildingBuySound;
-    static inline std::function<void()> playUpgradeBuySound;
-    /// Sounds `AudioManager::Sound::ascend` and `skillBuy`.
-    static inline std::function<void()> playAscendSound;
-    static inline std::function<void()> playSkillBuySound;
+    /// `AudioManager.Play` by sound name ("buildingBuy", "upgradeBuy", "ascend", "skillBuy", ...).
+    static inline std::function<void(std::string_view)> playSound;
 
     static void Call(const std::function<void()>& hook) {
         if (hook) {
             hook();
         }
     }
+    static void PlaySound(std::string_view sound) {
+        if (playSound) {
+            playSound(sound);
+        }
+    }
     static void Reset() {
         updateFireflyChances = nullptr;
-        playBuildingBuySound = nullptr;
-        playUpgradeBuySound = nullptr;
-        playAscendSound = nullptr;
-        playSkillBuySound = nullptr;
+        playSound = nullptr;
     }
 };
 

@@ -195,7 +195,7 @@ bool UpgradeButton::ButtonBuyUpgrade() {
     if (SaveLoadManager::instance != nullptr) {
         SaveLoadManager::instance->RequestSave();
     }
-    EconomyHooks::Call(EconomyHooks::playUpgradeBuySound);
+    EconomyHooks::PlaySound("upgradeBuy");
     return true;
 }
 

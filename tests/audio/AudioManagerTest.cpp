@@ -310,5 +310,28 @@ TEST_F(AudioManagerTest, TheStartingZoneThemeStartsOnceTheZoneIsKnown) {
     EXPECT_TRUE(ErrorLog::Recent().empty());
 }
 
+TEST_F(AudioManagerTest, AMenuInFrontOfTheGameHasItsOwnThemeAndGivesTheZoneBackWithAFade) {
+    Build({});
+    testing::WriteWholeFile(assets / "musicMenu.ogg", "clip");
+    audio.catalogue = AudioCatalogue::Parse(
+        R"({"clips": {"musicMenu": {"file": "musicMenu.ogg", "length": 30},
+                      "zoneA": {"file": "zoneA.ogg", "length": 40}}})",
+        "audio.json");
+    audio.DipMusic(0, 5, 0, true); // the game starts with the menu in front of it
+    audio.PlayMusic();
+    audio.MenuMusic(true);
+    audio.SetMainMusic("zoneA");
+    EXPECT_EQ(Music(), "musicMenu") << "the zone's theme waits behind the menu";
+    audio.MenuMusic(true);
+    Seconds(6);
+    EXPECT_FLOAT_EQ(MusicShare(), 1.0f);
+    audio.MenuMusic(false);
+    Seconds(0.65f);
+    EXPECT_EQ(Music(), "zoneA");
+    Seconds(0.65f);
+    EXPECT_FLOAT_EQ(MusicShare(), 1.0f);
+    EXPECT_THAT(output.musicStarts, ElementsAre("musicMenu.ogg", "zoneA.ogg"));
+}
+
 } // namespace
 } // namespace vellomir

@@ -7,11 +7,17 @@
 #include "platform/CountingAudioOutput.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
+#include "progression/EconomySeams.h"
+#include "runner/RunSeams.h"
+#include "ui/HUDHooks.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vellomir {
 namespace {
+
+using ::testing::ElementsAre;
 
 /// A whole game playing into the counting output.
 class GameSoundsTest : public SessionFixture {
@@ -42,10 +48,9 @@ protected:
 };
 
 TEST_F(GameSoundsTest, AScriptedMinuteSoundsTheRunThePurchasesTheToastAndThePause) {
+    const std::string themeOfTheFirstChoice = output.musicClip;
     MakeFirstChoice();
-    PlayWithTheHand(2.5);
-    const float risingVolume = output.musicVolume;
-    PlayWithTheHand(27.5);
+    PlayWithTheHand(30);
     Data::data->gold = 1e6;
     BuildingManager::instance->buildings[0]->ButtonBuy();
     HUDEvents::instance->ToastAchievement("First blood", nullptr);
@@ -57,10 +62,11 @@ TEST_F(GameSoundsTest, AScriptedMinuteSoundsTheRunThePurchasesTheToastAndThePaus
     MainController::instance->ButtonOpenPauseMenu();
     PlayWithTheHand(24.5);
 
+    EXPECT_EQ(themeOfTheFirstChoice, "audio/music/music-menu.ogg");
     EXPECT_EQ(output.musicClip, "audio/music/zone-bamboo-grove.ogg");
-    EXPECT_EQ(output.musicStarts.size(), 1u) << "one theme, never restarted";
-    EXPECT_GT(risingVolume, 0.0f) << "the theme rises from silence over five seconds";
-    EXPECT_LT(risingVolume, AudioManager::musicVolumeLimiter);
+    EXPECT_THAT(output.musicStarts,
+                ElementsAre("audio/music/music-menu.ogg", "audio/music/zone-bamboo-grove.ogg"))
+        << "each theme started once, never restarted";
     EXPECT_LT(dipped, 0.5f * AudioManager::musicVolumeLimiter) << "the achievement's jingle dips the theme";
     EXPECT_TRUE(pausedInMenu);
     EXPECT_FALSE(output.musicPaused);
@@ -75,6 +81,21 @@ TEST_F(GameSoundsTest, AScriptedMinuteSoundsTheRunThePurchasesTheToastAndThePaus
     EXPECT_EQ(Effects("ui-building-buy"), 1);
     EXPECT_EQ(Effects("ui-achievement-earn"), 1);
     EXPECT_EQ(ErrorLog::CountContaining("Audio clip not found"), 0u);
+}
+
+TEST_F(GameSoundsTest, EverySoundSeamOfTheGameSceneReachesTheAudioManager) {
+    MakeFirstChoice();
+    RunHooks::PlaySound("ropeHookLand");
+    HUDHooks::PlaySound("buttonDown");
+    EconomyHooks::PlaySound("ascend");
+    RunHooks::playCoin(1, CurrencyType::diamond);
+    EXPECT_EQ(Effects("ability-rope-hook-land"), 1);
+    EXPECT_EQ(Effects("ui-button-down"), 1);
+    EXPECT_EQ(Effects("ui-ascend"), 1);
+    EXPECT_EQ(Effects("coin-diamond"), 1);
+    RunHooks::zoneMusic("zoneMistyMarsh", true);
+    PlayWithTheHand(10);
+    EXPECT_EQ(output.musicClip, "audio/music/zone-misty-marsh.ogg");
 }
 
 } // namespace
