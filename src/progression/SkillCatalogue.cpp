@@ -45,11 +45,12 @@ std::vector<SkillLink> ReadLinks(CatalogueEntryReader& reader, const std::string
 
 std::optional<SkillEntry> ReadSkill(const json& object, const std::string& where) {
     CatalogueEntryReader reader(object, "skill entry", where);
-    reader.OnlyKeys({"id", "row", "lane", "debugTitle", "icon", "priceBaseFluctuation", "priceBaseOverride",
+    reader.OnlyKeys({"id", "row", "column", "lane", "debugTitle", "icon", "priceBaseFluctuation", "priceBaseOverride",
                      "unlocks", "upgradeVariable"});
     SkillEntry entry;
     entry.id = reader.Int("id", 0, 0, SkillCatalogue::maxSkills - 1, true);
     entry.row = reader.Int("row", 0, 0, SkillCatalogue::maxRow, true);
+    entry.column = reader.Int("column", entry.row, 0, SkillCatalogue::maxRow);
     entry.lane = static_cast<float>(reader.Number("lane", 0.0, -10.0));
     entry.debugTitle = reader.RequiredString("debugTitle");
     entry.icon = reader.RequiredString("icon");

@@ -29,8 +29,10 @@ struct SkillLink {
 struct SkillEntry {
     /// Its slot in the saved skill table (0..199).
     int id = 0;
-    /// The column of the tree, left to right; the price grows with it.
+    /// The skill's row: its price grows 1.635 times with every row.
     int row = 0;
+    /// Where the tree draws it, left to right (rows can skip numbers the drawing does not).
+    int column = 0;
     /// Height in the column, in node spacings from the middle (negative is up).
     float lane = 0;
     std::string debugTitle;

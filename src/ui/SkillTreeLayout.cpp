@@ -8,7 +8,7 @@
 namespace vellomir {
 
 Vector2 SkillTreeLayout::NodeCentre(const SkillEntry& skill) {
-    return {static_cast<float>(skill.row) * rowDistance, skill.lane * laneDistance};
+    return {static_cast<float>(skill.column) * rowDistance, skill.lane * laneDistance};
 }
 
 Vector2 SkillTreeLayout::Anchor(const SkillEntry& skill, SkillAnchor side) {

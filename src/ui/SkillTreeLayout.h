@@ -9,8 +9,8 @@
 
 namespace vellomir {
 
-/// Where the ascension tab draws the tree, in tree units at full scale: one column per row, one node
-/// spacing per lane, the first row at x = 0 and the middle lane at y = 0 (y grows downwards).
+/// Where the ascension tab draws the tree, in tree units at full scale: one node spacing per column and
+/// per lane, the first column at x = 0 and the middle lane at y = 0 (y grows downwards).
 struct SkillTreeLayout {
     static constexpr float rowDistance = 125;
     static constexpr float laneDistance = 96;

@@ -34,7 +34,8 @@ TEST(SkillTreeLayout, AnArrowRunsFromTheRightSideOfOneNodeToTheLeftSideOfTheNext
     from.unlocks = {{1, SkillAnchor::right, SkillAnchor::left}};
     SkillEntry to;
     to.id = 1;
-    to.row = 1;
+    to.row = 3;
+    to.column = 1;
     to.lane = 1;
     catalogue.skills = {from, to};
     const auto arrows = SkillTreeLayout::Arrows(catalogue);

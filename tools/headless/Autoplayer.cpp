@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "engine/GameObject.h"
+#include "progression/Ascending.h"
 #include "progression/BuildingManager.h"
 #include "progression/UpgradeManager.h"
 #include "ui/HUDManager.h"
@@ -17,7 +18,8 @@ constexpr double kIncomeAveragingSeconds = 60.0;
 } // namespace
 
 PacingTime Autoplayer::TimeOf(DateTime now) const {
-    return {Data::data != nullptr ? static_cast<double>(Data::data->timeActivePlay) : 0.0, now.SecondsSince(start_)};
+    return {Data::data != nullptr ? static_cast<double>(Data::data->timeActivePlay) : 0.0,
+            now.SecondsSince(start_)};
 }
 
 void Autoplayer::EverySecond(DateTime now) {
@@ -41,6 +43,9 @@ void Autoplayer::EverySecond(DateTime now) {
     if (secondsSinceShopping_ >= AutoplayCheckInSeconds(policy_)) {
         secondsSinceShopping_ = 0.0;
         shopper_.Shop(*buildings, *research, std::max(incomePerSecond_, BuildingManager::moneyPerSecond));
+        if (Ascending* ascending = Ascending::instance) {
+            AutoplayAscender::Visit(*ascending, timeline_, TimeOf(now));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DateTime.h"
+#include "headless/AutoplayAscender.h"
 #include "headless/AutoplayShopper.h"
 #include "headless/PacingTimeline.h"
 #include "headless/RunPlay.h"

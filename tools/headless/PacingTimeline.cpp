@@ -4,6 +4,7 @@
 #include "headless/AutoplayShopper.h"
 #include "progression/BuildingCatalogue.h"
 #include "progression/BuildingManager.h"
+#include "progression/ElixirMath.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
@@ -97,9 +98,24 @@ void PacingTimeline::Note(PacingTime at, const char* kind, std::string what) {
     lastNews_ = at.active;
 }
 
+void PacingTimeline::NoteAscension(PacingTime at, double elixir, float bonusGained, float bonusHeld) {
+    ascensions_.push_back({{"active", at.active},
+                           {"clock", at.clock},
+                           {"elixir", elixir},
+                           {"bonusGained", bonusGained},
+                           {"bonusHeld", bonusHeld}});
+    Note(at, "ascension", Amount(elixir) + " elixir, income bonus +" + Amount(bonusHeld * 100.0) + "%");
+}
+
+void PacingTimeline::NoteSkill(PacingTime at, const std::string& name, double price) {
+    skills_.push_back({{"active", at.active}, {"clock", at.clock}, {"skill", name}, {"price", price}});
+    Note(at, "skill", name + " for " + Amount(price) + " elixir");
+}
+
 PacingTimeline::Stretch PacingTimeline::LongestWithoutNews() const {
-    const Stretch open{lastNews_,
-                       lastNews_ < earlyGameSeconds ? std::min(latest_.active, earlyGameSeconds) - lastNews_ : 0.0};
+    const Stretch open{lastNews_, lastNews_ < earlyGameSeconds
+                                      ? std::min(latest_.active, earlyGameSeconds) - lastNews_
+                                      : 0.0};
     return open.seconds > longestWithoutNews_.seconds ? open : longestWithoutNews_;
 }
 
@@ -174,7 +190,9 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
                             {"clock", now.clock},
                             {"gold", data.gold},
                             {"buildingGps", BuildingManager::moneyPerSecond},
-                            {"earnedPerSecond", span > 0 ? (earned - earnedAtLastSample_) / span : 0.0}});
+                            {"earnedPerSecond", span > 0 ? (earned - earnedAtLastSample_) / span : 0.0},
+                            {"elixirToGet", ElixirMath::ElixirForGold(data.goldTotalAscension)},
+                            {"elixir", data.ElixirNow()}});
         lastSample_ = now;
         earnedAtLastSample_ = earned;
         nextSample_ = now.active + sampleSeconds;
@@ -228,13 +246,15 @@ nlohmann::ordered_json PacingTimeline::Json() const {
     nlohmann::ordered_json unlocks = nlohmann::ordered_json::object();
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
     for (const Event& event : events_) {
-        events.push_back({{"active", event.at.active}, {"clock", event.at.clock}, {"kind", event.kind},
+        events.push_back({{"active", event.at.active},
+                          {"clock", event.at.clock},
+                          {"kind", event.kind},
                           {"what", event.what}});
         if (event.kind == "building") {
             firstBuilding[event.what] = TimeJson(event.at);
         } else if (event.kind == "unlock") {
             unlocks[event.what] = TimeJson(event.at);
-        } else {
+        } else if (event.kind == "tierOpen" || event.kind == "tierComplete") {
             tiers[event.what][event.kind == "tierOpen" ? "opened" : "completed"] = TimeJson(event.at);
         }
     }
@@ -242,6 +262,8 @@ nlohmann::ordered_json PacingTimeline::Json() const {
     report["tiers"] = tiers;
     report["unlocks"] = unlocks;
     report["marks"] = marks_;
+    report["ascensions"] = ascensions_;
+    report["skillsBought"] = skills_;
     report["goldPerSecond"] = samples_;
     const Stretch wait = LongestWait();
     const Stretch withoutNews = LongestWithoutNews();
@@ -266,6 +288,10 @@ std::string PacingTimeline::Summary() const {
             what = "research tier " + event.what + " complete";
         } else if (event.kind == "building") {
             what = "first " + event.what;
+        } else if (event.kind == "ascension") {
+            what = "ascends: " + event.what;
+        } else if (event.kind == "skill") {
+            what = "buys " + event.what;
         } else {
             what = "unlocked: " + event.what;
         }
@@ -284,8 +310,9 @@ std::string PacingTimeline::Summary() const {
     const Stretch withoutNews = LongestWithoutNews();
     text << "\nLongest wait with nothing affordable: " << Duration(wait.seconds) << " (from "
          << Duration(wait.start) << ")\n";
-    text << "Longest stretch of the first two hours without a new building, tier or unlock: "
-         << Duration(withoutNews.seconds) << " (from " << Duration(withoutNews.start) << ")\n";
+    text
+        << "Longest stretch of the first two hours without a new building, tier, unlock, skill or ascension: "
+        << Duration(withoutNews.seconds) << " (from " << Duration(withoutNews.start) << ")\n";
     return text.str();
 }
 

@@ -2,9 +2,8 @@
 
 #include "progression/BuildingCatalogue.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,6 +40,12 @@ public:
 
     /// Once a simulated second, before the autoplayer shops.
     void Observe(PacingTime now, BuildingManager& buildings, UpgradeManager& research);
+    /// An ascension: the elixir it paid, the income bonus it added and the bonus now held.
+    void NoteAscension(PacingTime at, double elixir, float bonusGained, float bonusHeld);
+    /// A skill or element level bought, and its price.
+    void NoteSkill(PacingTime at, const std::string& name, double price);
+    /// Seconds of active play at the latest news (a building, tier, unlock, skill or ascension).
+    double LastNewsActive() const { return lastNews_; }
     /// A snapshot named `label` (mixed play: the end of each day).
     void Mark(const std::string& label, PacingTime now);
 
@@ -51,7 +56,7 @@ public:
 
     struct Event {
         PacingTime at;
-        std::string kind; ///< "building", "tierOpen", "tierComplete", "unlock"
+        std::string kind; ///< "building", "tierOpen", "tierComplete", "unlock", "skill", "ascension"
         std::string what;
     };
     const std::vector<Event>& events() const { return events_; }
@@ -65,11 +70,11 @@ public:
     };
     /// Longest stretch with nothing affordable (one still running counts as far as it went).
     Stretch LongestWait() const;
-    /// Longest stretch of the first two hours of active play without a new building, tier or unlock.
+    /// Longest stretch of the first two hours of active play without a new building, tier, unlock, skill
+    /// or ascension.
     Stretch LongestWithoutNews() const;
 
 private:
-
     void Note(PacingTime at, const char* kind, std::string what);
     nlohmann::ordered_json Snapshot(const std::string& label, PacingTime now) const;
 
@@ -81,6 +86,8 @@ private:
     std::vector<Event> events_;
     nlohmann::ordered_json samples_ = nlohmann::ordered_json::array();
     nlohmann::ordered_json marks_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json ascensions_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json skills_ = nlohmann::ordered_json::array();
     std::size_t nextActiveMark_ = 0;
     double nextSample_ = 0.0;
     PacingTime lastSample_;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/data/skills.json, the skill tree and the elements, from the table below.
 
-Each row of TREE: id, row (column of the tree), lane (height in it), working title, icon, bonus type,
-sub-type, amount, the skills it leads to. Income runs along the middle lane; coins and the blade above
+Each row of TREE: id, column of the tree, lane (height in it), working title, icon, bonus type,
+sub-type, amount, the skills it leads to. A column's skills sit three price rows after the column before
+(ROWS_PER_COLUMN), so that one ascension buys a column or two and the tree lasts through many. Income runs along the middle lane; coins and the blade above
 it, buildings, research and gemstones below it. Every skill of a row costs the same, give or take its
 fluctuation, so a player weighs the branches against each other, not the prices."""
 
@@ -22,65 +23,65 @@ AUTHORED_PERCENT = {"InfiniteBonusGps", "InfiniteBonusCoin"}
 
 G, C, K, B = "sprite-10", "sprite-0", "katana", "sprite-13"
 TREE = [
-    (0, 0, 0, "Awakening", G, "gps", "GpsMod", 0.5, [1, 2, 3]),
-    (1, 1, -1, "Golden palms", C, "coin", "CoinBaseValue", 0.5, [4]),
-    (2, 1, 0, "Rice terraces", G, "gps", "GpsMod", 0.5, [5]),
+    (0, 0, 0, "Awakening", G, "gps", "GpsMod", 0.25, [1, 2, 3]),
+    (1, 1, -1, "Golden palms", C, "coin", "CoinBaseValue", 0.25, [4]),
+    (2, 1, 0, "Rice terraces", G, "gps", "GpsMod", 0.25, [5]),
     (3, 1, 1, "Steady hands", B, "building", "BuildingGpsForEveryBuildingLevelMultiplier", 0.002, [6]),
     (4, 2, -1, "Deep pockets", C, "coin", "CoinExtraDropChance", 0.25, [7]),
-    (5, 2, 0, "Master builders", G, "gps", "GpsMod", 0.75, [8]),
+    (5, 2, 0, "Master builders", G, "gps", "GpsMod", 0.3, [8]),
     (6, 2, 1, "Tier scholars", "sprite-5", "gps", "GpsExtraForCompletedUpgradeTier", 0.02, [9]),
     (7, 3, -1, "Keen edge", K, "critical", "CriticalChance", 0.01, [10]),
-    (8, 3, 0, "Harvest moon", G, "gps", "GpsMod", 0.75, [11, 12]),
+    (8, 3, 0, "Harvest moon", G, "gps", "GpsMod", 0.3, [11, 12]),
     (9, 3, 1, "Long memory", "sprite-9", "gps", "DaysSinceStartBonus", 0.005, [13]),
     (10, 4, -1, "Heavy blade", K, "critical", "CriticalMultiplier", 0.5, [14]),
-    (11, 4, 0, "River trade", G, "gps", "GpsMod", 1.0, [15]),
+    (11, 4, 0, "River trade", G, "gps", "GpsMod", 0.35, [15]),
     (12, 4, -2, "Endless gold", G, "elixir", "InfiniteBonusGps", 0.02, []),
     (13, 4, 1, "Gem polish", "gem", "coin", "GemstoneValueIncrease", 0.25, [16]),
     (14, 5, -1, "Spirit runner", "speed", "speedStep", "SpeedStepMaxMod", 1, [17]),
-    (15, 5, 0, "Guild charter", G, "gps", "GpsMod", 1.0, [18, 19]),
+    (15, 5, 0, "Guild charter", G, "gps", "GpsMod", 0.35, [18, 19]),
     (16, 5, 1, "Emerald eye", "gem", "coin", "CoinChanceForEmerald", 0.01, [20]),
-    (17, 6, -1, "Coin rain", C, "coin", "CoinBaseValue", 1.0, [21]),
-    (18, 6, 0, "Silk road", G, "gps", "GpsMod", 1.5, [22]),
+    (17, 6, -1, "Coin rain", C, "coin", "CoinBaseValue", 0.5, [21]),
+    (18, 6, 0, "Silk road", G, "gps", "GpsMod", 0.4, [22]),
     (19, 6, 2, "Endless coin", C, "elixir", "InfiniteBonusCoin", 0.01, []),
     (20, 6, 1, "Milestone banners", B, "building", "BuildingGpsForEveryBuildingMilestoneMultiplier", 0.01, [23]),
     (21, 7, -1, "Second wind", "speed", "energy", "EnergyTimerMax", 15, [24]),
-    (22, 7, 0, "Lantern festival", G, "gps", "GpsMod", 1.5, [25]),
+    (22, 7, 0, "Lantern festival", G, "gps", "GpsMod", 0.4, [25]),
     (23, 7, 1, "Sapphire eye", "gem", "coin", "CoinChanceForSapphire", 0.006, [26]),
     (24, 8, -1, "Sharper focus", K, "critical", "CriticalChance", 0.02, [27]),
-    (25, 8, 0, "Imperial mint", G, "gps", "GpsMod", 2.0, [28]),
+    (25, 8, 0, "Imperial mint", G, "gps", "GpsMod", 0.5, [28]),
     (26, 8, 1, "Scholar's lamp", "sprite-5", "gps", "GpsExtraForCompletedUpgradeTier", 0.03, [29]),
     (27, 9, -1, "Killing stroke", K, "critical", "CriticalMultiplier", 1.0, [30]),
-    (28, 9, 0, "Granary of plenty", G, "gps", "GpsMod", 2.0, [31]),
+    (28, 9, 0, "Granary of plenty", G, "gps", "GpsMod", 0.5, [31]),
     (29, 9, 1, "Master masons", B, "building", "BuildingGpsForEveryBuildingLevelMultiplier", 0.004, [32]),
-    (30, 10, -1, "Gilded coins", C, "coin", "CoinBaseValue", 2.0, [33]),
-    (31, 10, 0, "Harbour of ships", G, "gps", "GpsMod", 3.0, [34]),
+    (30, 10, -1, "Gilded coins", C, "coin", "CoinBaseValue", 0.75, [33]),
+    (31, 10, 0, "Harbour of ships", G, "gps", "GpsMod", 0.6, [34]),
     (32, 10, 1, "Ruby eye", "gem", "coin", "CoinChanceForRuby", 0.004, [35]),
     (33, 11, -1, "Sprinter", "speed", "speedStep", "SpeedStepMaxMod", 1, [36]),
-    (34, 11, 0, "Golden age", G, "gps", "GpsMod", 3.0, [37]),
+    (34, 11, 0, "Golden age", G, "gps", "GpsMod", 0.6, [37]),
     (35, 11, 1, "Jeweller", "gem", "coin", "GemstoneValueIncrease", 0.5, [38]),
     (36, 12, -1, "Energy well", "speed", "energy", "EnergyTimeGotPerEnemy", 0.5, [39]),
-    (37, 12, 0, "Dragon bank", G, "gps", "GpsMod", 4.0, [40]),
+    (37, 12, 0, "Dragon bank", G, "gps", "GpsMod", 0.75, [40]),
     (38, 12, 1, "Patient heart", "sprite-9", "gps", "DaysSinceStartBonus", 0.01, [41]),
     (39, 13, -1, "Loose purses", C, "coin", "CoinExtraDropChance", 0.5, [42]),
-    (40, 13, 0, "Thousand fields", G, "gps", "GpsMod", 5.0, [43]),
+    (40, 13, 0, "Thousand fields", G, "gps", "GpsMod", 0.75, [43]),
     (41, 13, 1, "Victory banners", B, "building", "BuildingGpsForEveryBuildingMilestoneMultiplier", 0.02, [44]),
     (42, 14, -1, "Moon cleaver", K, "critical", "CriticalMultiplier", 1.5, [45]),
-    (43, 14, 0, "Celestial court", G, "gps", "GpsMod", 6.0, [46]),
+    (43, 14, 0, "Celestial court", G, "gps", "GpsMod", 1.0, [46]),
     (44, 14, 1, "Sage's library", "sprite-5", "gps", "GpsExtraForCompletedUpgradeTier", 0.05, [47]),
-    (45, 15, -1, "Coin storm", C, "coin", "CoinBaseValue", 4.0, [48]),
-    (46, 15, 0, "Empire of gold", G, "gps", "GpsMod", 8.0, [48, 49, 50]),
+    (45, 15, -1, "Coin storm", C, "coin", "CoinBaseValue", 1.0, [48]),
+    (46, 15, 0, "Empire of gold", G, "gps", "GpsMod", 1.0, [48, 49, 50]),
     (47, 15, 1, "Diamond eye", "gem", "coin", "CoinChanceForDiamond", 0.002, [50]),
-    (48, 16, -1, "Dragon's hoard", C, "coin", "CoinBaseValue", 8.0, []),
-    (49, 16, 0, "Heavenly river", G, "gps", "GpsMod", 10.0, [51]),
+    (48, 16, -1, "Dragon's hoard", C, "coin", "CoinBaseValue", 1.5, []),
+    (49, 16, 0, "Heavenly river", G, "gps", "GpsMod", 1.25, [51]),
     (50, 16, 1, "Heart of the mountain", B, "building", "BuildingGpsForEveryBuildingLevelMultiplier", 0.01, []),
-    (51, 17, 0, "Crown of stars", G, "gps", "GpsMod", 15.0, [52, 53]),
+    (51, 17, 0, "Crown of stars", G, "gps", "GpsMod", 1.5, [52, 53]),
     (52, 18, -1, "Blade of dawn", K, "critical", "CriticalChance", 0.03, []),
-    (53, 18, 0, "Eternal spring", G, "gps", "GpsMod", 20.0, [54]),
-    (54, 19, 0, "Last light", G, "gps", "GpsMod", 30.0, []),
+    (53, 18, 0, "Eternal spring", G, "gps", "GpsMod", 2.0, [54]),
+    (54, 19, 0, "Last light", G, "gps", "GpsMod", 3.0, []),
 ]
 
 ELEMENTS = [
-    {"type": "aether", "icon": "element-aether", "priceMultiplier": 1.35, "priceSecondLevel": 12000,
+    {"type": "aether", "icon": "element-aether", "priceMultiplier": 3, "priceSecondLevel": 1000000,
      "upgradeVariable": ("gps", "GpsMod", 1.0)},
     {"type": "wind", "icon": "element-wind", "upgradeVariable": ("coin", "CoinBaseValue", 0.25)},
     {"type": "fire", "icon": "element-fire", "upgradeVariable": ("critical", "CriticalMultiplier", 0.25)},
@@ -88,6 +89,9 @@ ELEMENTS = [
     {"type": "earth", "icon": "element-earth",
      "upgradeVariable": ("building", "BuildingGpsForEveryBuildingLevelMultiplier", 0.001)},
 ]
+
+
+ROWS_PER_COLUMN = 3
 
 
 def variable(kind, sub, amount):
@@ -104,10 +108,11 @@ def variable(kind, sub, amount):
 
 def main():
     skills = []
-    for number, (sid, row, lane, title, icon, kind, sub, amount, to) in enumerate(TREE):
+    for number, (sid, column, lane, title, icon, kind, sub, amount, to) in enumerate(TREE):
+        row = column * ROWS_PER_COLUMN
         # A small, fixed spread around the row's price so the branches do not all read the same.
         fluctuation = [0, 0.04, -0.03, 0.02][number % 4] if row > 2 else 0
-        skill = {"id": sid, "row": row, "lane": lane, "debugTitle": title, "icon": icon,
+        skill = {"id": sid, "row": row, "column": column, "lane": lane, "debugTitle": title, "icon": icon,
                  "upgradeVariable": variable(kind, sub, amount)}
         if fluctuation:
             skill["priceBaseFluctuation"] = fluctuation

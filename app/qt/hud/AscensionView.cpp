@@ -104,8 +104,14 @@ void AscensionView::Refresh(bool tabShown) {
     SetChanged(treeWidth_, static_cast<double>(right + 2 * margin), differs);
     SetChanged(treeTop_, static_cast<double>(top - margin), differs);
     SetChanged(treeHeight_, static_cast<double>(bottom - top + 2 * margin), differs);
-    SetChanged(nearestRowX_,
-               static_cast<double>(ascending->skillRowNearestNotGot) * SkillTreeLayout::rowDistance, differs);
+    // The first column holding a skill of the nearest row not bought yet.
+    float nearestX = right;
+    for (const SkillEntry& skill : catalogue.skills) {
+        if (skill.row == ascending->skillRowNearestNotGot) {
+            nearestX = std::min(nearestX, SkillTreeLayout::NodeCentre(skill).x);
+        }
+    }
+    SetChanged(nearestRowX_, static_cast<double>(nearestX), differs);
 
     SetChanged(elementsUnlocked_, static_cast<bool>(Upgrade::upgrade.elementUnlocked), differs);
     SetChanged(elementsColour_,
