@@ -2,6 +2,7 @@
 #include "progression/UpgradeVariables.h"
 
 #include <array>
+#include <cmath>
 
 namespace vellomir {
 
@@ -106,7 +107,10 @@ void UpgradeVariables::GetVisualIncrementNumberOLD(UpgradeVariables& upgradeVari
     }
     switch (shown) {
     case Shown::percent:
-        upgradeVariable.incrementByVisual = upgradeVariable.incrementBy * 100.0f;
+        // A fraction in single precision is never exact (0.6 is 0.60000002): rounded to four decimals of a
+        // percent, +60% reads as 60, not 60.000004.
+        upgradeVariable.incrementByVisual =
+            static_cast<float>(std::round(static_cast<double>(upgradeVariable.incrementBy) * 1e6) / 1e4);
         break;
     case Shown::amount:
         upgradeVariable.incrementByVisual = upgradeVariable.incrementBy;

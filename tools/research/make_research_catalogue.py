@@ -30,6 +30,11 @@ ENERGY = ("energy", "upgradeEnergy")
 CRITICAL = ("critical", "upgradeCritical")
 
 
+# Bonuses whose shown amount the catalogue writes: (factor from the amount to the figure, its unit).
+AUTHORED_VISUAL = {"CoinExtraDropChance": (100, "%"), "AwayDuration": (1, " min"), "EnergyTimerMax": (1, " s"),
+                   "EnergyTimeGotPerEnemy": (1, " s"), "CriticalMultiplier": (1, "×")}
+
+
 def up(title, kind, sub_type, x=0.0, steps=1, growth=2.0, price=0, permanent=False, visual_ending=None):
     """One upgrade: `x` per step, `steps` steps, each step `growth` times the price of the one before.
     `price` is a hand-set first price (honoured in tiers 0 and 1 only)."""
@@ -38,6 +43,10 @@ def up(title, kind, sub_type, x=0.0, steps=1, growth=2.0, price=0, permanent=Fal
         variable["incrementBy"] = x
     if visual_ending:
         variable["incrementByVisualEnding"] = visual_ending
+    if x and sub_type in AUTHORED_VISUAL:
+        factor, unit = AUTHORED_VISUAL[sub_type]
+        variable["incrementByVisual"] = round(x * factor, 4)
+        variable["incrementByVisualEnding"] = unit
     entry = {"debugTitle": title, "maxStep": steps, "priceMultiplier": growth, "upgradeVariable": variable}
     if price:
         entry["priceBase"] = price
@@ -82,12 +91,13 @@ TIERS = [
         up("Crowded roads", ENEMY, "EnemyWaveDensityLevel", price=4000),
         coin_value("Gilded coins", 0.25, 2),
     ]),
-    # 2 — spearmen join the samurai; the first achievements count.
+    # 2 — spearmen join the samurai; builders win renown.
     tier(1.45, 2, [
         up("Trophy wall", ELIXIR, "AchievementsUnlocked", permanent=True),
         up("Spearmen's pay", ENEMY, "EnemySpearmanExtraCoinDropped", 2, 3, 1.8),
         income("Sawmills", 0.5, 3),
-        up("Renown", GPS, "GpsExtraForAchievements", 0.01, 3, 2.0, visual_ending="%"),
+        up("Renowned builders", BUILDING, "BuildingGpsForEveryBuildingLevelMultiplier", 0.001, 3, 2.0,
+           visual_ending="%"),
         up("Second wind", SPEED, "SpeedStepMaxMod", 1, 1),
         up("Night watch", GPS, "AwayIncomePercentBonus", 0.25, 2, 2.0, visual_ending="%"),
     ], enemy="spearman"),
@@ -212,7 +222,7 @@ def late_tier(number):
     rotation = number % 4
     upgrades = [
         income(f"Prosperity {number}", LATE_INCOME + LATE_INCOME_GROWTH * (number - 15), 5, 1.7),
-        up(f"Patronage {number}", GPS, "GpsExtraForAchievements", 0.005, 2, 2.0, visual_ending="%"),
+        up(f"Jeweller's eye {number}", COIN, "GemstoneValueIncrease", 0.1, 2, 2.0, visual_ending="%"),
     ]
     if number % 10 == 0:
         upgrades.append(up(f"Scholarship {number}", GPS, "GpsExtraForCompletedUpgradeTier", 0.01, 2, 2.0,
@@ -237,7 +247,7 @@ def late_tier(number):
 LATE_LEVELS = {
     16: up("Sure grip", SPEED, "SpeedStepDeteriorationByHitLevel"),
     17: up("Keen edge", SLASH, "KatanaSlashSlashRangeLevel"),
-    18: up("Tireless fireflies", FIREFLY, "FireflySpeedLevel"),
+    18: up("Drowsy fireflies", FIREFLY, "FireflySpeedLevel"),
     19: up("Cheaper scaffolds II", BUILDING, "BuildingCostDecreaseLevel"),
     20: up("Clever clerks II", UPGRADES, "UpgradeCostDecreaseLevel"),
     21: up("Packed valleys", ENEMY, "EnemyWaveDensityLevel"),
@@ -262,7 +272,7 @@ LATE_LEVELS = {
     39: up("Cheaper scaffolds V", BUILDING, "BuildingCostDecreaseLevel"),
     40: up("Clever clerks V", UPGRADES, "UpgradeCostDecreaseLevel"),
     41: up("Endless roads", ENEMY, "EnemySpawnRateLevel"),
-    42: up("Fastest fireflies", FIREFLY, "FireflySpeedLevel"),
+    42: up("Slowest fireflies", FIREFLY, "FireflySpeedLevel"),
     43: up("Hunger II", ENERGY, "EnergyTimeGotPerEnemy", 0.5, 2, 2.2),
     44: up("Jeweller's loupe II", COIN, "GemstoneValueIncrease", 0.25, 3, 2.2, visual_ending="%"),
     45: up("Clever clerks VI", UPGRADES, "UpgradeCostDecreaseLevel"),

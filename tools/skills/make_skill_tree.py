@@ -20,6 +20,9 @@ PERCENT = {"GpsMod", "CoinBaseValue", "GpsExtraForCompletedUpgradeTier", "DaysSi
            "BuildingGpsForEveryBuildingMilestoneMultiplier", "InfiniteBonusGps", "InfiniteBonusCoin"}
 
 AUTHORED_PERCENT = {"InfiniteBonusGps", "InfiniteBonusCoin"}
+# The other bonuses whose shown amount is written here: (factor from the amount to the figure, its unit).
+AUTHORED_VISUAL = {"CoinExtraDropChance": (100, "%"), "EnergyTimerMax": (1, " s"), "EnergyTimeGotPerEnemy": (1, " s"),
+                   "CriticalMultiplier": (1, "×")}
 
 G, C, K, B = "sprite-10", "sprite-0", "katana", "sprite-13"
 TREE = [
@@ -103,6 +106,10 @@ def variable(kind, sub, amount):
     if sub in AUTHORED_PERCENT:
         # These bonuses show the amount the author writes; a repeatable level is worth its amount.
         out["incrementByVisual"] = round(amount * 100, 6)
+    if sub in AUTHORED_VISUAL:
+        factor, unit = AUTHORED_VISUAL[sub]
+        out["incrementByVisual"] = round(amount * factor, 4)
+        out["incrementByVisualEnding"] = unit
     return out
 
 
