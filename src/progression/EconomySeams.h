@@ -84,7 +84,7 @@ struct EconomyOutputs {
     /// Research tiers open that bring an enemy kind to the stage.
     static inline int tierEnemiesUnlocked = 0;
     /// The upgrades tab must be laid out again / sorted again.
-    static inline bool upgradeLayoutUpdateNeeeded = false;
+    static inline bool upgradeLayoutUpdateNeeded = false;
     static inline bool upgradeTabSorted = false;
 
     static void Reset() {
@@ -92,7 +92,7 @@ struct EconomyOutputs {
         enemyWaveDensityEffective = 0.2f;
         distanceToSpawnNextClusterNormal = 35.0f;
         tierEnemiesUnlocked = 0;
-        upgradeLayoutUpdateNeeeded = false;
+        upgradeLayoutUpdateNeeded = false;
         upgradeTabSorted = false;
     }
 };

@@ -74,7 +74,7 @@ void UpgradeButton::SetupTexts() {
     buyButtonTranslation = "<size=150%>" + SettingsManager::buyTranslation + "</size>";
     const std::string descriptionTemplate =
         UpgradeDescriptionDefaults::ReturnAutomaticDescription(upgradeVariable, OwnerName());
-    UpgradeVariables::GetVisualIncrementNumberOLD(upgradeVariable);
+    UpgradeVariables::DeriveVisualIncrement(upgradeVariable);
     textDescription = UpgradeDescriptionDefaults::DescriptionText(descriptionTemplate, upgradeVariable, true,
                                                                   textDescription);
     std::string key = "UPGRADE.NAME.RESEARCH.";

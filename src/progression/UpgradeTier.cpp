@@ -107,7 +107,7 @@ void UpgradeTier::CheckTierUnlock() {
         for (const auto& upgrade : upgrades) {
             upgrade->shown = !upgrade->upgradeHidden;
         }
-        EconomyOutputs::upgradeLayoutUpdateNeeeded = true;
+        EconomyOutputs::upgradeLayoutUpdateNeeded = true;
     }
     if (!Upgrade::upgrade.upgradeBuyAllUnlocked) {
         buyAllButtonShown = false;
@@ -133,7 +133,7 @@ void UpgradeTier::TierComplete() {
     if (Data::data) {
         Data::data->upgradesTiersCompleted = UpgradeManager::tiersComplete;
     }
-    EconomyOutputs::upgradeLayoutUpdateNeeeded = true;
+    EconomyOutputs::upgradeLayoutUpdateNeeded = true;
     EconomyOutputs::upgradeTabSorted = false;
     if (upgradeManager != nullptr) {
         upgradeManager->RechceckCompleteTiers();
@@ -154,7 +154,7 @@ void UpgradeTier::CheckTierOpened() {
 void UpgradeTier::ButtonToggleTier() {
     tierOpen = !tierOpen;
     buttonToggleCall = true;
-    EconomyOutputs::upgradeLayoutUpdateNeeeded = true;
+    EconomyOutputs::upgradeLayoutUpdateNeeded = true;
     ToggleTierForced(tierOpen);
 }
 

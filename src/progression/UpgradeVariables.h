@@ -45,7 +45,7 @@ struct UpgradeVariables {
     static std::optional<int> ParseSubType(UpgradeType type, std::string_view name);
     /// Derives the shown amount from the effect amount: a percentage (× 100), the amount itself, or
     /// the authored value, by type and sub-type. An unknown type is logged and changes nothing.
-    static void GetVisualIncrementNumberOLD(UpgradeVariables& upgradeVariable);
+    static void DeriveVisualIncrement(UpgradeVariables& upgradeVariable);
 };
 
 /// What a bonus's `incrementBy` must look like, by its type and sub-type.

@@ -47,7 +47,7 @@ template <std::size_t N> Shown At(const std::array<Shown, N>& table, int subType
 
 } // namespace
 
-void UpgradeVariables::GetVisualIncrementNumberOLD(UpgradeVariables& upgradeVariable) {
+void UpgradeVariables::DeriveVisualIncrement(UpgradeVariables& upgradeVariable) {
     const int type = static_cast<int>(upgradeVariable.upgradeType);
     if (type <= 0 || type >= VocabularySize<UpgradeType>()) {
         ErrorLog::Write("Unknown type: (" + VocabularyName(upgradeVariable.upgradeType) + ")");

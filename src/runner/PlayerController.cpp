@@ -370,7 +370,7 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
     }
 
     if (!normalMode) {
-        ++RunOutputs::enemiesDestryed;
+        ++RunOutputs::enemiesDestroyed;
         if (RunInputs::challengeGoldEnabled) {
             RunOutputs::goldGotInChallenge += income * upgrades.challengesGoldMultiplier;
         }

@@ -27,7 +27,7 @@ void RunInputs::Reset() {
 }
 
 void RunOutputs::Reset() {
-    enemiesDestryed = 0;
+    enemiesDestroyed = 0;
     goldGotInChallenge = 0;
     achShieldbearerReversedEarned = false;
     goldFromKills = 0;

@@ -33,11 +33,11 @@ struct RunInputs {
 };
 
 /// What the run books for the subsystems around it: the challenge's kills and gold
-/// (`ChallengeManager.enemiesDestryed`, `goldGotInChallenge`, paid at the challenge's end) and the
+/// (`enemiesDestroyed`, `goldGotInChallenge`, paid at the challenge's end) and the
 /// achievement probe of a shieldbearer cut down in the wrong order
 /// (`AchievementManager.achShieldbearerReversedEarned`).
 struct RunOutputs {
-    static inline int enemiesDestryed = 0;
+    static inline int enemiesDestroyed = 0;
     static inline double goldGotInChallenge = 0;
     static inline bool achShieldbearerReversedEarned = false;
     /// Gold the kills paid out since the game started (a run statistic for the headless summary).

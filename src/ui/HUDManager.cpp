@@ -248,18 +248,18 @@ void HUDManager::UnlockUpgradeButton() {
 }
 
 void HUDManager::InstantiateToastEvent(const std::string& text, bool error) {
-    toastEventConveierList.push_back({text, nullptr, nullptr, nullptr, ToastType::fireflyEvent, error});
+    toastEventConveyorList.push_back({text, nullptr, nullptr, nullptr, ToastType::fireflyEvent, error});
 }
 
 void HUDManager::InstantiateAchievement(const std::string& title, Achievement* achievement) {
-    toastEventConveierList.push_back({title, achievement, nullptr, nullptr, ToastType::achievement, false});
+    toastEventConveyorList.push_back({title, achievement, nullptr, nullptr, ToastType::achievement, false});
 }
 
 void HUDManager::InstantiateCustomizationUnlock(Skin* skin, Dye* dye) {
     if (dye != nullptr) {
-        toastEventConveierList.push_back({{}, nullptr, nullptr, dye, ToastType::dyeUnlock, false});
+        toastEventConveyorList.push_back({{}, nullptr, nullptr, dye, ToastType::dyeUnlock, false});
     } else if (skin != nullptr) {
-        toastEventConveierList.push_back({{}, nullptr, skin, nullptr, ToastType::skinUnlock, false});
+        toastEventConveyorList.push_back({{}, nullptr, skin, nullptr, ToastType::skinUnlock, false});
     }
 }
 
@@ -300,8 +300,8 @@ void HUDManager::Update() {
     if (HUDSideMenu::menuTabActive == MenuTabs::upgrades && !EconomyOutputs::upgradeTabSorted) {
         if (!upgradeLayoutCalled) {
             upgradeLayoutCalled = true;
-            EconomyOutputs::upgradeLayoutUpdateNeeeded = true;
-        } else if (!EconomyOutputs::upgradeLayoutUpdateNeeeded) {
+            EconomyOutputs::upgradeLayoutUpdateNeeded = true;
+        } else if (!EconomyOutputs::upgradeLayoutUpdateNeeded) {
             const int tiers = UpgradeManager::instance != nullptr
                                   ? static_cast<int>(UpgradeManager::instance->tiers.size())
                                   : 0;
@@ -314,10 +314,10 @@ void HUDManager::Update() {
         }
     }
     // A changed research list is given a moment to lay itself out before it is scrolled.
-    if (EconomyOutputs::upgradeLayoutUpdateNeeeded) {
+    if (EconomyOutputs::upgradeLayoutUpdateNeeded) {
         timer += deltaTime;
         if (timer >= layoutSettleSeconds) {
-            EconomyOutputs::upgradeLayoutUpdateNeeeded = false;
+            EconomyOutputs::upgradeLayoutUpdateNeeded = false;
             timer = 0;
         }
     }
@@ -326,7 +326,7 @@ void HUDManager::Update() {
     }
     ShowEnergy();
     ShowFireflyEvents();
-    ToastConveier(deltaTime);
+    ToastConveyor(deltaTime);
 }
 
 void HUDManager::ShowEnergy() {
@@ -388,15 +388,15 @@ void HUDManager::CloseToastOnScreen() {
     if (ToastEvent* toast = toastOn.Get()) {
         toast->CloseToastEvent();
     }
-    if (!toastEventConveierList.empty()) {
-        toastEventConveierList.erase(toastEventConveierList.begin());
+    if (!toastEventConveyorList.empty()) {
+        toastEventConveyorList.erase(toastEventConveyorList.begin());
     }
     toastIsOn = false;
     toastOn.Reset();
     timerToastUpFor = 0;
 }
 
-void HUDManager::ToastConveier(float deltaTime) {
+void HUDManager::ToastConveyor(float deltaTime) {
     if (!NormalMode()) {
         if (toastIsOn) {
             if (ToastEvent* toast = toastOn.Get()) {
@@ -406,14 +406,14 @@ void HUDManager::ToastConveier(float deltaTime) {
         }
         return;
     }
-    if (toastEventConveierList.empty()) {
+    if (toastEventConveyorList.empty()) {
         return;
     }
     if (!toastIsOn) {
         if (toastSpawnPoint == nullptr) {
             return;
         }
-        const ToastEventDetails& next = toastEventConveierList.front();
+        const ToastEventDetails& next = toastEventConveyorList.front();
         GameObject& object = gameObject().scene().CreateObject("Toast", toastSpawnPoint);
         ToastEvent& toast = object.AddComponent<ToastEvent>();
         toast.toastType = next.toastType;

@@ -46,7 +46,7 @@ public:
     /// Where toasts appear; each toast is an object under it.
     GameObject* toastSpawnPoint = nullptr;
     /// Toasts waiting; entry 0 is the one on screen while `toastIsOn`.
-    std::vector<ToastEventDetails> toastEventConveierList;
+    std::vector<ToastEventDetails> toastEventConveyorList;
     /// The gold and gold-per-second display (hidden in a challenge).
     GameObject* goldIncomeHud = nullptr;
     std::string doubleIncomeText;
@@ -127,7 +127,7 @@ public:
     void LateUpdate() override;
 
 private:
-    void ToastConveier(float deltaTime);
+    void ToastConveyor(float deltaTime);
     void CloseToastOnScreen();
     /// The speed-step counter's texts, on every step up and every reset.
     void WriteSpeedStepTexts();

@@ -24,7 +24,7 @@ protected:
         bonus.upgradeGps = UpgradeTypeGps::GpsMod;
         bonus.incrementBy = incrementBy;
         bonus.incrementByVisualEnding = "%";
-        UpgradeVariables::GetVisualIncrementNumberOLD(bonus);
+        UpgradeVariables::DeriveVisualIncrement(bonus);
         return bonus;
     }
 };

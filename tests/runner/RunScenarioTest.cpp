@@ -380,7 +380,7 @@ TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
     PlayerEvents::instance->SpeedReset(false);
     EXPECT_EQ(PlayerController::state().speedStepNow, 2);
     EXPECT_DOUBLE_EQ(Record().gold, 0.0);
-    EXPECT_EQ(RunOutputs::enemiesDestryed, 1);
+    EXPECT_EQ(RunOutputs::enemiesDestroyed, 1);
     EXPECT_DOUBLE_EQ(RunOutputs::goldGotInChallenge, 12.0);
     EXPECT_EQ(CountObjects(runtime, "Coin"), 0) << "no coin burst in a challenge";
 }

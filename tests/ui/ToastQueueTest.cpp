@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         SessionFixture::SetUp();
         Play(1.0); // whatever the start had to say is shown and gone before the test raises its own
-        WaitUntil([] { return HUDManager::instance->toastEventConveierList.empty(); }, 30.0);
+        WaitUntil([] { return HUDManager::instance->toastEventConveyorList.empty(); }, 30.0);
     }
     void TearDown() override {
         MainController::state().gameMode = MainController::GameMode::normal;
@@ -54,7 +54,7 @@ TEST_F(ToastQueue, TwoToastsOfOneFrameFollowEachOtherEachForItsFullTime) {
     EXPECT_LE(firstShown, HUDManager::textToastSeconds + 0.1);
     const double secondShown = WaitUntil([] { return !hud().toastIsOn; }, 10.0);
     EXPECT_GE(secondShown, HUDManager::textToastSeconds - 2 * kFrame);
-    EXPECT_TRUE(hud().toastEventConveierList.empty());
+    EXPECT_TRUE(hud().toastEventConveyorList.empty());
 }
 
 TEST_F(ToastQueue, ErrorToastStaysUntilClosedAndTheQueueWaitsBehindIt) {
@@ -62,7 +62,7 @@ TEST_F(ToastQueue, ErrorToastStaysUntilClosedAndTheQueueWaitsBehindIt) {
     Raise("after it");
     Play(20.0);
     EXPECT_EQ(OnScreen(), "no connection");
-    EXPECT_EQ(hud().toastEventConveierList.size(), 2u);
+    EXPECT_EQ(hud().toastEventConveyorList.size(), 2u);
     hud().ToastOnScreen()->ButtonClose();
     const double waited = WaitUntil([] { return OnScreen() == "after it"; }, 2.0);
     EXPECT_LE(waited, 0.1);
