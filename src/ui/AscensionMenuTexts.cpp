@@ -66,7 +66,7 @@ std::string SkillTitle(const SkillEntry& skill) {
 
 std::string SkillDescription(const Ascending& ascending, const SkillEntry& skill) {
     UpgradeVariables variable = skill.upgradeVariable;
-    UpgradeVariables::GetVisualIncrementNumberOLD(variable);
+    UpgradeVariables::DeriveVisualIncrement(variable);
     const std::string owner = "Skill " + std::to_string(skill.id);
     std::string text = UpgradeDescriptionDefaults::DescriptionText(
         UpgradeDescriptionDefaults::ReturnAutomaticDescription(variable, owner), variable, false, "");
@@ -83,7 +83,7 @@ std::string ElementTitle(ElementType type) {
 
 std::string ElementDescription(const ElementEntry& element) {
     UpgradeVariables variable = element.upgradeVariable;
-    UpgradeVariables::GetVisualIncrementNumberOLD(variable);
+    UpgradeVariables::DeriveVisualIncrement(variable);
     return UpgradeDescriptionDefaults::DescriptionText(
         LanguageManager::GetTranslation("UPGRADE.EFFECT.ELEMENT." +
                                         std::to_string(static_cast<int>(element.type) - 1)),
