@@ -6,6 +6,9 @@
 #include "engine/ErrorLog.h"
 #include "persistence/AccountCipher.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vellomir {
 
 namespace {
@@ -60,10 +63,24 @@ PlayerData::PlayerData() : PlayerData(FromStorage{}) {
     ErrorLog::Write("NEW SAVE");
 }
 
+namespace {
+
+// Beyond the largest double an amount reads as infinite, which a save cannot keep: the amount would be
+// lost at the next start. The largest number stands for it instead.
+void AddKeepingFinite(double& amount, double increaseBy) {
+    amount = std::min(amount + increaseBy, std::numeric_limits<double>::max());
+}
+
+} // namespace
+
 void PlayerData::GoldIncrease(double increaseBy) {
-    gold += increaseBy;
-    goldTotalAscension += increaseBy;
-    goldTotalLifetime += increaseBy;
+    AddKeepingFinite(gold, increaseBy);
+    AddKeepingFinite(goldTotalAscension, increaseBy);
+    AddKeepingFinite(goldTotalLifetime, increaseBy);
+}
+
+void PlayerData::ElixirIncrease(double increaseBy) {
+    AddKeepingFinite(elixir, increaseBy);
 }
 
 void PlayerData::AmberIncrease(int increaseBy) {

@@ -58,8 +58,8 @@ struct PlayerData : PlayerDataCurrencies,
     void GoldDecrease(double expense) { gold -= expense; }
     void GoldAscend() { gold = 0; }
     double ElixirNow() const { return elixir; }
-    /// The elixir totals are kept by the ascension.
-    void ElixirIncrease(double increaseBy) { elixir += increaseBy; }
+    /// The elixir totals are kept by the ascension. Gold and elixir stop at the largest number a save keeps.
+    void ElixirIncrease(double increaseBy);
     void ElixirDecrease(double expense) { elixir -= expense; }
     double AmberNow() const { return amber; }
     void AmberIncrease(int increaseBy);

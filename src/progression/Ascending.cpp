@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace vellomir {
 
@@ -116,18 +117,21 @@ void Ascending::Ascend(bool regularAscend) {
     const double gained = elixirToGet;
     const float bonusGained = elixirBonusMPSToGet;
     record.ElixirIncrease(gained);
+    constexpr double largest = std::numeric_limits<double>::max();
     if (regularAscend) {
         // Counted when the gold really leaves: an ascension without reset keeps it for the next one.
-        record.goldTotalConvertedToElixir += record.goldTotalAscension;
-        record.goldDestroyedByAscending += record.GoldNow();
+        record.goldTotalConvertedToElixir =
+            std::min(record.goldTotalConvertedToElixir + record.goldTotalAscension, largest);
+        record.goldDestroyedByAscending =
+            std::min(record.goldDestroyedByAscending + record.GoldNow(), largest);
     }
     PlayerData::PlayerDataAscend(record, regularAscend);
-    record.elixirTotal += gained;
+    record.elixirTotal = std::min(record.elixirTotal + gained, largest);
     elixirGotThisAscension = gained;
     EconomyOutputs::upgradeTabSorted = false;
     record.elixirMostGotAscending = std::max(record.elixirMostGotAscending, gained);
     record.elixirMax = std::max(record.elixirMax, record.ElixirNow());
-    record.elixirBonusGps += bonusGained;
+    record.elixirBonusGps = std::min(record.elixirBonusGps + bonusGained, std::numeric_limits<float>::max());
     ++record.ascendedTimesLifetime;
     if (regularAscend) {
         Call(refreshRun);

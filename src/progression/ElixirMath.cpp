@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vellomir::ElixirMath {
 
@@ -25,7 +26,8 @@ double ElixirForGold(double goldTotalAscension) {
     if (!(goldTotalAscension > 0)) {
         return 0;
     }
-    return std::pow(goldTotalAscension / elixirGoldDividedBy, static_cast<double>(elixirPowerBy));
+    return std::min(std::pow(goldTotalAscension / elixirGoldDividedBy, static_cast<double>(elixirPowerBy)),
+                    std::numeric_limits<double>::max());
 }
 
 float SliderValue(double elixirToGet) {
@@ -34,7 +36,9 @@ float SliderValue(double elixirToGet) {
 }
 
 float BonusToGet(double elixirToGet, float elixirBonusGps) {
-    return std::max(0.0f, static_cast<float>(elixirToGet * bonusPerElixir) - elixirBonusGps);
+    const double bonus =
+        std::min(elixirToGet * bonusPerElixir, static_cast<double>(std::numeric_limits<float>::max()));
+    return std::max(0.0f, static_cast<float>(bonus) - elixirBonusGps);
 }
 
 double ReadablePrice(double price) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vellomir {
 namespace {
@@ -161,6 +162,26 @@ TEST_F(AscendingTest, AStoreAscensionPaysButKeepsTheRunAndCountsTheGoldOnlyWhenI
     EXPECT_NEAR(record().ElixirNow(), 40, 1e-6);
     EXPECT_DOUBLE_EQ(record().goldTotalConvertedToElixir, goldEarned);
     EXPECT_DOUBLE_EQ(record().goldDestroyedByAscending, goldEarned);
+}
+
+TEST_F(AscendingTest, GoldBeyondTheLargestNumberAscendsIntoAmountsASaveKeeps) {
+    record().GoldIncrease(std::numeric_limits<double>::max());
+    record().GoldIncrease(std::numeric_limits<double>::max());
+    EXPECT_TRUE(std::isfinite(record().GoldNow()));
+    for (int i = 0; i < 2; ++i) {
+        record().GoldIncrease(std::numeric_limits<double>::max());
+        ascending.Ascend(true);
+    }
+    for (const double amount :
+         {record().ElixirNow(), record().elixirTotal, record().goldTotalConvertedToElixir,
+          static_cast<double>(record().elixirBonusGps)}) {
+        EXPECT_TRUE(std::isfinite(amount)) << amount;
+    }
+    const auto reread = PlayerData::FromJsonText(record().ToJsonText());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->ElixirNow(), record().ElixirNow());
+    EXPECT_EQ(reread->elixirBonusGps, record().elixirBonusGps);
+    EXPECT_EQ(reread->goldTotalLifetime, record().goldTotalLifetime);
 }
 
 TEST_F(AscendingTest, NoGoldStillAscendsForNothing) {

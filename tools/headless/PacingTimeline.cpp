@@ -1,6 +1,8 @@
 #include "headless/PacingTimeline.h"
 
+#include "core/AwayIncome.h"
 #include "core/Data.h"
+#include "core/MainController.h"
 #include "headless/AutoplayShopper.h"
 #include "progression/BuildingCatalogue.h"
 #include "progression/BuildingManager.h"
@@ -68,6 +70,19 @@ std::string Amount(double value) {
     char text[32];
     std::snprintf(text, sizeof text, value >= 1e6 ? "%.2e" : "%.1f", value);
     return text;
+}
+
+// What an hour away pays for every gold the buildings earn in an hour of play (the double-income button
+// pays it once more): above 1, closing the game beats leaving it open.
+double AwayPerBuildingIncome(const PlayerData& data) {
+    if (!(data.gpsRaw > 0)) {
+        return 0.0;
+    }
+    const Upgrades& upgrades = Upgrade::upgrade;
+    const AwayIncomeQuote hour =
+        QuoteAwayIncome(3600.0, static_cast<float>(upgrades.awayIncomeMaxDurationMinutes),
+                        upgrades.awayIncomeMod, upgrades.awayIncomeDurationUnlimited);
+    return MainController::IdleIncome(hour.share, 1.0) / data.gpsRaw;
 }
 
 nlohmann::ordered_json TimeJson(PacingTime at) {
@@ -192,6 +207,7 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
                             {"buildingGps", BuildingManager::moneyPerSecond},
                             {"earnedPerSecond", span > 0 ? (earned - earnedAtLastSample_) / span : 0.0},
                             {"elixirToGet", ElixirMath::ElixirForGold(data.goldTotalAscension)},
+                            {"awayPerBuildingIncome", AwayPerBuildingIncome(data)},
                             {"elixir", data.ElixirNow()}});
         lastSample_ = now;
         earnedAtLastSample_ = earned;
@@ -306,6 +322,16 @@ std::string PacingTimeline::Summary() const {
              << Amount(mark["gpsFull"].get<double>()) << "; gold " << Amount(mark["gold"].get<double>())
              << "\n";
     }
+    double highestAway = 0.0;
+    double highestAwayAt = 0.0;
+    for (const auto& sample : samples_) {
+        if (sample["awayPerBuildingIncome"].get<double>() > highestAway) {
+            highestAway = sample["awayPerBuildingIncome"].get<double>();
+            highestAwayAt = sample["active"].get<double>();
+        }
+    }
+    text << "\nAway income per hour against the buildings' own: at most " << Amount(highestAway)
+         << " times (at " << Duration(highestAwayAt) << "; the double-income button pays it twice)\n";
     const Stretch wait = LongestWait();
     const Stretch withoutNews = LongestWithoutNews();
     text << "\nLongest wait with nothing affordable: " << Duration(wait.seconds) << " (from "
