@@ -19,6 +19,7 @@
 #include "menus/LookImageProvider.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
+#include "platform/CountingAudioOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
@@ -202,6 +203,23 @@ TEST_F(HudWindow, ClickingABuildingsBuyButtonSpendsGoldAndRaisesTheIncome) {
     EXPECT_GT(BuildingManager::moneyPerSecond, incomeBefore);
     EXPECT_EQ(Data::data->buildingLevel[0], 1);
     EXPECT_NE(hud->goldPerSecond(), QString()) << "the HUD shows the income";
+}
+
+TEST_F(HudWindow, TheWindowsButtonsClickAndABuyPlaysItsSound) {
+    CountingAudioOutput sound;
+    AudioOutput::SetActive(&sound);
+    const struct Restore {
+        ~Restore() { AudioOutput::SetActive(nullptr); }
+    } restore;
+    Data::data->GoldIncrease(100);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    Click(QStringLiteral("buyBuilding0"));
+    Play(0.2);
+    EXPECT_EQ(sound.EffectsOf("audio/sfx/ui-button-down.wav"), 2);
+    EXPECT_EQ(sound.EffectsOf("audio/sfx/ui-button-up.wav"), 2);
+    EXPECT_EQ(sound.EffectsOf("audio/sfx/ui-building-buy.wav"), 1);
 }
 
 TEST_F(HudWindow, BuildingsAndResearchTabsInBothOrientations) {
