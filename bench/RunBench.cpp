@@ -73,7 +73,6 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         state.counters["objects"] = static_cast<double>(runtime.objects().size());
         state.counters["enemiesListed"] = static_cast<double>(StageEnemySpawner::state().enemyList.size());
     }
-    MainController::state().bootupDone = false;
     EconomyOutputs::Reset();
     Upgrade::upgrade = Upgrades{};
     Data::data.reset();
