@@ -51,10 +51,9 @@ void ScriptedPlay::FrameRun() {
     case Phase::choosing:
         if (!choiceShown) {
             StartPlaying();
-        } else if (nextClick_ < kChoiceClicks.size()) {
-            // One click a frame: each press redraws the menu, which lays its buttons out anew.
-            const char* control = kChoiceClicks[nextClick_++];
-            QTimer::singleShot(0, this, [this, control] { Click(QLatin1String(control)); });
+        } else if (nextClick_ < kChoiceClicks.size() && !clickWaiting_) {
+            // One click at a time: each press redraws the menu, which lays its buttons out anew.
+            ClickOnceDrawn(kChoiceClicks[nextClick_++]);
         }
         break;
     case Phase::landscape:
@@ -102,6 +101,18 @@ QQuickItem* ScriptedPlay::FindItem(const QString& objectName) const {
         open.insert(open.end(), children.begin(), children.end());
     }
     return nullptr;
+}
+
+void ScriptedPlay::ClickOnceDrawn(const char* objectName) {
+    clickWaiting_ = true;
+    connect(
+        &window_, &QQuickWindow::frameSwapped, this,
+        [this, objectName] {
+            clickWaiting_ = false;
+            Click(QLatin1String(objectName));
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window_.update();
 }
 
 void ScriptedPlay::Click(const QString& objectName) {

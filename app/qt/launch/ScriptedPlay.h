@@ -36,6 +36,9 @@ private:
 
     void FrameRun();
     void Click(const QString& objectName);
+    /// Clicks once the window has drawn its latest state: the window draws only on change, and a click
+    /// before the menu is laid out anew would land where its buttons were.
+    void ClickOnceDrawn(const char* objectName);
     QQuickItem* FindItem(const QString& objectName) const;
     void Photograph(const QString& fileName);
     void StartPlaying();
@@ -48,6 +51,7 @@ private:
     double phaseFrom_ = 0;
     bool succeeded_ = true;
     std::size_t nextClick_ = 0;
+    bool clickWaiting_ = false;
     KatanaHand hand_;
 };
 
