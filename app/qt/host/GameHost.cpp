@@ -39,6 +39,7 @@ void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
     // where nothing moved would be drawn again for nothing.
     connect(&window, &QWindow::visibilityChanged, this, &GameHost::WindowVisibilityChanged);
     connect(&window, &QWindow::screenChanged, this, &GameHost::UpdateFrameInterval);
+    connect(&window, &QQuickWindow::frameSwapped, this, &GameHost::Woken, Qt::QueuedConnection);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameHost::ApplicationStateChanged);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] { lifecycle_.Quit(); });
 
@@ -62,6 +63,17 @@ void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
 bool GameHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) {
         return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel:
+        Woken();
+        break;
+    default:
+        break;
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -143,9 +155,28 @@ void GameHost::OnFrameDue() {
     }
 }
 
+bool GameHost::resting() const {
+    // Scripted runs and benchmarks count fixed frames: their game time must not slow down.
+    return drawing() && !fixedFrameTime_ && !animations_.isRunning() &&
+           clock_.nsecsElapsed() - lastActivityAt_ >= kStillBeforeRestingMs * 1'000'000LL;
+}
+
 void GameHost::ScheduleFrame() {
     const int waitMs = frameClock_.MillisecondsToNextFrame(clock_.nsecsElapsed());
-    frameTimer_.start(drawing() ? waitMs : kBackgroundFrameIntervalMs);
+    slowTimer_ = !drawing() || resting();
+    if (!drawing()) {
+        frameTimer_.start(kBackgroundFrameIntervalMs);
+    } else {
+        frameTimer_.start(slowTimer_ ? kRestingFrameIntervalMs : waitMs);
+    }
+}
+
+void GameHost::Woken() {
+    lastActivityAt_ = clock_.nsecsElapsed();
+    if (drawing() && slowTimer_) {
+        slowTimer_ = false;
+        frameTimer_.start(0); // not at the paced rate: the next frame comes now
+    }
 }
 
 void GameHost::WindowVisibilityChanged() {
@@ -165,9 +196,7 @@ void GameHost::ApplicationStateChanged(Qt::ApplicationState state) {
 
 void GameHost::BackgroundChanged() {
     lifecycle_.SetInBackground(windowInBackground_ || applicationInBackground_);
-    if (drawing() && frameTimer_.remainingTime() > frameClock_.intervalNs() / 1'000'000) {
-        frameTimer_.start(0); // shown again: no need to wait out the slow timer
-    }
+    Woken(); // shown again: no need to wait out the slow timer
 }
 
 void GameHost::StageResized() {

@@ -28,6 +28,10 @@ class GameHost : public QObject {
 public:
     /// While nothing is drawn the game still runs this often, so income and timers go on.
     static constexpr int kBackgroundFrameIntervalMs = 200;
+    /// A shown window where nothing was drawn for this long, with no input, rests...
+    static constexpr int kStillBeforeRestingMs = 500;
+    /// ...and runs the game this often until something is drawn again or the player acts.
+    static constexpr int kRestingFrameIntervalMs = 100;
 
     explicit GameHost(HostedGame& game, QObject* parent = nullptr);
 
@@ -40,6 +44,8 @@ public:
     void SetMaxFramesPerSecond(int framesPerSecond);
     /// Nanoseconds between two frames while the window is shown.
     qint64 frameIntervalNs() const { return frameClock_.intervalNs(); }
+    /// Shown, but nothing moved for a while: the game runs on the resting interval.
+    bool resting() const;
 
     bool drawing() const { return !lifecycle_.paused(); }
     const ApplicationLifecycle& lifecycle() const { return lifecycle_; }
@@ -66,6 +72,8 @@ private:
     void WindowVisibilityChanged();
     void ApplicationStateChanged(Qt::ApplicationState state);
     void BackgroundChanged();
+    /// Something was drawn or the player acted: full rate again at once.
+    void Woken();
     void StageResized();
 
     HostedGame& game_;
@@ -74,6 +82,9 @@ private:
     QPointer<StageItem> stage_;
     QElapsedTimer clock_;
     qint64 lastFrameAt_ = -1;
+    qint64 lastActivityAt_ = 0;
+    /// The frame timer waits the resting or background interval, not the frame clock's.
+    bool slowTimer_ = false;
     FrameClock frameClock_;
     /// Moves the window's own animations (a pulsing highlight, a counter's pop) on the game's frames,
     /// so they draw together with the stage instead of on a clock of their own.

@@ -82,6 +82,26 @@ TEST_F(GameHostInWindow, AStageWhereNothingMovesIsNotDrawnAgain) {
     EXPECT_LE(drawn - drawnBefore, game_.frames - framesBefore) << "never more drawn than game frames run";
 }
 
+TEST_F(GameHostInWindow, AStillWindowRestsUntilThePlayerActsOrSomethingMoves) {
+    ASSERT_TRUE(RunUntil([this] { return host_.resting(); })) << "nothing moved for a while";
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &press);
+    EXPECT_FALSE(host_.resting()) << "a key press wakes it at once";
+
+    ASSERT_TRUE(RunUntil([this] { return host_.resting(); }));
+    game_.moving = true;
+    const int frames = game_.frames;
+    ASSERT_TRUE(RunUntil([&] { return game_.frames >= frames + 30; }));
+    EXPECT_FALSE(host_.resting()) << "a moving stage is drawn at the full rate";
+}
+
+TEST_F(GameHostInWindow, ScriptedRunsWithAFixedFrameTimeNeverRest) {
+    host_.SetFixedFrameTime(0.02f);
+    const int frames = game_.frames;
+    ASSERT_TRUE(RunUntil([&] { return game_.frames >= frames + 60; }));
+    EXPECT_FALSE(host_.resting());
+}
+
 TEST(GameHostPacing, FramesComeNoFasterThanTheCapOrTheDisplay) {
     testing::RecordingGame game;
     GameHost host(game);
