@@ -32,8 +32,7 @@ ScriptedPlay::ScriptedPlay(GameHost& host, QQuickWindow& window, double landscap
 }
 
 void ScriptedPlay::FrameRun() {
-    // The frame runs inside the window's frame preparation: clicks, photographs and resizes wait until it
-    // is done.
+    // Clicks, photographs and resizes wait until the game's frame is done.
     const double seconds = host_.secondsRun();
     const QQuickItem* choice = FindItem(QStringLiteral("firstChoiceMenu"));
     const bool choiceShown = choice != nullptr && choice->isVisible();
