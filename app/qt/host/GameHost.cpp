@@ -137,6 +137,9 @@ void GameHost::RunFrame(bool draw) {
     }
     gameCpuSeconds_ += ProcessUsage::ThreadCpuSeconds() - cpuAtStart;
     emit frameRun();
+    if (draw) {
+        emit shownFrameRun();
+    }
     if (Application::quitRequested && !closing_ && window_ != nullptr) {
         // "Save and quit": the window closes as if its close button were pressed, which saves and
         // ends the application. Not from inside the window's own frame signal.

@@ -60,6 +60,9 @@ public:
 signals:
     /// After each game frame, drawn or not.
     void frameRun();
+    /// After each game frame of a window that is seen: what only shows the game (the HUD, the menus)
+    /// need not follow it while minimised or hidden.
+    void shownFrameRun();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -157,7 +157,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     }
 
     GameHost host(*game);
-    QObject::connect(&host, &GameHost::frameRun, &firstChoice, &FirstChoiceModel::Refresh);
+    QObject::connect(&host, &GameHost::shownFrameRun, &firstChoice, &FirstChoiceModel::Refresh);
     host.SetFixedFrameTime(options.frameTime);
     if (options.maxFramesPerSecond) {
         host.SetMaxFramesPerSecond(*options.maxFramesPerSecond);
@@ -171,7 +171,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     if (options.benchFrames) {
         bench = std::make_unique<FrameBench>(host, *window, *options.benchFrames);
     }
-    QObject::connect(&host, &GameHost::frameRun, &hud, &HudState::Refresh);
+    QObject::connect(&host, &GameHost::shownFrameRun, &hud, &HudState::Refresh);
     host.Attach(*window, *stage);
 
     // A logout, a closed terminal or Ctrl+C closes the window as its close button does: the game saves.

@@ -59,8 +59,11 @@ TEST_F(GameHostInWindow, MinimisedTheGameRunsSlowlyWithoutDrawing) {
     EXPECT_THAT(game_.calls, Contains("pause"));
     const int framesBefore = game_.frames;
     const int capturesBefore = game_.captures;
+    int shown = 0;
+    QObject::connect(&host_, &GameHost::shownFrameRun, &host_, [&shown] { ++shown; });
     ASSERT_TRUE(RunUntil([&] { return game_.frames >= framesBefore + 2; })) << "income and timers go on";
     EXPECT_EQ(game_.captures, capturesBefore) << "nothing is drawn";
+    EXPECT_EQ(shown, 0) << "the HUD need not follow";
     EXPECT_GE(game_.lastDelta, GameHost::kBackgroundFrameIntervalMs / 1000.0f * 0.9f);
 
     window_.show();
