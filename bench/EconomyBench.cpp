@@ -28,7 +28,7 @@ public:
         manager.UseCatalogue(BuildingCatalogue::Load(BuildingCatalogue::DefaultPath()));
         manager.CreateRows();
         manager.Setup();
-        UIButtonBuyQuantity::buyQuantity = BuyQuantity::xMax;
+        UIButtonBuyQuantity::state().buyQuantity = BuyQuantity::xMax;
     }
     ~LateGameBuildings() { Data::data.reset(); }
 
@@ -49,7 +49,7 @@ BENCHMARK(BM_BuildingFrameMaxQuantity);
 void BM_BuildingFrameMaxQuantityForced(benchmark::State& state) {
     LateGameBuildings game;
     for (auto _ : state) {
-        BuildingManager::incomeRecalculateForce = true;
+        BuildingManager::state().incomeRecalculateForce = true;
         game.manager.FrameUpdate(1.0f / 60.0f);
     }
 }
@@ -92,9 +92,9 @@ void BM_ResearchReplayMaximalCatalogue(benchmark::State& state) {
     }
     for (auto _ : state) {
         manager.Setup();
-        benchmark::DoNotOptimize(Upgrade::upgrade.gpsMod);
+        benchmark::DoNotOptimize(Upgrade::state().upgrade.gpsMod);
     }
-    state.counters["steps replayed"] = static_cast<double>(UpgradeManager::upgradesBought);
+    state.counters["steps replayed"] = static_cast<double>(UpgradeManager::state().upgradesBought);
     Data::data.reset();
 }
 BENCHMARK(BM_ResearchReplayMaximalCatalogue)->Arg(1)->Arg(10);
@@ -114,7 +114,7 @@ void BM_ResearchReplayShippedCatalogue(benchmark::State& state) {
     }
     for (auto _ : state) {
         manager.Setup();
-        benchmark::DoNotOptimize(Upgrade::upgrade.gpsMod);
+        benchmark::DoNotOptimize(Upgrade::state().upgrade.gpsMod);
     }
     Data::data.reset();
 }

@@ -35,12 +35,6 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
     Data::data = std::make_shared<PlayerData>();
     Data::data->skinFirstChoiceDoneNew = true;
     Data::data->ascendedTimesLifetime = 1;
-    Upgrade::upgrade = Upgrades{};
-    Upgrade::upgrade.coinBaseValue = 1;
-    Upgrade::upgrade.coinChanceForDiamondEffective = 0.05f;
-    EconomyOutputs::tierEnemiesUnlocked = 3;
-    EconomyOutputs::enemyWaveDensityEffective = 1.0f;
-    EconomyOutputs::distanceToSpawnNextClusterNormal = 15.0f;
     {
         Runtime runtime;
         runtime.SetSceneBuilder("game", [](Scene& scene) {
@@ -51,6 +45,12 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
             BuildRunScene(scene, RunContent::Shipped());
         });
         runtime.LoadScene("game");
+        // The scene starts with the defaults; the busy stage's research comes after it is built.
+        Upgrade::state().upgrade.coinBaseValue = 1;
+        Upgrade::state().upgrade.coinChanceForDiamondEffective = 0.05f;
+        EconomyOutputs::state().tierEnemiesUnlocked = 3;
+        EconomyOutputs::state().enemyWaveDensityEffective = 1.0f;
+        EconomyOutputs::state().distanceToSpawnNextClusterNormal = 15.0f;
         MainController::state().bootupDone = true;
         MainController::state().coinValueEffective = 1;
         PlayerController::state().speedStepMaxEffective = 12;
@@ -73,8 +73,6 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         state.counters["objects"] = static_cast<double>(runtime.objects().size());
         state.counters["enemiesListed"] = static_cast<double>(StageEnemySpawner::state().enemyList.size());
     }
-    EconomyOutputs::Reset();
-    Upgrade::upgrade = Upgrades{};
     Data::data.reset();
 }
 BENCHMARK(BM_RunFramePopulatedStage)->Unit(benchmark::kMicrosecond);

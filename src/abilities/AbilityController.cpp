@@ -154,7 +154,7 @@ void AbilityController::StartCooldownNew(Ability ability) {
         shurikenVortexCooldownNow = state().shurikenVortexCooldown;
         return;
     case Ability::ropeHook:
-        ropeHookCooldownNow = static_cast<float>(Upgrade::upgrade.ropeHookCooldown);
+        ropeHookCooldownNow = static_cast<float>(Upgrade::state().upgrade.ropeHookCooldown);
         return;
     case Ability::frenzy:
         frenzyReady = true;
@@ -198,8 +198,8 @@ void AbilityController::CooldownReadyShine(Animator* animator) {
 }
 
 void AbilityController::RecheckUpgrades() {
-    state().katanaSlashRangeLevel = EconomyOutputs::katanaSlashRangeLevel;
-    const int level = Upgrade::upgrade.shurikenVortexCooldownLevel;
+    state().katanaSlashRangeLevel = EconomyOutputs::state().katanaSlashRangeLevel;
+    const int level = Upgrade::state().upgrade.shurikenVortexCooldownLevel;
     if (level < 0 || level >= static_cast<int>(std::size(vortexCooldownByLevel))) {
         return;
     }
@@ -225,7 +225,7 @@ void AbilityController::ActionKatanaSlashAttack(bool skipCD) {
         }
     }
     bool critical = false;
-    if (normalMode && Random::value() <= Upgrade::upgrade.criticalChance) {
+    if (normalMode && Random::value() <= Upgrade::state().upgrade.criticalChance) {
         critical = true;
         if (Data::data != nullptr) {
             ++Data::data->criticalTimesLifetime;
@@ -342,7 +342,7 @@ void AbilityController::CountDownTimed(float& remaining, float full, bool& ready
 
 void AbilityController::DrainEnergy(float deltaTime) {
     PlayerData* data = Data::data.get();
-    if (!Upgrade::upgrade.energyUnlocked || data == nullptr) {
+    if (!Upgrade::state().upgrade.energyUnlocked || data == nullptr) {
         return;
     }
     if (energyReadyShine != nullptr) {
@@ -353,7 +353,7 @@ void AbilityController::DrainEnergy(float deltaTime) {
         data->energyTimerTotalLifetime += deltaTime;
         data->energyTimerTotalAscension += deltaTime;
     }
-    const float maximum = Upgrade::upgrade.energyTimerMax;
+    const float maximum = Upgrade::state().upgrade.energyTimerMax;
     if (data->energyTimerNow <= 0) {
         AbilityEnergy::state().energyOn = false;
         state().energyTimerPercent = 0;
@@ -379,14 +379,15 @@ void AbilityController::Update() {
     CountDownTimed(shurikenVortexCooldownNow, state().shurikenVortexCooldown, shurikenVortexReady,
                    state().shurikenVortexCooldownNowPercent, state().achTimedShurikenVortex,
                    shurikenVortexReadyShine, deltaTime);
-    if (vortexWasReady && shurikenVortexReady && Automation() && Upgrade::upgrade.shurikenVortexUnlocked) {
+    if (vortexWasReady && shurikenVortexReady && Automation() &&
+        Upgrade::state().upgrade.shurikenVortexUnlocked) {
         ActionShurikenVortex();
     }
     const bool hookWasReady = ropeHookReady;
-    CountDownTimed(ropeHookCooldownNow, static_cast<float>(Upgrade::upgrade.ropeHookCooldown), ropeHookReady,
-                   state().ropeHookCooldownNowPercent, state().achTimedRopeHook, ropeHookReadyShine,
-                   deltaTime);
-    if (hookWasReady && ropeHookReady && Automation() && Upgrade::upgrade.ropeHookUnlocked) {
+    CountDownTimed(ropeHookCooldownNow, static_cast<float>(Upgrade::state().upgrade.ropeHookCooldown),
+                   ropeHookReady, state().ropeHookCooldownNowPercent, state().achTimedRopeHook,
+                   ropeHookReadyShine, deltaTime);
+    if (hookWasReady && ropeHookReady && Automation() && Upgrade::state().upgrade.ropeHookUnlocked) {
         ActionRopeHook();
     }
     const bool normalMode = MainController::state().gameMode == MainController::GameMode::normal;

@@ -18,14 +18,14 @@ void Play(std::string_view sound) {
 } // namespace
 
 void InstallGameSounds() {
-    RunHooks::playSound = Play;
+    RunHooks::state().playSound = Play;
     HUDHooks::playSound = Play;
-    RunHooks::playCoin = [](int quantity, CurrencyType currency) {
+    RunHooks::state().playCoin = [](int quantity, CurrencyType currency) {
         if (AudioManager::instance != nullptr) {
             AudioManager::instance->PlayCoin(quantity, currency);
         }
     };
-    RunHooks::zoneMusic = [](std::string_view music, bool transition) {
+    RunHooks::state().zoneMusic = [](std::string_view music, bool transition) {
         if (AudioManager* audio = AudioManager::instance) {
             if (transition) {
                 audio->ZoneMusicCrossfade(std::string(music));
@@ -34,7 +34,7 @@ void InstallGameSounds() {
             }
         }
     };
-    EconomyHooks::playSound = Play;
+    EconomyHooks::state().playSound = Play;
 }
 
 } // namespace vellomir

@@ -48,7 +48,7 @@ void Toast(const std::string& text, bool error) {
 
 // The coins an enemy drops beyond its first, as the away income counts them.
 double ExtraCoinsPerKill() {
-    const Upgrades& upgrades = Upgrade::upgrade;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
     return static_cast<double>(upgrades.enemySamuraiExtraCoinDropped) +
            static_cast<double>(upgrades.enemyHoundExtraCoinDropped) +
            static_cast<double>(upgrades.enemySpearmanExtraCoinDropped) +
@@ -163,12 +163,12 @@ void MainController::RefreshRun() {
         PlayerEvents::instance->SpeedReset(true);
     }
     UpdateCoinValue();
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
     CheckDaysPlayed();
 }
 
 void MainController::UpdateCoinValue() {
-    const Upgrades& upgrades = Upgrade::upgrade;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
     double value = upgrades.coinBaseValue;
     value += value * (Data::data->gpsFull * static_cast<double>(upgrades.coinValueAsGpsValuePercent));
     const float infiniteBonus = 1.0f + 0.01f * static_cast<float>(Data::data->infiniteBonusCoinLevel);
@@ -259,7 +259,7 @@ void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
     const double away = now.SecondsSince(data.lastTimeBeforeAway);
     data.lastTimeBeforeAway = now;
 
-    const Upgrades& upgrades = Upgrade::upgrade;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
     const AwayIncomeQuote quote =
         QuoteAwayIncome(away, static_cast<float>(upgrades.awayIncomeMaxDurationMinutes),
                         upgrades.awayIncomeMod, upgrades.awayIncomeDurationUnlimited);
@@ -341,7 +341,7 @@ void MainController::DailyReset() {
     data.vipDailyKeyAdWatchedToday = 0;
     data.holidayFireflyDestroyedToday = 0;
     data.eventDailyKeyDropGot = false;
-    if (Upgrade::upgrade.challengesUnlocked) {
+    if (Upgrade::state().upgrade.challengesUnlocked) {
         data.KeysIncrease(1);
     }
     if (HUDEvents::instance != nullptr) {
@@ -435,7 +435,7 @@ Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     if (HUDManager::instance != nullptr) {
         HUDManager::instance->UpdateGameModeDisplay();
     }
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
 }
 
 void MainController::AnalyticsCheck() {

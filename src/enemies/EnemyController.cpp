@@ -120,25 +120,26 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
     }
     PlayerData* data = Data::data.get();
     if (coin != nullptr && data != nullptr) {
-        const Upgrades& upgrades = Upgrade::upgrade;
+        const Upgrades& upgrades = Upgrade::state().upgrade;
         FireflyEvent* eventActivated = &NoEvent();
         bool useSpeedMultiplier = true;
         bool noCoins = false;
         float coins = 0;
         switch (enemyType) {
         case EnemyType::firefly: {
-            if (RunHooks::fireflyIsHoliday && RunHooks::fireflyIsHoliday(*this)) {
+            if (RunHooks::state().fireflyIsHoliday && RunHooks::state().fireflyIsHoliday(*this)) {
                 ++data->holidayFireflyDestroyedToday;
-                if (RunHooks::fireflyHolidayEvent) {
-                    if (FireflyEvent* gift = RunHooks::fireflyHolidayEvent()) {
+                if (RunHooks::state().fireflyHolidayEvent) {
+                    if (FireflyEvent* gift = RunHooks::state().fireflyHolidayEvent()) {
                         eventActivated = gift;
                     }
                 }
                 noCoins = true;
             } else {
-                const bool rainbow = RunHooks::fireflyIsRainbow && RunHooks::fireflyIsRainbow(*this);
-                if (RunHooks::fireflyRandomEvent) {
-                    if (FireflyEvent* drawn = RunHooks::fireflyRandomEvent(rainbow)) {
+                const bool rainbow =
+                    RunHooks::state().fireflyIsRainbow && RunHooks::state().fireflyIsRainbow(*this);
+                if (RunHooks::state().fireflyRandomEvent) {
+                    if (FireflyEvent* drawn = RunHooks::state().fireflyRandomEvent(rainbow)) {
                         eventActivated = drawn;
                     }
                 }
@@ -167,8 +168,8 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
                 }
             }
             RunHooks::PlaySound("firefly");
-            if (RunHooks::fireflyDestroyed) {
-                RunHooks::fireflyDestroyed(*this);
+            if (RunHooks::state().fireflyDestroyed) {
+                RunHooks::state().fireflyDestroyed(*this);
             }
             useSpeedMultiplier = false;
             break;
@@ -200,7 +201,7 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
                 ++data->ropeHookShieldbearerDestroyedAscension;
             }
             if (shieldBearer != nullptr && shieldBearer->achieveWrongOrderEarnable) {
-                RunOutputs::achShieldbearerReversedEarned = true;
+                RunOutputs::state().achShieldbearerReversedEarned = true;
             }
             RollRareColour(data->randomColorGotShieldbearer);
             break;
@@ -211,15 +212,15 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
         if (enemyType != EnemyType::firefly && enemyType != EnemyType::none) {
             RunHooks::PlaySound("destroyed");
         }
-        coins *= RunInputs::enemyCoinDropMultiplyEffective;
+        coins *= RunInputs::state().enemyCoinDropMultiplyEffective;
         if (critical) {
             coins *= upgrades.criticalMultiplier;
         }
         const KillReward reward =
             KillReward::Draw(coins, noCoins, upgrades, MainController::state().coinValueEffective);
         reward.Count(*data);
-        if (RunHooks::playCoin && !(noCoins && reward.quantity < 1)) {
-            RunHooks::playCoin(reward.quantity, reward.tally.MostValuable());
+        if (RunHooks::state().playCoin && !(noCoins && reward.quantity < 1)) {
+            RunHooks::state().playCoin(reward.quantity, reward.tally.MostValuable());
         }
         if (MainController::state().gameMode == MainController::GameMode::normal && reward.quantity > 0) {
             SpawnCoinBurst(gameObject().scene(), *coin, CenterPoint(),

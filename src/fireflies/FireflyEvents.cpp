@@ -47,7 +47,7 @@ void Toast(const std::string& text) {
 }
 
 void RecalculateIncome() {
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
 }
 
 void RecheckGemstones() {
@@ -62,7 +62,7 @@ void Count(int& lifetime, int& ascension) {
 }
 
 bool HolidayActive() {
-    return EconomyInputs::christmasActive || EconomyInputs::springFestivalActive;
+    return EconomyInputs::state().christmasActive || EconomyInputs::state().springFestivalActive;
 }
 
 } // namespace
@@ -118,11 +118,11 @@ FireflyEvents::State& FireflyEvents::state() {
 }
 
 void FireflyEvents::Awake() {
-    RunHooks::fireflyRandomEvent = [](bool rainbow) {
+    RunHooks::state().fireflyRandomEvent = [](bool rainbow) {
         return instance != nullptr ? instance->GetRandomEvent(rainbow) : nullptr;
     };
-    RunHooks::fireflyHolidayEvent = [] { return &state().giftAmber; };
-    EconomyHooks::updateFireflyChances = [] { UpdateChanceValues(); };
+    RunHooks::state().fireflyHolidayEvent = [] { return &state().giftAmber; };
+    EconomyHooks::state().updateFireflyChances = [] { UpdateChanceValues(); };
 }
 
 void FireflyEvents::Start() {
@@ -148,7 +148,7 @@ void FireflyEvents::Start() {
 }
 
 void FireflyEvents::UpdateChanceValues() {
-    const Upgrades& upgrades = Upgrade::upgrade;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
     std::array<FireflyEvent, fireflyEventCount>& events = state().events;
     events[7].unlocked = upgrades.eventUnlockedGemstoneFever;
     events[8].unlocked = upgrades.eventUnlockedFireflySwarm;
@@ -224,19 +224,19 @@ void FireflyEvents::ToggleEvent(FireflyEvent& event, bool enable, bool loadedTim
     if (!enable) {
         switch (event.eventType) {
         case Type::increaseGps:
-            EconomyInputs::increaseMpSByEffective = 0;
+            EconomyInputs::state().increaseMpSByEffective = 0;
             break;
         case Type::increaseGpsBIG:
-            EconomyInputs::increaseGpsBIGByEffective = 0;
+            EconomyInputs::state().increaseGpsBIGByEffective = 0;
             break;
         case Type::enemyCoinDropMultiply:
-            RunInputs::enemyCoinDropMultiplyEffective = 1;
+            RunInputs::state().enemyCoinDropMultiplyEffective = 1;
             break;
         case Type::samuraiFrenzy:
             StageEnemySpawner::state().spawningMode = SpawningMode::normal;
             break;
         case Type::gemstoneFever:
-            EconomyInputs::gemstoneFeverEffective = 1;
+            EconomyInputs::state().gemstoneFeverEffective = 1;
             RecheckGemstones();
             break;
         default:
@@ -256,7 +256,7 @@ void FireflyEvents::ToggleEvent(FireflyEvent& event, bool enable, bool loadedTim
     switch (event.eventType) {
     case Type::coinDropRegular:
         Count(data->eventCountCoinDropRegularLifetime, data->eventCountCoinDropRegularAscension);
-        if (Upgrade::upgrade.eventUnlockedKeyDrop && !data->eventDailyKeyDropGot &&
+        if (Upgrade::state().upgrade.eventUnlockedKeyDrop && !data->eventDailyKeyDropGot &&
             Random::Range(0, 2) == 0) {
             data->eventDailyKeyDropGot = true;
             Count(data->eventCountKeyDropLifetime, data->eventCountKeyDropAscension);
@@ -275,21 +275,21 @@ void FireflyEvents::ToggleEvent(FireflyEvent& event, bool enable, bool loadedTim
         Count(data->eventCountCoinDropMegaLifetime, data->eventCountCoinDropMegaAscension);
         break;
     case Type::increaseGps:
-        EconomyInputs::increaseMpSByEffective = increaseGpsBy;
+        EconomyInputs::state().increaseMpSByEffective = increaseGpsBy;
         announce(std::to_string(increaseGpsBy + 1) + "x");
         if (!loadedTimer) {
             Count(data->eventCountIncreaseGpsLifetime, data->eventCountIncreaseGpsAscension);
         }
         break;
     case Type::increaseGpsBIG:
-        EconomyInputs::increaseGpsBIGByEffective = increaseGpsBIGBy;
+        EconomyInputs::state().increaseGpsBIGByEffective = increaseGpsBIGBy;
         announce(std::to_string(increaseGpsBIGBy + 1) + "x");
         if (!loadedTimer) {
             Count(data->eventCountIncreaseGpsBigLifetime, data->eventCountIncreaseGpsBigAscension);
         }
         break;
     case Type::enemyCoinDropMultiply:
-        RunInputs::enemyCoinDropMultiplyEffective = enemyCoinDropMultiplyMod;
+        RunInputs::state().enemyCoinDropMultiplyEffective = enemyCoinDropMultiplyMod;
         announce(std::to_string(enemyCoinDropMultiplyMod) + "x");
         if (!loadedTimer) {
             Count(data->eventCountEnemyCoinDropMultiplyLifetime,
@@ -306,7 +306,7 @@ void FireflyEvents::ToggleEvent(FireflyEvent& event, bool enable, bool loadedTim
         }
         break;
     case Type::gemstoneFever: {
-        EconomyInputs::gemstoneFeverEffective = gemstoneFeverMod;
+        EconomyInputs::state().gemstoneFeverEffective = gemstoneFeverMod;
         RecheckGemstones();
         const int bonus = static_cast<int>(std::lround((gemstoneFeverMod - 1) * 100));
         announce(std::to_string(bonus) + "%");
@@ -334,7 +334,7 @@ void FireflyEvents::ToggleEvent(FireflyEvent& event, bool enable, bool loadedTim
 }
 
 void FireflyEvents::ToggleWeatherBoost(bool enable) {
-    EconomyInputs::snowStormGpsBoostByEffective = enable && HolidayActive() ? weatherGpsBoost : 0.0f;
+    EconomyInputs::state().snowStormGpsBoostByEffective = enable && HolidayActive() ? weatherGpsBoost : 0.0f;
     state().snowStormGpsBoost.eventActive = enable;
     RecalculateIncome();
 }
@@ -384,7 +384,7 @@ void FireflyEvents::RefreshWeatherLine(bool shown) {
     if (!HolidayActive()) {
         return;
     }
-    const char* colour = EconomyInputs::christmasActive ? "<color=#00FFFF>" : "<color=#FFB7C5>";
+    const char* colour = EconomyInputs::state().christmasActive ? "<color=#00FFFF>" : "<color=#FFB7C5>";
     weather.eventTimerText = std::string(colour) + "1.2" + "x " + weather.timerString + " | " +
                              TimerText(Data::data->weatherTimerNow) + "</color>";
 }

@@ -61,20 +61,20 @@ FireflySpawner::State& FireflySpawner::state() {
 }
 
 void FireflySpawner::Awake() {
-    RunHooks::fireflyIsHoliday = [](EnemyController& enemy) {
+    RunHooks::state().fireflyIsHoliday = [](EnemyController& enemy) {
         const Firefly* firefly = FireflyOf(enemy);
         return firefly != nullptr && firefly->holiday();
     };
-    RunHooks::fireflyIsRainbow = [](EnemyController& enemy) {
+    RunHooks::state().fireflyIsRainbow = [](EnemyController& enemy) {
         const Firefly* firefly = FireflyOf(enemy);
         return firefly != nullptr && firefly->rainbow;
     };
-    RunHooks::fireflyDestroyed = [](EnemyController& enemy) {
+    RunHooks::state().fireflyDestroyed = [](EnemyController& enemy) {
         if (Firefly* firefly = FireflyOf(enemy)) {
             firefly->Destroyed();
         }
     };
-    RunHooks::fireflyPlayerClick = [](EnemyController& enemy) {
+    RunHooks::state().fireflyPlayerClick = [](EnemyController& enemy) {
         if (Firefly* firefly = FireflyOf(enemy)) {
             firefly->PlayerClick();
         }
@@ -107,7 +107,7 @@ void FireflySpawner::OnDisable() {
 float FireflySpawner::GetRespawnTimer() {
     const int missed = Data::data != nullptr ? Data::data->fireflyMissedInRow : 0;
     safetyMultiplier = FireflyFlight::SafetyMultiplier(missed);
-    return FireflyFlight::Interval(Upgrade::upgrade.fireflyRespawnLevel, safetyMultiplier,
+    return FireflyFlight::Interval(Upgrade::state().upgrade.fireflyRespawnLevel, safetyMultiplier,
                                    Random::Range(-1.0f, 1.0f));
 }
 
@@ -117,9 +117,9 @@ const EnemyTemplate* FireflySpawner::TemplateFor(bool holidayFirefly) const {
     }
     if (holidayFirefly) {
         // Both holidays at once bring the winter gift, as the weather brings the snow storm then.
-        return enemies->FindFirefly(EconomyInputs::christmasActive ? "gift" : "cherryBlossom");
+        return enemies->FindFirefly(EconomyInputs::state().christmasActive ? "gift" : "cherryBlossom");
     }
-    if (Upgrade::upgrade.fireflyRainbowUnlocked && Random::value() <= rainbowSpawnChance) {
+    if (Upgrade::state().upgrade.fireflyRainbowUnlocked && Random::value() <= rainbowSpawnChance) {
         return enemies->FindFirefly("rainbow");
     }
     return enemies->FindFirefly("regular");
@@ -170,7 +170,7 @@ void FireflySpawner::InstantiateFirefly(bool holidayFirefly) {
         firefly->rainbow = kind->name == "rainbow";
         firefly->gift = kind->name == "gift";
         firefly->cherryBlossom = kind->name == "cherryBlossom";
-        const Upgrades& upgrades = Upgrade::upgrade;
+        const Upgrades& upgrades = Upgrade::state().upgrade;
         const bool caughtOne = DestroyedOneBefore();
         firefly->speed = FireflyFlight::Speed(upgrades.fireflySpeedLevel, caughtOne);
         root.transform.localScale =
@@ -211,13 +211,14 @@ void FireflySpawner::Update() {
     const float deltaTime = Time::deltaTime;
     // The timer runs before fireflies are unlocked too, so the first comes as soon as they are.
     data->fireflySpawnTimer -= deltaTime;
-    const Upgrades& upgrades = Upgrade::upgrade;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
     if (upgrades.fireflyUnlocked) {
         if (data->fireflySpawnTimer <= 0) {
             data->fireflySpawnTimer = GetRespawnTimer();
             InstantiateFirefly(false);
         }
-        const bool holiday = EconomyInputs::christmasActive || EconomyInputs::springFestivalActive;
+        const bool holiday =
+            EconomyInputs::state().christmasActive || EconomyInputs::state().springFestivalActive;
         if (holiday && DestroyedOneBefore() && data->holidayFireflyDestroyedToday < holidayFireflyDailyMax) {
             giftRespawnTimeNow += deltaTime;
             if (giftRespawnTimeNow >= giftRespawnTime) {

@@ -15,8 +15,8 @@ void SettingsManager::CacheTranslations() {
     enemyHellhoundTranslation = text("GENERAL.ENEMY.HELLHOUND");
     enemySpearmanTranslation = text("GENERAL.ENEMY.SPEARMAN");
     enemyShieldearerTranslation = text("GENERAL.ENEMY.SHIELDBEARER");
-    EconomyInputs::buyTranslation = buyTranslation;
-    EconomyInputs::levelTranslation = text("GENERAL.LEVEL");
+    EconomyInputs::state().buyTranslation = buyTranslation;
+    EconomyInputs::state().levelTranslation = text("GENERAL.LEVEL");
 }
 
 void SettingsManager::Awake() {

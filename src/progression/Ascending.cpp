@@ -128,7 +128,7 @@ void Ascending::Ascend(bool regularAscend) {
     PlayerData::PlayerDataAscend(record, regularAscend);
     record.elixirTotal = std::min(record.elixirTotal + gained, largest);
     elixirGotThisAscension = gained;
-    EconomyOutputs::upgradeTabSorted = false;
+    EconomyOutputs::state().upgradeTabSorted = false;
     record.elixirMostGotAscending = std::max(record.elixirMostGotAscending, gained);
     record.elixirMax = std::max(record.elixirMax, record.ElixirNow());
     record.elixirBonusGps = std::min(record.elixirBonusGps + bonusGained, std::numeric_limits<float>::max());
@@ -141,8 +141,8 @@ void Ascending::Ascend(bool regularAscend) {
         }
         record.GoldAscend();
     }
-    BuildingManager::moneyPerSecond = 0;
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().moneyPerSecond = 0;
+    BuildingManager::state().incomeRecalculateForce = true;
     if (HUDEvents::instance != nullptr) {
         HUDEvents::instance->PopoutCloseAll();
     }
@@ -338,7 +338,7 @@ void Ascending::AfterPurchase() {
         UpgradeEvents::instance->RecheckUpgradeManager();
         UpgradeEvents::instance->UpgradeModifierRecalculate();
     }
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
     FindNearestNotGotSkillRow();
     if (SaveLoadManager::instance != nullptr) {
         SaveLoadManager::instance->SaveNow();

@@ -26,8 +26,12 @@ void Building::ButtonBuy() {
 }
 
 void Building::ShowQuote(double income, double totalPrice, int quantity) {
-    ShownQuote quote{income, totalPrice, quantity, NumberFormatting::ActiveNotation(),
-                     NumberFormatting::DecimalSeparator(), EconomyInputs::buyTranslation};
+    ShownQuote quote{income,
+                     totalPrice,
+                     quantity,
+                     NumberFormatting::ActiveNotation(),
+                     NumberFormatting::DecimalSeparator(),
+                     EconomyInputs::state().buyTranslation};
     if (shownQuote_ == quote) {
         return;
     }

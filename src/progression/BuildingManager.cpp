@@ -30,28 +30,18 @@ int LevelOf(const PlayerData& record, int id) {
     return record.buildingLevel[At(id)];
 }
 
-const bool buildingStateResets =
-    Runtime::RegisterStaticReset([] { BuildingManager::ResetClassState(false); }) &&
-    Runtime::RegisterStaticReset([] { BuildingManager::ResetClassState(true); },
-                                 Runtime::ResetOn::newRuntime);
-
 } // namespace
 
 BuildingManager::BuildingManager() = default;
 
-void BuildingManager::ResetClassState(bool newRuntime) {
-    moneyPerSecond = 0.0;
-    buildingsTotal = 0;
-    buildingMilestonesTotal = 0;
-    buildingsDiscovered = 0;
-    incomeRecalculateForce = true;
-    if (newRuntime) {
-        highestQuantityBought = 0;
-    }
-    UIButtonBuyQuantity::unlocked = false;
-    UIButtonBuyQuantity::unlockAnimated = false;
-    UIButtonBuyQuantity::buyQuantity = BuyQuantity::x1;
+BuildingManager::State& BuildingManager::state() {
+    return Runtime::State<State>();
 }
+
+BuildingManager::RunState& BuildingManager::runState() {
+    return Runtime::State<RunState>();
+}
+
 BuildingManager::~BuildingManager() = default;
 
 bool BuildingManager::ValidBuilding(int id) {
@@ -64,7 +54,7 @@ bool BuildingManager::ValidBuilding(int id) {
 
 void BuildingManager::UseCatalogue(const BuildingCatalogue& catalogue) {
     for (int id = 0; id < buildingCount; ++id) {
-        buildingPriceBase[At(id)] = catalogue.buildings[At(id)].priceBase;
+        state().buildingPriceBase[At(id)] = catalogue.buildings[At(id)].priceBase;
         buildingRevenueBase[At(id)] = catalogue.buildings[At(id)].revenueBase;
     }
 }
@@ -94,19 +84,20 @@ void BuildingManager::Setup() {
     CheckBuildingObjectVisibility();
     RecalculateTotalBuildingLevels();
     const bool everAscended = record.ascendedTimesLifetime > 0;
-    if (everAscended || buildingsTotal > buyQuantityUnlockLevelsAtSetup) {
+    if (everAscended || state().buildingsTotal > buyQuantityUnlockLevelsAtSetup) {
         UIButtonBuyQuantity::UnlockBuyQuantityButtons(false);
     }
     dataSet = true;
-    imageButtonSideMenuAlpha = everAscended || buildingsTotal > 0 ? 1.0f : hiddenSideMenuAlpha;
+    imageButtonSideMenuAlpha = everAscended || state().buildingsTotal > 0 ? 1.0f : hiddenSideMenuAlpha;
 }
 
 double BuildingManager::ReturnBuildingCost(int id, int buildingLevelsInFuture) const {
     if (!ValidBuilding(id) || !Data::data) {
         return std::numeric_limits<double>::infinity();
     }
-    return BuildingLevelPrice(buildingPriceBase[At(id)], LevelOf(*Data::data, id) + buildingLevelsInFuture,
-                              Upgrade::upgrade.buildingCostDecreaseLevel);
+    return BuildingLevelPrice(state().buildingPriceBase[At(id)],
+                              LevelOf(*Data::data, id) + buildingLevelsInFuture,
+                              Upgrade::state().upgrade.buildingCostDecreaseLevel);
 }
 
 double BuildingManager::CalculateIncome(int id, bool includeFireflyEvent, bool onlyForOneLevel) {
@@ -114,7 +105,7 @@ double BuildingManager::CalculateIncome(int id, bool includeFireflyEvent, bool o
         return 0.0;
     }
     const PlayerData& record = *Data::data;
-    const Upgrades& modifiers = Upgrade::upgrade;
+    const Upgrades& modifiers = Upgrade::state().upgrade;
     double income = buildingRevenueBase[At(id)] * milestones[At(id)].multiplier;
     if (!onlyForOneLevel) {
         income *= LevelOf(record, id);
@@ -122,11 +113,12 @@ double BuildingManager::CalculateIncome(int id, bool includeFireflyEvent, bool o
     if (modifiers.gpsMod > 0.0f) {
         income *= modifiers.gpsMod;
     }
-    income *=
-        1.0f + modifiers.buildingGpsForEveryBuildingLevelMultiplier * static_cast<float>(buildingsTotal);
+    income *= 1.0f + modifiers.buildingGpsForEveryBuildingLevelMultiplier *
+                         static_cast<float>(state().buildingsTotal);
     income *= 1.0f + modifiers.buildingGpsForEveryBuildingMilestoneMultiplier *
-                         static_cast<float>(buildingMilestonesTotal);
-    income *= 1.0f + modifiers.gpsExtraForAchievements * static_cast<float>(EconomyInputs::achievementsDone);
+                         static_cast<float>(state().buildingMilestonesTotal);
+    income *= 1.0f +
+              modifiers.gpsExtraForAchievements * static_cast<float>(EconomyInputs::state().achievementsDone);
     income *= 1.0f + modifiers.gpsExtraForCompletedUpgradeTier;
     income *= 1.0f + modifiers.gpsExtraForDaysSinceStartEffective;
     if (modifiers.mpsBonusUnlocked) {
@@ -136,15 +128,15 @@ double BuildingManager::CalculateIncome(int id, bool includeFireflyEvent, bool o
         income *= 1.0f + infiniteSkillGpsBonus * static_cast<float>(record.infiniteBonusGpsLevel);
     }
     if (includeFireflyEvent) {
-        income *= 1.0f + EconomyInputs::increaseMpSByEffective;
-        income *= 1.0f + EconomyInputs::increaseGpsBIGByEffective;
-        income *= 1.0f + std::max(EconomyInputs::shopGpsBoostByEffective - 1.0f, 0.0f);
+        income *= 1.0f + EconomyInputs::state().increaseMpSByEffective;
+        income *= 1.0f + EconomyInputs::state().increaseGpsBIGByEffective;
+        income *= 1.0f + std::max(EconomyInputs::state().shopGpsBoostByEffective - 1.0f, 0.0f);
         // The weather boost serves both holidays, so it applies once for each running.
-        if (EconomyInputs::christmasActive) {
-            income *= 1.0f + EconomyInputs::snowStormGpsBoostByEffective;
+        if (EconomyInputs::state().christmasActive) {
+            income *= 1.0f + EconomyInputs::state().snowStormGpsBoostByEffective;
         }
-        if (EconomyInputs::springFestivalActive) {
-            income *= 1.0f + EconomyInputs::snowStormGpsBoostByEffective;
+        if (EconomyInputs::state().springFestivalActive) {
+            income *= 1.0f + EconomyInputs::state().snowStormGpsBoostByEffective;
         }
     }
     auto& cache = includeFireflyEvent ? (onlyForOneLevel ? incomeSavedTrueTrue : incomeSavedTrueFalse)
@@ -163,7 +155,7 @@ void BuildingManager::BuyBuilding(int id) {
     if (levelsBought == 0) {
         return;
     }
-    highestQuantityBought = std::max(highestQuantityBought, levelsBought);
+    runState().highestQuantityBought = std::max(runState().highestQuantityBought, levelsBought);
     AfterPurchase(id, milestoneIndexBefore, record);
 }
 
@@ -206,11 +198,11 @@ void BuildingManager::AfterPurchase(int id, int milestoneIndexBefore, PlayerData
     if (SaveLoadManager::instance != nullptr) {
         SaveLoadManager::instance->RequestSave();
     }
-    if (!UIButtonBuyQuantity::unlocked && buildingsTotal >= buyQuantityUnlockLevels) {
+    if (!UIButtonBuyQuantity::state().unlocked && state().buildingsTotal >= buyQuantityUnlockLevels) {
         UIButtonBuyQuantity::UnlockBuyQuantityButtons(true);
     }
     CheckQuantityMultiplier();
-    incomeRecalculateForce = true;
+    state().incomeRecalculateForce = true;
 }
 
 void BuildingManager::WriteLevelText(int id, const PlayerData& record) {
@@ -218,7 +210,7 @@ void BuildingManager::WriteLevelText(int id, const PlayerData& record) {
     if (row == nullptr) {
         return;
     }
-    row->textLevel = EconomyInputs::levelTranslation + " " + std::to_string(LevelOf(record, id));
+    row->textLevel = EconomyInputs::state().levelTranslation + " " + std::to_string(LevelOf(record, id));
     row->milestoneProgress = milestones[At(id)].ProgressToNext(LevelOf(record, id));
     if (milestones[At(id)].nextMilestoneLevel > 0) {
         row->textLevel += "/" + std::to_string(milestones[At(id)].nextMilestoneLevel);
@@ -233,16 +225,16 @@ void BuildingManager::CheckQuantityMultiplier() {
     const double gold = record.GoldNow();
     for (int id = 0; id < buildingCount; ++id) {
         BuildingQuote& quote = quotes_[At(id)];
-        quote = QuoteBuildingLevels(UIButtonBuyQuantity::buyQuantity, buildingPriceBase[At(id)],
-                                    LevelOf(record, id), milestones[At(id)].nextMilestoneLevel,
-                                    Upgrade::upgrade.buildingCostDecreaseLevel, gold);
+        quote = QuoteBuildingLevels(
+            UIButtonBuyQuantity::state().buyQuantity, state().buildingPriceBase[At(id)], LevelOf(record, id),
+            milestones[At(id)].nextMilestoneLevel, Upgrade::state().upgrade.buildingCostDecreaseLevel, gold);
         quantityToBuy[At(id)] = quote.quantity;
         Building* row = buildings[At(id)];
         if (row == nullptr) {
             continue;
         }
         const double oneLevelIncome =
-            incomeRecalculateForce ? CalculateIncome(id, false, true) : incomeSavedFalseTrue[At(id)];
+            state().incomeRecalculateForce ? CalculateIncome(id, false, true) : incomeSavedFalseTrue[At(id)];
         row->ShowQuote(oneLevelIncome * quote.quantity, quote.totalPrice, quote.quantity);
         row->buyButtonAffordable = quote.affordable;
     }
@@ -261,21 +253,21 @@ void BuildingManager::RecalculateTotalBuildingLevels() {
         return;
     }
     const PlayerData& record = *Data::data;
-    buildingsTotal = TotalBuildingLevels(record);
+    state().buildingsTotal = TotalBuildingLevels(record);
     const bool everAscended = record.ascendedTimesLifetime > 0;
-    buttonUpgradesShown = everAscended || buildingsTotal > 0;
-    if (!everAscended && buildingsTotal == 1 && HUDEvents::instance != nullptr) {
+    buttonUpgradesShown = everAscended || state().buildingsTotal > 0;
+    if (!everAscended && state().buildingsTotal == 1 && HUDEvents::instance != nullptr) {
         HUDEvents::instance->UpdateShineForTab(MenuTabs::upgrades, true);
     }
-    const int milestonesBefore = buildingMilestonesTotal;
-    buildingMilestonesTotal = 0;
+    const int milestonesBefore = state().buildingMilestonesTotal;
+    state().buildingMilestonesTotal = 0;
     for (int id = 0; id < buildingCount; ++id) {
         Milestone milestone;
         milestone.SetMilestone(LevelOf(record, id));
-        buildingMilestonesTotal += milestone.MilestonesPassed();
+        state().buildingMilestonesTotal += milestone.MilestonesPassed();
     }
     // Milestone bonuses and the tiers that count milestones must hear of a new one.
-    if (dataSet && buildingMilestonesTotal > milestonesBefore && UpgradeEvents::instance != nullptr) {
+    if (dataSet && state().buildingMilestonesTotal > milestonesBefore && UpgradeEvents::instance != nullptr) {
         UpgradeEvents::instance->UpgradeModifierRecalculate();
     }
 }
@@ -293,8 +285,8 @@ void BuildingManager::CheckBuildingObjectVisibility() {
 
 void BuildingManager::DiscoverAndHint(int id, bool forced, PlayerData& record, bool& loopEnds) {
     bool& discovered = record.buildingDiscovered[At(id)];
-    if (!discovered && (EconomyInputs::activeMenuTab == MenuTabs::buildings || id == 0 || forced)) {
-        if (id == treasuryIndex && !Upgrade::upgrade.buildingTreasuryUnlocked) {
+    if (!discovered && (EconomyInputs::state().activeMenuTab == MenuTabs::buildings || id == 0 || forced)) {
+        if (id == treasuryIndex && !Upgrade::state().upgrade.buildingTreasuryUnlocked) {
             loopEnds = true;
             return;
         }
@@ -307,7 +299,7 @@ void BuildingManager::DiscoverAndHint(int id, bool forced, PlayerData& record, b
         }
     }
     if (discovered) {
-        ++buildingsDiscovered;
+        ++state().buildingsDiscovered;
     }
     if ((id == 0 || forced) && LevelOf(record, id) == 0 && !newBuildingBuyableShineUpdateCalled[At(id)] &&
         record.GoldNow() >= ReturnBuildingCost(id, 0)) {
@@ -333,11 +325,11 @@ void BuildingManager::FrameUpdate(float deltaTime) {
     PlayerData& record = *Data::data;
     incomeRecalculateTimer += deltaTime;
     if (incomeRecalculateTimer >= incomeRecalculateSeconds) {
-        incomeRecalculateForce = true;
+        state().incomeRecalculateForce = true;
     }
-    const bool forced = incomeRecalculateForce;
-    moneyPerSecond = 0.0;
-    buildingsDiscovered = 0;
+    const bool forced = state().incomeRecalculateForce;
+    state().moneyPerSecond = 0.0;
+    state().buildingsDiscovered = 0;
     double rawSum = 0.0;
     bool loopEnds = false;
     for (int id = 0; id < buildingCount && !loopEnds; ++id) {
@@ -347,17 +339,17 @@ void BuildingManager::FrameUpdate(float deltaTime) {
         milestones[At(id)].SetMilestone(LevelOf(record, id));
         double raw = 0.0;
         if (forced) {
-            moneyPerSecond += CalculateIncome(id, true, false);
+            state().moneyPerSecond += CalculateIncome(id, true, false);
             raw = CalculateIncome(id, false, false);
         } else {
-            moneyPerSecond += incomeSavedTrueFalse[At(id)];
+            state().moneyPerSecond += incomeSavedTrueFalse[At(id)];
             raw = incomeSavedFalseFalse[At(id)];
         }
         rawSum += raw;
         DiscoverAndHint(id, forced, record, loopEnds);
     }
     CheckQuantityMultiplier();
-    record.GoldIncrease(moneyPerSecond * deltaTime);
+    record.GoldIncrease(state().moneyPerSecond * deltaTime);
     if (forced) {
         PublishIncome(rawSum, record);
     }
@@ -368,14 +360,14 @@ void BuildingManager::FrameUpdate(float deltaTime) {
 
 void BuildingManager::PublishIncome(double rawSum, PlayerData& record) {
     record.gpsRaw = rawSum;
-    record.gpsFull = moneyPerSecond;
+    record.gpsFull = state().moneyPerSecond;
     record.goldMaxAscension = std::max(record.goldMaxAscension, record.GoldNow());
     record.goldMaxLifetime = std::max(record.goldMaxLifetime, record.GoldNow());
     record.gpsFullMaxAscension = std::max(record.gpsFullMaxAscension, record.gpsFull);
     record.gpsFullMaxLifetime = std::max(record.gpsFullMaxLifetime, record.gpsFull);
     MainController::UpdateCoinValue();
     incomeRecalculateTimer = 0.0f;
-    incomeRecalculateForce = false;
+    state().incomeRecalculateForce = false;
 }
 
 void BuildingManager::AutoBuyBuildings() {

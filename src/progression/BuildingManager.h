@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/SingleInstance.h"
 #include "progression/BuildingCatalogue.h"
@@ -33,24 +34,36 @@ public:
     /// Income fraction per level of the repeatable income skill (`Ascending::infiniteSkillGpsBonus`).
     static constexpr float infiniteSkillGpsBonus = 0.02f;
 
-    /// Gold per second of all buildings with every boost; recomputed every frame.
-    static inline double moneyPerSecond = 0.0;
-    /// Price of the first level of each building (shared: the Treasury unlock's description reads it).
-    static inline std::array<double, buildingCount> buildingPriceBase{};
     static constexpr double buildingPriceMultipliers = buildingPriceGrowth;
+    /// Class-wide state of the buildings, owned by the live runtime (`state()`); every scene starts afresh.
+    struct State {
+        /// Gold per second of all buildings with every boost; recomputed every frame.
+        double moneyPerSecond = 0.0;
+        /// Price of the first level of each building (shared: the Treasury unlock's description reads it).
+        std::array<double, buildingCount> buildingPriceBase{};
+        /// Sum of the sixteen levels.
+        int buildingsTotal = 0;
+        /// Milestones passed over all buildings.
+        int buildingMilestonesTotal = 0;
+        /// Buildings counted as discovered in the latest frame.
+        int buildingsDiscovered = 0;
+        /// Request to recompute every income this frame.
+        bool incomeRecalculateForce = true;
+    };
+    static State& state();
+    /// What outlives a scene reload within one run of the game (`runState()`).
+    struct RunState {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// Most levels bought in one press since start-up.
+        int highestQuantityBought = 0;
+    };
+    static RunState& runState();
     /// Gold per second of one level of each building.
     std::array<double, buildingCount> buildingRevenueBase{};
     /// Levels the next press of each buy button buys; recomputed every frame.
     std::array<int, buildingCount> quantityToBuy{};
-    /// Most levels bought in one press since start-up.
-    static inline int highestQuantityBought = 0;
     std::array<Milestone, buildingCount> milestones{};
-    /// Sum of the sixteen levels.
-    static inline int buildingsTotal = 0;
-    /// Milestones passed over all buildings.
-    static inline int buildingMilestonesTotal = 0;
-    /// Buildings counted as discovered in the latest frame.
-    static inline int buildingsDiscovered = 0;
     /// The upgrades tab's side-menu button is shown (once any building is owned).
     bool buttonUpgradesShown = false;
     /// Transparency of the side-menu button: almost invisible until the first building.
@@ -63,8 +76,6 @@ public:
     bool dataSet = false;
     /// Per building: the hint that it has become affordable was raised.
     std::array<bool, buildingCount> newBuildingBuyableShineUpdateCalled{};
-    /// Request to recompute every income this frame.
-    static inline bool incomeRecalculateForce = true;
     /// Seconds since the last full income recomputation.
     float incomeRecalculateTimer = 0.0f;
     /// Caches of `CalculateIncome`, named by its flags (include firefly events, only one level).
@@ -114,9 +125,6 @@ public:
 
     /// The latest quote of building `id`; its `affordable` flag decides whether a press buys.
     const BuildingQuote& Quote(int id) const { return quotes_[static_cast<std::size_t>(id)]; }
-
-    /// The class-wide values of a new game scene (`highestQuantityBought` only for a new runtime).
-    static void ResetClassState(bool newRuntime);
 
     /// Whether `id` names a building; logs "Bad building index (" otherwise.
     static bool ValidBuilding(int id);

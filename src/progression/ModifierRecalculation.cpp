@@ -43,11 +43,11 @@ float UpgradeManager::CheckUpgradeList(const std::vector<UpgradeList>& list, flo
 }
 
 void UpgradeManager::RecalculateModifiers() {
-    Upgrades& record = Upgrade::upgrade;
+    Upgrades& record = Upgrade::state().upgrade;
     record.gpsMod = CheckUpgradeList(record.gpsModList, 1.0f);
-    record.gpsExtraForCompletedUpgradeTier =
-        CheckUpgradeList(record.gpsExtraForCompletedUpgradeTierList, static_cast<float>(tiersComplete)) -
-        1.0f;
+    record.gpsExtraForCompletedUpgradeTier = CheckUpgradeList(record.gpsExtraForCompletedUpgradeTierList,
+                                                              static_cast<float>(state().tiersComplete)) -
+                                             1.0f;
     record.coinBaseValue = CheckUpgradeList(record.coinBaseValueList, 1.0f);
     // The share the away income adds on top of its base share: nothing without a bonus. (As a bare product
     // an empty list would read 1 and pay twice the base share to every player.)
@@ -57,21 +57,21 @@ void UpgradeManager::RecalculateModifiers() {
 
     PlayerController::state().speedStepMaxEffective =
         record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
-    EconomyOutputs::katanaSlashRangeLevel = record.katanaSlashSlashRangeLevel;
+    EconomyOutputs::state().katanaSlashRangeLevel = record.katanaSlashSlashRangeLevel;
 
-    DeriveGemstoneThresholds(record, EconomyInputs::gemstoneFeverEffective);
-    EconomyHooks::Call(EconomyHooks::updateFireflyChances);
+    DeriveGemstoneThresholds(record, EconomyInputs::state().gemstoneFeverEffective);
+    EconomyHooks::Call(EconomyHooks::state().updateFireflyChances);
 
-    EconomyOutputs::enemyWaveDensityEffective =
+    EconomyOutputs::state().enemyWaveDensityEffective =
         0.2f * static_cast<float>(record.enemyWaveDensityLevel) + 0.2f;
-    EconomyOutputs::distanceToSpawnNextClusterNormal =
+    EconomyOutputs::state().distanceToSpawnNextClusterNormal =
         35.0f - 5.0f * static_cast<float>(record.enemySpawnRateLevel);
 
     const int daysCounted = std::clamp(Data::data ? Data::data->daysSinceStart : 0, 1, daysSinceStartCounted);
     record.gpsExtraForDaysSinceStartEffective =
         record.gpsExtraForDaysSinceStartBase * static_cast<float>(daysCounted);
 
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
 }
 
 } // namespace vellomir

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "progression/Upgrades.h"
 
 namespace vellomir {
@@ -7,7 +8,11 @@ namespace vellomir {
 /// Holder of the one live modifier record. The run set-up assigns a fresh `Upgrades` here
 /// before replaying the bonuses; until then every reader sees the defaults.
 struct Upgrade {
-    static inline Upgrades upgrade;
+    /// Class-wide state, owned by the live runtime (`state()`).
+    struct State {
+        Upgrades upgrade;
+    };
+    static State& state();
 };
 
 } // namespace vellomir

@@ -351,10 +351,10 @@ void WriteAttached(const std::string& message, std::string_view owner) {
 void UpgradeManager::UpgradeActivate(std::string_view thisObject, const UpgradeVariables& variable, int tier,
                                      int index, UpgradeList::Source source) {
     if (source == Source::upgrade) {
-        ++upgradesBought;
+        ++state().upgradesBought;
     }
     const IncrementRule rule = IncrementRuleOf(variable);
-    if (rule == IncrementRule::invalid || !Apply(Upgrade::upgrade, variable, tier, index, source)) {
+    if (rule == IncrementRule::invalid || !Apply(Upgrade::state().upgrade, variable, tier, index, source)) {
         WriteAttached("Bad upgrade " + Where(variable, tier, index), thisObject);
         return;
     }

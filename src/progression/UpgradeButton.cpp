@@ -212,7 +212,7 @@ void UpgradeButton::ButtonActive(bool activeImport) {
 }
 
 void UpgradeButton::FrameUpdate(float deltaTime) {
-    if (EconomyInputs::activeMenuTab == MenuTabs::upgrades && Data::data) {
+    if (EconomyInputs::state().activeMenuTab == MenuTabs::upgrades && Data::data) {
         RefreshAffordability(Data::data->GoldNow());
     }
     hold_.Update(deltaTime, yCoordinate);

@@ -16,23 +16,10 @@ namespace {
 // The keys that come with the first unlock of the challenges.
 constexpr int firstChallengeKeys = 3;
 
-// Research state and the economy's seams belong to the game scene.
-const bool researchStateResets = Runtime::RegisterStaticReset([] {
-    UpgradeManager::ResetClassState();
-    EconomyInputs::Reset();
-    EconomyHooks::Reset();
-});
-
 } // namespace
 
-void UpgradeManager::ResetClassState() {
-    Upgrade::upgrade = Upgrades{};
-    tiersComplete = 0;
-    upgradesBought = 0;
-    tierCompleteLowest = 0;
-    setupDone = false;
-    firstTierComplete = false;
-    EconomyOutputs::Reset();
+UpgradeManager::State& UpgradeManager::state() {
+    return Runtime::State<State>();
 }
 
 UpgradeManager::UpgradeManager() = default;
@@ -49,11 +36,11 @@ void UpgradeManager::UseCatalogue(const ResearchCatalogue& catalogue) {
 }
 
 void UpgradeManager::Setup() {
-    Upgrade::upgrade = Upgrades{};
-    upgradesBought = 0;
-    tiersComplete = 0;
-    setupDone = false;
-    EconomyOutputs::tierEnemiesUnlocked = 0;
+    Upgrade::state().upgrade = Upgrades{};
+    state().upgradesBought = 0;
+    state().tiersComplete = 0;
+    state().setupDone = false;
+    EconomyOutputs::state().tierEnemiesUnlocked = 0;
     int pointsInPreviousTiers = 0;
     for (const auto& tier : tiers) {
         pointsInPreviousTiers += tier->Setup(pointsInPreviousTiers, *this);
@@ -65,19 +52,19 @@ void UpgradeManager::Setup() {
             upgrade->GetPrice();
         }
     }
-    setupDone = true;
+    state().setupDone = true;
     RechceckCompleteTiers();
 }
 
 void UpgradeManager::RechceckCompleteTiers() {
-    tierCompleteLowest = 0;
+    state().tierCompleteLowest = 0;
     for (const auto& tier : tiers) {
         if (!tier->tierComplete) {
             break;
         }
-        ++tierCompleteLowest;
+        ++state().tierCompleteLowest;
     }
-    firstTierComplete = !tiers.empty() && tiers.front()->tier == 0 && tiers.front()->tierComplete;
+    state().firstTierComplete = !tiers.empty() && tiers.front()->tier == 0 && tiers.front()->tierComplete;
 }
 
 void UpgradeManager::Update() {
@@ -122,7 +109,7 @@ int* UpgradeManager::SavedSteps(PlayerData& record, int tier, int index) {
 }
 
 float UpgradeManager::UpgradeCostFactor() {
-    return 1.0f - 0.1f * static_cast<float>(Upgrade::upgrade.upgradeCostDecreaseLevel);
+    return 1.0f - 0.1f * static_cast<float>(Upgrade::state().upgrade.upgradeCostDecreaseLevel);
 }
 
 void UpgradeManager::GiveFirstChallengeKeys() {

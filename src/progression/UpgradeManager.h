@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
@@ -28,15 +29,19 @@ public:
     static constexpr int maxTiers = 50;
     static constexpr int maxUpgrades = 20;
 
-    /// Research tiers completed (since the last run set-up).
-    static inline int tiersComplete = 0;
-    /// Research steps applied since the last run set-up (research only); tiers open on this count.
-    static inline int upgradesBought = 0;
-    /// Complete tiers counted from tier 0 up to the first incomplete one.
-    static inline int tierCompleteLowest = 0;
-    static inline bool setupDone = false;
-    /// Tier 0 is complete.
-    static inline bool firstTierComplete = false;
+    /// Class-wide state, owned by the live runtime (`state()`).
+    struct State {
+        /// Research tiers completed (since the last run set-up).
+        int tiersComplete = 0;
+        /// Research steps applied since the last run set-up (research only); tiers open on this count.
+        int upgradesBought = 0;
+        /// Complete tiers counted from tier 0 up to the first incomplete one.
+        int tierCompleteLowest = 0;
+        bool setupDone = false;
+        /// Tier 0 is complete.
+        bool firstTierComplete = false;
+    };
+    static State& state();
 
     /// The research tiers in order.
     std::vector<std::unique_ptr<UpgradeTier>> tiers;
@@ -64,7 +69,7 @@ public:
     /// The research price factor now: 1 − 0.1 per level of research cost reduction.
     static float UpgradeCostFactor();
 
-    /// Applies one step of the bonus `variable` to `Upgrade::upgrade`. `thisObject` names the owner
+    /// Applies one step of the bonus `variable` to `Upgrade::state().upgrade`. `thisObject` names the owner
     /// in log lines, (`tier`, `index`) identify the bonus for list contributions, `source` says where
     /// it comes from (only research steps count towards opening tiers). Problems are logged, never
     /// thrown: "Bad upgrade [", "Modifier NOT set but is needed [", "Modifier set but is NOT needed [".
@@ -79,9 +84,6 @@ public:
 
     /// The product of (1 + `modifierFloat` × `multiplier`) over a list, starting from 1.
     static float CheckUpgradeList(const std::vector<UpgradeList>& list, float multiplier);
-
-    /// The class-wide research state and the live modifier record of a new game scene.
-    static void ResetClassState();
 
     /// The three free keys of the first challenge unlock, given once per save.
     static void GiveFirstChallengeKeys();

@@ -85,7 +85,7 @@ void UpgradeTier::CheckTierUnlock() {
     if (tierComplete) {
         return;
     }
-    const int difference = UpgradeManager::upgradesBought - pointsToUnlockThisTier;
+    const int difference = UpgradeManager::state().upgradesBought - pointsToUnlockThisTier;
     if (difference < 0) {
         tierLockShown = true;
         stepsToUnlock = -difference;
@@ -98,18 +98,18 @@ void UpgradeTier::CheckTierUnlock() {
     } else if (!tierUnlocked) {
         tierUnlocked = true;
         if (enemyUnlock) {
-            ++EconomyOutputs::tierEnemiesUnlocked;
+            ++EconomyOutputs::state().tierEnemiesUnlocked;
         }
         tierLockShown = false;
         stepsToUnlock = 0;
         textToUnlock.clear();
-        buyAllButtonShown = Upgrade::upgrade.upgradeBuyAllUnlocked;
+        buyAllButtonShown = Upgrade::state().upgrade.upgradeBuyAllUnlocked;
         for (const auto& upgrade : upgrades) {
             upgrade->shown = !upgrade->upgradeHidden;
         }
-        EconomyOutputs::upgradeLayoutUpdateNeeded = true;
+        EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
     }
-    if (!Upgrade::upgrade.upgradeBuyAllUnlocked) {
+    if (!Upgrade::state().upgrade.upgradeBuyAllUnlocked) {
         buyAllButtonShown = false;
     }
     const bool allDone = std::all_of(upgrades.begin(), upgrades.end(),
@@ -122,24 +122,24 @@ void UpgradeTier::CheckTierUnlock() {
 }
 
 void UpgradeTier::CheckBuyAllButton() {
-    buyAllButtonShown = Upgrade::upgrade.upgradeBuyAllUnlocked && tierUnlocked && !tierComplete;
+    buyAllButtonShown = Upgrade::state().upgrade.upgradeBuyAllUnlocked && tierUnlocked && !tierComplete;
 }
 
 void UpgradeTier::TierComplete() {
     buyAllButtonShown = false;
     tierDoneCheckShown = true;
     tierComplete = true;
-    ++UpgradeManager::tiersComplete;
+    ++UpgradeManager::state().tiersComplete;
     if (Data::data) {
-        Data::data->upgradesTiersCompleted = UpgradeManager::tiersComplete;
+        Data::data->upgradesTiersCompleted = UpgradeManager::state().tiersComplete;
     }
-    EconomyOutputs::upgradeLayoutUpdateNeeded = true;
-    EconomyOutputs::upgradeTabSorted = false;
+    EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
+    EconomyOutputs::state().upgradeTabSorted = false;
     if (upgradeManager != nullptr) {
         upgradeManager->RechceckCompleteTiers();
     }
     // The completed-tier income bonus counts this tier at once, not at the next recalculation.
-    if (UpgradeManager::setupDone) {
+    if (UpgradeManager::state().setupDone) {
         UpgradeManager::RecalculateModifiers();
     }
 }
@@ -154,7 +154,7 @@ void UpgradeTier::CheckTierOpened() {
 void UpgradeTier::ButtonToggleTier() {
     tierOpen = !tierOpen;
     buttonToggleCall = true;
-    EconomyOutputs::upgradeLayoutUpdateNeeded = true;
+    EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
     ToggleTierForced(tierOpen);
 }
 

@@ -150,7 +150,7 @@ void PlayerController::ButtonKatanaSlash() {
 }
 
 void PlayerController::ButtonShurikenVortex() {
-    if (!Upgrade::upgrade.shurikenVortexUnlocked) {
+    if (!Upgrade::state().upgrade.shurikenVortexUnlocked) {
         return;
     }
     state().spamButtonTimerShurikenVortex = 0;
@@ -161,7 +161,7 @@ void PlayerController::ButtonShurikenVortex() {
 }
 
 void PlayerController::ButtonRopeHook() {
-    if (!Upgrade::upgrade.ropeHookUnlocked) {
+    if (!Upgrade::state().upgrade.ropeHookUnlocked) {
         return;
     }
     state().spamButtonTimerRopeHook = 0;
@@ -172,7 +172,7 @@ void PlayerController::ButtonRopeHook() {
 }
 
 void PlayerController::ButtonEnergy() {
-    if (!Upgrade::upgrade.energyUnlocked || !InNormalMode()) {
+    if (!Upgrade::state().upgrade.energyUnlocked || !InNormalMode()) {
         return;
     }
     AnyAction();
@@ -198,7 +198,7 @@ void PlayerController::ButtonEnergy() {
 void PlayerController::CheckTargetClick(bool /*mobileTouch*/) {
     AnyAction();
     // The front end answers whether the pointer is over one of the menus; a tap there is the menu's.
-    if (RunHooks::pointerOverInterface && RunHooks::pointerOverInterface()) {
+    if (RunHooks::state().pointerOverInterface && RunHooks::state().pointerOverInterface()) {
         return;
     }
     const Vector2 world = cameraMain != nullptr ? cameraMain->ScreenToWorldPoint(Input::pointerPosition())
@@ -213,8 +213,8 @@ void PlayerController::CheckTargetClick(bool /*mobileTouch*/) {
         if (abilityController != nullptr) {
             abilityController->ActionShurikenThrow(enemy->centerPosition, false);
         }
-        if (RunHooks::fireflyPlayerClick) {
-            RunHooks::fireflyPlayerClick(*enemy);
+        if (RunHooks::state().fireflyPlayerClick) {
+            RunHooks::state().fireflyPlayerClick(*enemy);
         }
         return;
     }
@@ -225,8 +225,8 @@ void PlayerController::IncreaseSpeed(int speedUpBy) {
         return;
     }
     state().speedStepNow =
-        SpeedSteps::Raised(state().speedStepNow, speedUpBy, Upgrade::upgrade.speedStepIncreaseByHitMod,
-                           state().speedStepMaxEffective);
+        SpeedSteps::Raised(state().speedStepNow, speedUpBy,
+                           Upgrade::state().upgrade.speedStepIncreaseByHitMod, state().speedStepMaxEffective);
 }
 
 void PlayerController::HitFeedback() {
@@ -252,9 +252,9 @@ void PlayerController::SpeedReset(bool fullReset) {
     if (state().speedStepNow > 1) {
         HitFeedback();
     }
-    state().speedStepNow =
-        SpeedSteps::Lowered(state().speedStepNow, fullReset,
-                            Upgrade::upgrade.speedStepDeteriorationByHitLevel, state().speedStepMaxEffective);
+    state().speedStepNow = SpeedSteps::Lowered(state().speedStepNow, fullReset,
+                                               Upgrade::state().upgrade.speedStepDeteriorationByHitLevel,
+                                               state().speedStepMaxEffective);
 }
 
 void PlayerController::ChangeState(CharacterState next) {
@@ -334,18 +334,19 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
     if (data == nullptr) {
         return;
     }
-    const Upgrades& upgrades = Upgrade::upgrade;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
     const bool normalMode = InNormalMode();
     double income = incomeBase;
     const bool firefly = enemy != nullptr && enemy->enemyType == EnemyType::firefly;
     if (firefly) {
         // Fireflies always pay at the top step.
-        income *= normalMode ? state().speedStepMaxEffective : RunInputs::challengeSpeedStepMaxEffectiveSave;
+        income *= normalMode ? state().speedStepMaxEffective
+                             : RunInputs::state().challengeSpeedStepMaxEffectiveSave;
         if (AbilityEnergy::state().energyOn) {
             ++AbilityEnergy::state().firefliesDestroyedThisEnergyCycle;
         }
     } else if (useSpeedMultiplier && upgrades.speedStepCoinMultiplierUnlocked) {
-        income *= normalMode ? state().speedStepNow : RunInputs::challengeSpeedStepMaxEffectiveSave;
+        income *= normalMode ? state().speedStepNow : RunInputs::state().challengeSpeedStepMaxEffectiveSave;
     }
 
     if (abilityType == Ability::shurikenVortex) {
@@ -370,18 +371,18 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
     }
 
     if (!normalMode) {
-        ++RunOutputs::enemiesDestroyed;
-        if (RunInputs::challengeGoldEnabled) {
-            RunOutputs::goldGotInChallenge += income * upgrades.challengesGoldMultiplier;
+        ++RunOutputs::state().enemiesDestroyed;
+        if (RunInputs::state().challengeGoldEnabled) {
+            RunOutputs::state().goldGotInChallenge += income * upgrades.challengesGoldMultiplier;
         }
         state().achPickyNinja = 0;
         return;
     }
 
     data->GoldIncrease(income);
-    RunOutputs::goldFromKills += income;
-    if (RunHooks::newIncome) {
-        RunHooks::newIncome(income);
+    RunOutputs::state().goldFromKills += income;
+    if (RunHooks::state().newIncome) {
+        RunHooks::state().newIncome(income);
     }
     EventToasts(eventActivated, income);
 
@@ -417,7 +418,7 @@ void PlayerController::EventToasts(const FireflyEvent* eventActivated, double in
         break;
     }
     // A holiday firefly's kill reports the gift record.
-    if (!RunHooks::fireflyHolidayEvent || eventActivated != RunHooks::fireflyHolidayEvent()) {
+    if (!RunHooks::state().fireflyHolidayEvent || eventActivated != RunHooks::state().fireflyHolidayEvent()) {
         return;
     }
     const auto gift = [&data](const char* colour) {
@@ -429,9 +430,9 @@ void PlayerController::EventToasts(const FireflyEvent* eventActivated, double in
         data.AmberIncrease(holidayGiftAmber);
     };
     // One gift per holiday firefly; when both holidays run, it is the winter one.
-    if (EconomyInputs::christmasActive) {
+    if (EconomyInputs::state().christmasActive) {
         gift("#00FFFF");
-    } else if (EconomyInputs::springFestivalActive) {
+    } else if (EconomyInputs::state().springFestivalActive) {
         gift("#FFB7C5");
     }
 }

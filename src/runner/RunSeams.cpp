@@ -4,55 +4,22 @@
 
 namespace vellomir {
 
-namespace {
-
-// A fresh game starts without a challenge, events or installed hooks.
-const bool registered = Runtime::RegisterStaticReset(
-    [] {
-        RunInputs::Reset();
-        RunOutputs::Reset();
-        RunHooks::Reset();
-    },
-    Runtime::ResetOn::newRuntime);
-
-} // namespace
-
-void RunInputs::Reset() {
-    challengeSpeedStepMaxEffectiveSave = 1;
-    challengeGoldEnabled = false;
-    challengeStarted = false;
-    challengeEnded = false;
-    challengeCourse = nullptr;
-    enemyCoinDropMultiplyEffective = 1;
+RunInputs::State& RunInputs::state() {
+    return Runtime::State<State>();
 }
 
-void RunOutputs::Reset() {
-    enemiesDestroyed = 0;
-    goldGotInChallenge = 0;
-    achShieldbearerReversedEarned = false;
-    goldFromKills = 0;
+RunOutputs::State& RunOutputs::state() {
+    return Runtime::State<State>();
+}
+
+RunHooks::State& RunHooks::state() {
+    return Runtime::State<State>();
 }
 
 void RunHooks::PlaySound(std::string_view sound) {
-    (void)registered;
-    if (playSound) {
-        playSound(sound);
+    if (const auto& play = state().playSound) {
+        play(sound);
     }
-}
-
-void RunHooks::Reset() {
-    playSound = nullptr;
-    playCoin = nullptr;
-    zoneMusic = nullptr;
-    newIncome = nullptr;
-    pointerOverInterface = nullptr;
-    challengeDone = nullptr;
-    fireflyIsHoliday = nullptr;
-    fireflyIsRainbow = nullptr;
-    fireflyRandomEvent = nullptr;
-    fireflyHolidayEvent = nullptr;
-    fireflyDestroyed = nullptr;
-    fireflyPlayerClick = nullptr;
 }
 
 } // namespace vellomir

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/CurrencyType.h"
+#include "engine/ClassStates.h"
 
 #include <functional>
 #include <string_view>
@@ -16,20 +17,24 @@ struct EnemySectionTemplate;
 /// so the run's rules stay testable without those components. The defaults are a normal run without
 /// a challenge or an event.
 struct RunInputs {
-    /// `ChallengeManager.speedStepMaxEffectiveSave`: the step the challenge pays at.
-    static inline int challengeSpeedStepMaxEffectiveSave = 1;
-    /// The challenge pays gold at its end (`ChallengeManager.goldEnabled`).
-    static inline bool challengeGoldEnabled = false;
-    /// The challenge course is placed and not finished yet (`challengeStarted`, `challengeEnded`).
-    static inline bool challengeStarted = false;
-    static inline bool challengeEnded = false;
-    /// The course of the challenge being played (`ChallengeManager.challengeActive`): one prepared
-    /// enemy section with its end.
-    static inline const EnemySectionTemplate* challengeCourse = nullptr;
-    /// Every kill's coins are multiplied by this: 1, or 4 while that firefly event runs.
-    static inline float enemyCoinDropMultiplyEffective = 1;
+    /// Owned by the live runtime (`state()`): a fresh game starts without a challenge or an event.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
-    static void Reset();
+        /// `ChallengeManager.speedStepMaxEffectiveSave`: the step the challenge pays at.
+        int challengeSpeedStepMaxEffectiveSave = 1;
+        /// The challenge pays gold at its end (`ChallengeManager.goldEnabled`).
+        bool challengeGoldEnabled = false;
+        /// The challenge course is placed and not finished yet (`challengeStarted`, `challengeEnded`).
+        bool challengeStarted = false;
+        bool challengeEnded = false;
+        /// The course of the challenge being played (`ChallengeManager.challengeActive`): one prepared
+        /// enemy section with its end.
+        const EnemySectionTemplate* challengeCourse = nullptr;
+        /// Every kill's coins are multiplied by this: 1, or 4 while that firefly event runs.
+        float enemyCoinDropMultiplyEffective = 1;
+    };
+    static State& state();
 };
 
 /// What the run books for the subsystems around it: the challenge's kills and gold
@@ -37,47 +42,56 @@ struct RunInputs {
 /// achievement probe of a shieldbearer cut down in the wrong order
 /// (`AchievementManager.achShieldbearerReversedEarned`).
 struct RunOutputs {
-    static inline int enemiesDestroyed = 0;
-    static inline double goldGotInChallenge = 0;
-    static inline bool achShieldbearerReversedEarned = false;
-    /// Gold the kills paid out since the game started (a run statistic for the headless summary).
-    static inline double goldFromKills = 0;
+    /// Owned by the live runtime (`state()`): a fresh game starts with nothing booked.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
-    static void Reset();
+        int enemiesDestroyed = 0;
+        double goldGotInChallenge = 0;
+        bool achShieldbearerReversedEarned = false;
+        /// Gold the kills paid out since the game started (a run statistic for the headless summary).
+        double goldFromKills = 0;
+    };
+    static State& state();
 };
 
 /// What the run asks of the subsystems around it. Each owner installs its operation when it starts;
 /// an empty one is skipped (and a question answers its default).
 struct RunHooks {
-    /// `AudioManager.Play` by sound name ("collided", "katanaSlash", "destroyed", ...).
-    static inline std::function<void(std::string_view)> playSound;
-    /// `AudioManager.PlayCoin(quantity, currency)`.
-    static inline std::function<void(int, CurrencyType)> playCoin;
-    /// The zone's music by name: cross-faded at a zone change (`AudioManager.ZoneMusicCrossfade`), set
-    /// at once otherwise (`AudioManager.musicMainActive`).
-    static inline std::function<void(std::string_view, bool)> zoneMusic;
-    /// `IncomeFromCoinsDisplay.NewIncome`: the gold of a kill, for the counter near the runner.
-    static inline std::function<void(double)> newIncome;
-    /// The pointer is over one of the menus (the front end knows its layout); a tap there is not for
-    /// the stage.
-    static inline std::function<bool()> pointerOverInterface;
-    /// `ChallengeManager.ChallengeDone`: the runner reached the end of the challenge course.
-    static inline std::function<void()> challengeDone;
+    /// Owned by the live runtime (`state()`): a fresh game starts with none installed.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
-    // The fireflies (`Firefly`, `FireflyEvents`), asked about an enemy of type firefly.
-    /// A holiday firefly (`Firefly.gift` or `cherryBlossom`): it brings amber, not coins.
-    static inline std::function<bool(EnemyController&)> fireflyIsHoliday;
-    static inline std::function<bool(EnemyController&)> fireflyIsRainbow;
-    /// `FireflyEvents.GetRandomEvent(rainbow)`: draws and starts an event; nothing when there is none.
-    static inline std::function<FireflyEvent*(bool)> fireflyRandomEvent;
-    /// `FireflyEvents.giftAmber`, the record that marks a holiday firefly's kill.
-    static inline std::function<FireflyEvent*()> fireflyHolidayEvent;
-    /// `Firefly.Destroyed()` and `Firefly.PlayerClick()`.
-    static inline std::function<void(EnemyController&)> fireflyDestroyed;
-    static inline std::function<void(EnemyController&)> fireflyPlayerClick;
+        /// `AudioManager.Play` by sound name ("collided", "katanaSlash", "destroyed", ...).
+        std::function<void(std::string_view)> playSound;
+        /// `AudioManager.PlayCoin(quantity, currency)`.
+        std::function<void(int, CurrencyType)> playCoin;
+        /// The zone's music by name: cross-faded at a zone change (`AudioManager.ZoneMusicCrossfade`), set
+        /// at once otherwise (`AudioManager.musicMainActive`).
+        std::function<void(std::string_view, bool)> zoneMusic;
+        /// `IncomeFromCoinsDisplay.NewIncome`: the gold of a kill, for the counter near the runner.
+        std::function<void(double)> newIncome;
+        /// The pointer is over one of the menus (the front end knows its layout); a tap there is not for
+        /// the stage.
+        std::function<bool()> pointerOverInterface;
+        /// `ChallengeManager.ChallengeDone`: the runner reached the end of the challenge course.
+        std::function<void()> challengeDone;
+
+        // The fireflies (`Firefly`, `FireflyEvents`), asked about an enemy of type firefly.
+        /// A holiday firefly (`Firefly.gift` or `cherryBlossom`): it brings amber, not coins.
+        std::function<bool(EnemyController&)> fireflyIsHoliday;
+        std::function<bool(EnemyController&)> fireflyIsRainbow;
+        /// `FireflyEvents.GetRandomEvent(rainbow)`: draws and starts an event; nothing when there is none.
+        std::function<FireflyEvent*(bool)> fireflyRandomEvent;
+        /// `FireflyEvents.giftAmber`, the record that marks a holiday firefly's kill.
+        std::function<FireflyEvent*()> fireflyHolidayEvent;
+        /// `Firefly.Destroyed()` and `Firefly.PlayerClick()`.
+        std::function<void(EnemyController&)> fireflyDestroyed;
+        std::function<void(EnemyController&)> fireflyPlayerClick;
+    };
+    static State& state();
 
     static void PlaySound(std::string_view sound);
-    static void Reset();
 };
 
 } // namespace vellomir

@@ -65,15 +65,15 @@ void StageEnemySpawner::StartSpawning(StageGenerator* /*stageGenerator*/) {
 }
 
 void StageEnemySpawner::StartChallenge() {
-    if (RunInputs::challengeCourse == nullptr || spawnPointTransform == nullptr) {
+    if (RunInputs::state().challengeCourse == nullptr || spawnPointTransform == nullptr) {
         ErrorLog::Write("No challenge course to place");
         return;
     }
-    GameObject& course = PlaceSection(*RunInputs::challengeCourse,
+    GameObject& course = PlaceSection(*RunInputs::state().challengeCourse,
                                       {spawnPointTransform->transform.position().x, spawnPoint.y});
     challengeSpawned = Handle<GameObject>(course);
     lastSectionEndPosition = course.GetComponent<SectionEnemy>()->EndPosition();
-    RunInputs::challengeStarted = true;
+    RunInputs::state().challengeStarted = true;
 }
 
 void StageEnemySpawner::ResetEnemies() {
@@ -107,12 +107,13 @@ void StageEnemySpawner::CheckEnemyTierList() {
             pointers.push_back(&section);
         }
     }
-    enemySectionsUsed = EnemyTierPool::Build(tiers, EconomyOutputs::tierEnemiesUnlocked, RandomDraws::Game());
+    enemySectionsUsed =
+        EnemyTierPool::Build(tiers, EconomyOutputs::state().tierEnemiesUnlocked, RandomDraws::Game());
 }
 
 void StageEnemySpawner::SpawnEnemySection() {
     const WaveSetup setup =
-        WaveSetup::For(state().spawningMode, EconomyOutputs::distanceToSpawnNextClusterNormal);
+        WaveSetup::For(state().spawningMode, EconomyOutputs::state().distanceToSpawnNextClusterNormal);
     auto poolOf = [](const std::vector<EnemySectionTemplate>& list) {
         std::vector<const EnemySectionTemplate*> pool;
         for (const EnemySectionTemplate& section : list) {
@@ -175,7 +176,7 @@ void StageEnemySpawner::CheckDensity(GameObject& section) {
         }
     }
     const WaveDensity::Result thinned =
-        WaveDensity::Thin(static_cast<int>(placed.size()), EconomyOutputs::enemyWaveDensityEffective,
+        WaveDensity::Thin(static_cast<int>(placed.size()), EconomyOutputs::state().enemyWaveDensityEffective,
                           enemiesToSpawn, RandomDraws::Game());
     for (std::size_t i = 0; i < thinned.order.size(); ++i) {
         EnemyController* enemy = placed[static_cast<std::size_t>(thinned.order[i])];
@@ -215,8 +216,9 @@ void StageEnemySpawner::LateUpdate() {
     if (MainController::state().gameMode == MainController::GameMode::challenge) {
         if (playerTransform != nullptr &&
             playerTransform->transform.position().x >= lastSectionEndPosition.x &&
-            RunInputs::challengeStarted && !RunInputs::challengeEnded && RunHooks::challengeDone) {
-            RunHooks::challengeDone();
+            RunInputs::state().challengeStarted && !RunInputs::state().challengeEnded &&
+            RunHooks::state().challengeDone) {
+            RunHooks::state().challengeDone();
         }
         return;
     }

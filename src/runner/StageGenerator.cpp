@@ -147,16 +147,16 @@ void StageGenerator::ChangeZone(bool transition) {
         StageConfigurationTileset& arriving = CreateZone(zone);
         activeZoneNow = Handle<StageConfigurationTileset>(arriving);
         arriving.FadeInThisStage();
-        if (RunHooks::zoneMusic) {
-            RunHooks::zoneMusic(zone.music, true);
+        if (RunHooks::state().zoneMusic) {
+            RunHooks::state().zoneMusic(zone.music, true);
         }
     } else {
         if (StageConfigurationTileset* previous = activeZoneNow.Get()) {
             Destroy(previous->gameObject());
         }
         activeZoneNow = Handle<StageConfigurationTileset>(CreateZone(zone));
-        if (RunHooks::zoneMusic) {
-            RunHooks::zoneMusic(zone.music, false);
+        if (RunHooks::state().zoneMusic) {
+            RunHooks::state().zoneMusic(zone.music, false);
         }
     }
     placing_ = &zone;
@@ -231,9 +231,10 @@ void StageGenerator::ChangeWeather(bool enable, bool transition) {
         }
         return;
     }
-    const WeatherTemplate& chosen = EconomyInputs::christmasActive || !EconomyInputs::springFestivalActive
-                                        ? stage->snowStorm
-                                        : stage->cherryBlossom;
+    const WeatherTemplate& chosen =
+        EconomyInputs::state().christmasActive || !EconomyInputs::state().springFestivalActive
+            ? stage->snowStorm
+            : stage->cherryBlossom;
     if (chosen.particles.empty()) {
         return;
     }
@@ -260,7 +261,8 @@ void StageGenerator::ChangeWeather(bool enable, bool transition) {
 
 void StageGenerator::HolidayWeatherCheck(bool bootupCall) {
     PlayerData& data = *Data::data;
-    const bool holiday = EconomyInputs::christmasActive || EconomyInputs::springFestivalActive;
+    const bool holiday =
+        EconomyInputs::state().christmasActive || EconomyInputs::state().springFestivalActive;
     const WeatherRhythm::Change change =
         WeatherRhythm::Check(holiday, state().weatherIsActive, data.weatherTimerNow, data.weatherCooldownNow,
                              Time::deltaTime, bootupCall);

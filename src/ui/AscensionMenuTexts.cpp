@@ -35,7 +35,7 @@ std::string Coloured(std::string_view colour, const std::string& text) {
 
 AscensionMenuTexts AscensionMenuTexts::Of(const Ascending& ascending) {
     const PlayerData& record = *Data::data;
-    const bool bonusCounts = Upgrade::upgrade.mpsBonusUnlocked;
+    const bool bonusCounts = Upgrade::state().upgrade.mpsBonusUnlocked;
     const std::string toGet = WholeElixir(ascending.elixirToGet);
     AscensionMenuTexts texts;
     texts.elixirNow = Translated("ASCENSION.ELIXIRNOW", {WholeElixir(record.ElixirNow())});

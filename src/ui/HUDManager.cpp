@@ -113,12 +113,12 @@ void HUDManager::OnDisable() {
 
 void HUDManager::Setup() {
     UpdateGameModeDisplay();
-    EconomyOutputs::upgradeTabSorted = false;
+    EconomyOutputs::state().upgradeTabSorted = false;
     CheckDailyFlyingKey();
 }
 
 void HUDManager::UpdateGameModeDisplay() {
-    const Upgrades& unlocks = Upgrade::upgrade;
+    const Upgrades& unlocks = Upgrade::state().upgrade;
     if (!NormalMode()) {
         SetShown(shurikenVortexButton, false);
         SetShown(ropeHookButton, false);
@@ -169,7 +169,7 @@ void HUDManager::RecheckUpgrades() {
     if (!NormalMode()) {
         return;
     }
-    const Upgrades& unlocks = Upgrade::upgrade;
+    const Upgrades& unlocks = Upgrade::state().upgrade;
     RevealUnlocked(shurikenVortexButton, unlocks.shurikenVortexUnlocked, true);
     RevealUnlocked(ropeHookButton, unlocks.ropeHookUnlocked, true);
     RevealUnlocked(energyButton, unlocks.energyUnlocked, false);
@@ -186,7 +186,7 @@ void HUDManager::RecheckUpgrades() {
 }
 
 void HUDManager::Ascended() {
-    EconomyOutputs::upgradeTabSorted = false;
+    EconomyOutputs::state().upgradeTabSorted = false;
     DoubleIncomeAvailableCheck();
 }
 
@@ -222,7 +222,7 @@ void HUDManager::IdleIncomeSuccesful() {
 
 void HUDManager::CheckDailyFlyingKey() {
     const PlayerData* record = Data::data.get();
-    if (Upgrade::upgrade.eventUnlockedKeyDrop && record != nullptr) {
+    if (Upgrade::state().upgrade.eventUnlockedKeyDrop && record != nullptr) {
         SetShown(flyingKeyMainObject, true);
         SetShown(flyingKeyNotGot, !record->eventDailyKeyDropGot);
         SetShown(flyingKeyGot, record->eventDailyKeyDropGot);
@@ -273,7 +273,7 @@ void HUDManager::TabChanged(MenuTabs tab) {
     switch (tab) {
     case MenuTabs::upgrades:
         if (timeNotInUpgradeTab > timeNotInUpgradeTabDeadline || !firstSortDoneUpgradeTab) {
-            EconomyOutputs::upgradeTabSorted = false;
+            EconomyOutputs::state().upgradeTabSorted = false;
             firstSortDoneUpgradeTab = true;
             if (HUDEvents::instance != nullptr) {
                 HUDEvents::instance->UpgradeTabSort();
@@ -297,27 +297,27 @@ void HUDManager::TabChanged(MenuTabs tab) {
 void HUDManager::Update() {
     const float deltaTime = Time::deltaTime;
     // The research list scrolls to the first tier not complete once it has been laid out.
-    if (HUDSideMenu::menuTabActive == MenuTabs::upgrades && !EconomyOutputs::upgradeTabSorted) {
+    if (HUDSideMenu::menuTabActive == MenuTabs::upgrades && !EconomyOutputs::state().upgradeTabSorted) {
         if (!upgradeLayoutCalled) {
             upgradeLayoutCalled = true;
-            EconomyOutputs::upgradeLayoutUpdateNeeded = true;
-        } else if (!EconomyOutputs::upgradeLayoutUpdateNeeded) {
+            EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
+        } else if (!EconomyOutputs::state().upgradeLayoutUpdateNeeded) {
             const int tiers = UpgradeManager::instance != nullptr
                                   ? static_cast<int>(UpgradeManager::instance->tiers.size())
                                   : 0;
             if (tiers > 0) {
-                upgradeListScrollTier = std::clamp(UpgradeManager::tierCompleteLowest, 0, tiers - 1);
+                upgradeListScrollTier = std::clamp(UpgradeManager::state().tierCompleteLowest, 0, tiers - 1);
                 ++upgradeListScrollRequests;
             }
             upgradeLayoutCalled = false;
-            EconomyOutputs::upgradeTabSorted = true;
+            EconomyOutputs::state().upgradeTabSorted = true;
         }
     }
     // A changed research list is given a moment to lay itself out before it is scrolled.
-    if (EconomyOutputs::upgradeLayoutUpdateNeeded) {
+    if (EconomyOutputs::state().upgradeLayoutUpdateNeeded) {
         timer += deltaTime;
         if (timer >= layoutSettleSeconds) {
-            EconomyOutputs::upgradeLayoutUpdateNeeded = false;
+            EconomyOutputs::state().upgradeLayoutUpdateNeeded = false;
             timer = 0;
         }
     }
@@ -377,7 +377,7 @@ void HUDManager::ShowFireflyEvents() {
 void HUDManager::LateUpdate() {
     moneyPerSecondText = FilledOrAsWritten(
         moneyPerSecondTextBase,
-        {NumberFormatting::ReturnNumberFormatted(BuildingManager::moneyPerSecond), "<sprite=10>"});
+        {NumberFormatting::ReturnNumberFormatted(BuildingManager::state().moneyPerSecond), "<sprite=10>"});
     if (const PlayerData* record = Data::data.get()) {
         moneyText =
             FilledOrAsWritten(moneyTextBase, {NumberFormatting::ReturnNumberFormatted(record->GoldNow())});

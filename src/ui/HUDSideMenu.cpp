@@ -105,7 +105,7 @@ void HUDSideMenu::ButtonChangeTab(MenuTabs tab) {
     }
     AdvanceMenuOrder(tab);
     menuTabActive = tab;
-    EconomyInputs::activeMenuTab = tab;
+    EconomyInputs::state().activeMenuTab = tab;
     for (MenuTab& page : tabs) {
         page.canvasEnabled = page.menuTab == tab;
     }

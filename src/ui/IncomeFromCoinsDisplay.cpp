@@ -9,7 +9,7 @@
 namespace vellomir {
 
 void IncomeFromCoinsDisplay::Awake() {
-    RunHooks::newIncome = [](double income) {
+    RunHooks::state().newIncome = [](double income) {
         if (instance != nullptr) {
             instance->NewIncome(income);
         }
@@ -18,7 +18,7 @@ void IncomeFromCoinsDisplay::Awake() {
 
 void IncomeFromCoinsDisplay::OnDestroy() {
     if (instance == this) {
-        RunHooks::newIncome = nullptr;
+        RunHooks::state().newIncome = nullptr;
     }
 }
 

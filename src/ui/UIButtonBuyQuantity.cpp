@@ -3,6 +3,7 @@
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "progression/BuildingManager.h"
 
 namespace vellomir {
@@ -15,10 +16,14 @@ BuyQuantity KnownOrFirst(int id) {
 
 } // namespace
 
+UIButtonBuyQuantity::State& UIButtonBuyQuantity::state() {
+    return Runtime::State<State>();
+}
+
 void UIButtonBuyQuantity::Setup() {
-    buyQuantity = Data::data ? KnownOrFirst(Data::data->buyQuantityActive) : BuyQuantity::x1;
+    state().buyQuantity = Data::data ? KnownOrFirst(Data::data->buyQuantityActive) : BuyQuantity::x1;
     if (instance != nullptr) {
-        if (!unlocked) {
+        if (!state().unlocked) {
             instance->parentsShown.fill(false);
         }
         instance->ShowSelection();
@@ -26,19 +31,19 @@ void UIButtonBuyQuantity::Setup() {
 }
 
 void UIButtonBuyQuantity::ButtonChangeBuyQuantity(int id) {
-    buyQuantity = KnownOrFirst(id);
+    state().buyQuantity = KnownOrFirst(id);
     if (instance != nullptr) {
         instance->RecheckBuyQuantity(MenuTabs::buildings);
     }
     if (Data::data) {
-        Data::data->buyQuantityActive = static_cast<int>(buyQuantity);
+        Data::data->buyQuantityActive = static_cast<int>(state().buyQuantity);
     }
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
 }
 
 void UIButtonBuyQuantity::UnlockBuyQuantityButtons(bool firstUnlock) {
-    unlocked = true;
-    unlockAnimated = unlockAnimated || firstUnlock;
+    state().unlocked = true;
+    state().unlockAnimated = state().unlockAnimated || firstUnlock;
     if (instance != nullptr) {
         if (firstUnlock && instance->gameObject().activeInHierarchy()) {
             instance->StartRoutine(instance->RevealOneByOne());
@@ -47,7 +52,7 @@ void UIButtonBuyQuantity::UnlockBuyQuantityButtons(bool firstUnlock) {
         }
         instance->RecheckBuyQuantity(MenuTabs::buildings);
     }
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
 }
 
 Routine UIButtonBuyQuantity::RevealOneByOne() {
@@ -60,18 +65,18 @@ Routine UIButtonBuyQuantity::RevealOneByOne() {
 
 void UIButtonBuyQuantity::ShowSelection() {
     for (int button = 0; button < buttonCount; ++button) {
-        const bool selected = button == static_cast<int>(buyQuantity);
+        const bool selected = button == static_cast<int>(state().buyQuantity);
         buttonDown[static_cast<std::size_t>(button)] = selected;
         buttonAlpha[static_cast<std::size_t>(button)] = selected ? selectedAlpha : 1.0f;
     }
 }
 
 void UIButtonBuyQuantity::RecheckBuyQuantity(MenuTabs tab) {
-    if (tab != MenuTabs::buildings || !unlocked) {
+    if (tab != MenuTabs::buildings || !state().unlocked) {
         return;
     }
     ShowSelection();
-    BuildingManager::incomeRecalculateForce = true;
+    BuildingManager::state().incomeRecalculateForce = true;
 }
 
 void UIButtonBuyQuantity::OnEnable() {

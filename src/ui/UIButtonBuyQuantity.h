@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
@@ -25,11 +26,15 @@ public:
     /// Transparency of the selected button (drawn pressed down).
     static constexpr float selectedAlpha = 0.5f;
 
-    static inline bool unlocked = false;
-    /// The selection every building row quotes with.
-    static inline BuyQuantity buyQuantity = BuyQuantity::x1;
-    /// The selector was revealed with its first-time animation (button after button).
-    static inline bool unlockAnimated = false;
+    /// Class-wide state, owned by the live runtime (`state()`).
+    struct State {
+        bool unlocked = false;
+        /// The selection every building row quotes with.
+        BuyQuantity buyQuantity = BuyQuantity::x1;
+        /// The selector was revealed with its first-time animation (button after button).
+        bool unlockAnimated = false;
+    };
+    static State& state();
 
     /// Each button's holder is shown.
     std::array<bool, buttonCount> parentsShown{};

@@ -69,7 +69,7 @@ void UpdateShine::UpdateShineForTab(MenuTabs tab, bool useRevealAnimation) {
         buildingYPosition = buildingContentY;
         buildingShineSeen = false;
         buildingShineActivate = true;
-        if (!EverAscended() && BuildingManager::buildingsTotal == 0) {
+        if (!EverAscended() && BuildingManager::state().buildingsTotal == 0) {
             buildingFirstBuyShineActive = true;
             SetShown(tutorialHand, true);
         }
@@ -114,7 +114,7 @@ void UpdateShine::Update() {
     const MenuTabs active = HUDSideMenu::menuTabActive;
     UpdateBuildings(active);
     if (buildingFirstBuyShineActive) {
-        if (EverAscended() || BuildingManager::buildingsTotal > 0) {
+        if (EverAscended() || BuildingManager::state().buildingsTotal > 0) {
             buildingFirstBuyShineActive = false;
             buildingFirstBuyButtonShine = false;
         } else {
@@ -153,7 +153,7 @@ void UpdateShine::UpdateBuildings(MenuTabs active) {
     buildingShineSeen = true;
     buildingButtonShine = false;
     buildingBottomShine = buildingContentY == buildingYPosition && buildingContentY >= 0.1f &&
-                          BuildingManager::buildingsDiscovered > bottomShineBuildingsDiscovered;
+                          BuildingManager::state().buildingsDiscovered > bottomShineBuildingsDiscovered;
     if (!buildingBottomShine) {
         buildingShineActivate = false;
     }

@@ -13,9 +13,9 @@ class EnergyAndFrenzy : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        Upgrade::upgrade.energyUnlocked = true;
-        Upgrade::upgrade.energyTimerMax = 60;
-        Upgrade::upgrade.energyTimeGotPerEnemy = 2;
+        Upgrade::state().upgrade.energyUnlocked = true;
+        Upgrade::state().upgrade.energyTimerMax = 60;
+        Upgrade::state().upgrade.energyTimeGotPerEnemy = 2;
         Record().energyTimerNow = 30;
         Play(kFrame);
     }

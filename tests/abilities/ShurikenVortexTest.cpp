@@ -13,9 +13,9 @@ class ShurikenVortex : public FireflyFixture {
 protected:
     void SetUp() override {
         FireflyFixture::SetUp();
-        Upgrade::upgrade.shurikenVortexUnlocked = true;
-        Upgrade::upgrade.shurikenVortexMultiplier = 5;
-        Upgrade::upgrade.fireflyUnlocked = false;
+        Upgrade::state().upgrade.shurikenVortexUnlocked = true;
+        Upgrade::state().upgrade.shurikenVortexMultiplier = 5;
+        Upgrade::state().upgrade.fireflyUnlocked = false;
         Play(0.1f);
     }
     AbilityShurikenVortex& Vortex() { return *Runner().abilityController->abilityShurikenVortex; }
@@ -80,7 +80,7 @@ TEST_F(ShurikenVortex, EveryFireflyOnScreenAndEveryEnemyAheadFallsAndPaysTheVort
     const Handle<EnemyController> behind(Place("samurai", x - 4));
     const Handle<EnemyController> justBehind(Place("samurai", x - 1.5f));
     FireflySpawner::state().fireflySwarmCallsLeft = 1;
-    Upgrade::upgrade.fireflyUnlocked = true;
+    Upgrade::state().upgrade.fireflyUnlocked = true;
     Play(kFrame);
     ASSERT_EQ(Alive().size(), 1u);
     Firefly& firefly = *Alive()[0];
@@ -150,7 +150,7 @@ TEST_F(ShurikenVortex, ATargetThatFallsDuringTheWaitIsSkippedAndTheRunnerStillCo
 }
 
 TEST_F(ShurikenVortex, AFireflyThatLeftTheScreenLongAgoIsLeftAlone) {
-    Upgrade::upgrade.fireflyUnlocked = true;
+    Upgrade::state().upgrade.fireflyUnlocked = true;
     FireflySpawner::state().fireflySwarmCallsLeft = 1;
     Play(kFrame);
     ASSERT_EQ(Alive().size(), 1u);

@@ -88,12 +88,12 @@ TEST_F(GameSoundsTest, EverySoundSeamOfTheGameSceneReachesTheAudioManager) {
     RunHooks::PlaySound("ropeHookLand");
     HUDHooks::PlaySound("buttonDown");
     EconomyHooks::PlaySound("ascend");
-    RunHooks::playCoin(1, CurrencyType::diamond);
+    RunHooks::state().playCoin(1, CurrencyType::diamond);
     EXPECT_EQ(Effects("ability-rope-hook-land"), 1);
     EXPECT_EQ(Effects("ui-button-down"), 1);
     EXPECT_EQ(Effects("ui-ascend"), 1);
     EXPECT_EQ(Effects("coin-diamond"), 1);
-    RunHooks::zoneMusic("zoneMistyMarsh", true);
+    RunHooks::state().zoneMusic("zoneMistyMarsh", true);
     PlayWithTheHand(10);
     EXPECT_EQ(output.musicClip, "audio/music/zone-misty-marsh.ogg");
 }

@@ -28,7 +28,7 @@ TEST_F(AscensionSession, AnAscensionStartsTheRunAgainWithThePermanentResearchAnd
     EXPECT_NEAR(record.ElixirNow(), 9.12, 0.01);
     EXPECT_NEAR(record.elixirBonusGps, 0.0912f, 1e-3);
     EXPECT_EQ(record.upgrades[0][0], 1) << "permanent research completes itself after the first ascension";
-    EXPECT_TRUE(Upgrade::upgrade.speedStepUnlocked);
+    EXPECT_TRUE(Upgrade::state().upgrade.speedStepUnlocked);
     EXPECT_EQ(record.ascendedTimesLifetime, 1);
     EXPECT_NEAR(Ascending::instance->elixirGotThisAscension, 9.12, 0.01);
 }

@@ -7,6 +7,7 @@
 #include "localization/LanguageManager.h"
 #include "platform/Analytics.h"
 #include "progression/BuildingManager.h"
+#include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
 #include "runner/StageEnemySpawner.h"
@@ -29,13 +30,13 @@ protected:
     void GiveIncome() {
         BuildingManager::instance->SetEnabled(false);
         Record().gpsRaw = 100.0;
-        Upgrade::upgrade.enemySamuraiExtraCoinDropped = 1.0f;
-        Upgrade::upgrade.SpeedStepUnlocked();
+        Upgrade::state().upgrade.enemySamuraiExtraCoinDropped = 1.0f;
+        Upgrade::state().upgrade.SpeedStepUnlocked();
         UpgradeManager::RecalculateModifiers();
     }
     /// What the away income pays for `seconds` with `GiveIncome`, at the share the research gives now.
     static double AwayPay(double seconds) {
-        const float share = Upgrade::upgrade.awayIncomeMod * 0.0035f + 0.0035f;
+        const float share = Upgrade::state().upgrade.awayIncomeMod * 0.0035f + 0.0035f;
         return 100.0 * 1.0 * seconds * 4.0 * static_cast<double>(share);
     }
     /// The device sleeps for `seconds`: no frames, the clock moves on.
@@ -101,7 +102,7 @@ TEST_F(MainControllerTest, AbsencesThatPayNothing) {
 TEST_F(MainControllerTest, AnAbsenceBeyondTheCapPaysTheCapAndEndsThePerfectAwayHours) {
     MakeFirstChoice();
     GiveIncome();
-    Upgrade::upgrade.awayIncomeMaxDurationMinutes = 60;
+    Upgrade::state().upgrade.awayIncomeMaxDurationMinutes = 60;
     Record().achPerfectAwayBonusHoursTimer = 5.0;
     Play(1.0);
     BeAway(5 * 3'600.0);
@@ -251,7 +252,7 @@ TEST_F(MainControllerTest, TheDailyResetGivesAKeyOnceChallengesAreUnlocked) {
     MakeFirstChoice();
     Play(1.0);
     const double keys = Record().KeysNow();
-    Upgrade::upgrade.challengesUnlocked = true;
+    Upgrade::state().upgrade.challengesUnlocked = true;
     clock.Set(DateTime::FromCivil(2026, 12, 23, 8, 0, 0));
     Record().lastTimeBeforeAway = clock.Now();
     Play(10.5);
@@ -259,8 +260,8 @@ TEST_F(MainControllerTest, TheDailyResetGivesAKeyOnceChallengesAreUnlocked) {
 }
 
 TEST_F(MainControllerTest, CoinValueFollowsTheModifiersTheIncomeAndTheInfiniteBonus) {
-    Upgrade::upgrade.coinBaseValue = 2.0f;
-    Upgrade::upgrade.coinValueAsGpsValuePercent = 0.5f;
+    Upgrade::state().upgrade.coinBaseValue = 2.0f;
+    Upgrade::state().upgrade.coinValueAsGpsValuePercent = 0.5f;
     Record().gpsFull = 10.0;
     Record().infiniteBonusCoinLevel = 10;
     MainController::UpdateCoinValue();

@@ -6,7 +6,6 @@
 #include "customization/FirstCharacterChoice.h"
 #include "engine/Clock.h"
 #include "platform/MemoryStoredPreferences.h"
-#include "progression/Upgrade.h"
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 
@@ -25,13 +24,11 @@ protected:
     void SetUp() override {
         QuietLog::SetUp();
         Clock::SetDevice(&clock);
-        Upgrade::upgrade = Upgrades{};
         StartSession();
     }
     void TearDown() override {
         session.reset();
         Clock::SetDevice(nullptr);
-        Upgrade::upgrade = Upgrades{};
         QuietLog::TearDown();
     }
 

@@ -16,9 +16,9 @@ protected:
     FireflyEvent* Draw(bool rainbow = false) { return Events().GetRandomEvent(rainbow); }
     /// Draws on the scale as the research leaves it.
     void Unlock(bool fever, bool swarm, float bigModifier = 1) {
-        Upgrade::upgrade.eventUnlockedGemstoneFever = fever;
-        Upgrade::upgrade.eventUnlockedFireflySwarm = swarm;
-        Upgrade::upgrade.bigEventChanceModifier = bigModifier;
+        Upgrade::state().upgrade.eventUnlockedGemstoneFever = fever;
+        Upgrade::state().upgrade.eventUnlockedFireflySwarm = swarm;
+        Upgrade::state().upgrade.bigEventChanceModifier = bigModifier;
         FireflyEvents::UpdateChanceValues();
     }
     /// The record written and read back, and the game scene built again on it, as after a restart.
@@ -26,8 +26,7 @@ protected:
         const nlohmann::ordered_json saved = record_json::WriteRecord(Record());
         auto loaded = std::make_shared<PlayerData>();
         ASSERT_TRUE(record_json::ReadRecord(nlohmann::json::parse(saved.dump()), *loaded, "PlayerData"));
-        EconomyInputs::Reset();
-        RunInputs::Reset();
+        RunInputs::state() = {}; // a restart begins without the running events' inputs
         Data::data = loaded;
         toasts.clear();
         runtime.LoadScene("game");
@@ -99,7 +98,7 @@ TEST_F(FireflyEventRules, ARainbowFireflyAlwaysBringsASpecialEvent) {
 TEST_F(FireflyEventRules, RepeatedBoostsStackTheirTimeAndEachIsAnnouncedOnceAndCountedOnce) {
     Play(kFrame);
     Events().AddActiveEvent(Event(3), 3);
-    EXPECT_FLOAT_EQ(EconomyInputs::increaseMpSByEffective, 4);
+    EXPECT_FLOAT_EQ(EconomyInputs::state().increaseMpSByEffective, 4);
     Play(30);
     Events().AddActiveEvent(Event(3), 3);
     ASSERT_EQ(toasts.size(), 2u);
@@ -109,9 +108,9 @@ TEST_F(FireflyEventRules, RepeatedBoostsStackTheirTimeAndEachIsAnnouncedOnceAndC
     // The second adds its full 90 s to the 60 s left.
     EXPECT_NEAR(Record().eventTimers[3], 150, 1.01f);
     Play(148);
-    EXPECT_FLOAT_EQ(EconomyInputs::increaseMpSByEffective, 4) << "still running at 178 s";
+    EXPECT_FLOAT_EQ(EconomyInputs::state().increaseMpSByEffective, 4) << "still running at 178 s";
     Play(3);
-    EXPECT_FLOAT_EQ(EconomyInputs::increaseMpSByEffective, 0) << "ended after 180 s in all";
+    EXPECT_FLOAT_EQ(EconomyInputs::state().increaseMpSByEffective, 0) << "ended after 180 s in all";
     EXPECT_EQ(Record().eventTimers[3], 0);
 }
 
@@ -124,11 +123,11 @@ TEST_F(FireflyEventRules, EveryTimedEffectSwitchesOnAndOffWithItsTimer) {
         std::string toast;
     };
     const std::vector<Case> cases{
-        {3, [] { return EconomyInputs::increaseMpSByEffective == 4; }, " 5x"},
-        {4, [] { return EconomyInputs::increaseGpsBIGByEffective == 50; }, " 51x"},
-        {5, [] { return RunInputs::enemyCoinDropMultiplyEffective == 4; }, " 4x"},
+        {3, [] { return EconomyInputs::state().increaseMpSByEffective == 4; }, " 5x"},
+        {4, [] { return EconomyInputs::state().increaseGpsBIGByEffective == 50; }, " 51x"},
+        {5, [] { return RunInputs::state().enemyCoinDropMultiplyEffective == 4; }, " 4x"},
         {6, [] { return StageEnemySpawner::state().spawningMode == SpawningMode::samuraiHorde; }, ""},
-        {7, [] { return EconomyInputs::gemstoneFeverEffective == 5; }, " 400%"},
+        {7, [] { return EconomyInputs::state().gemstoneFeverEffective == 5; }, " 400%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Event(c.index).name);
@@ -148,7 +147,7 @@ TEST_F(FireflyEventRules, TheGemstoneFeverHasTheGemstoneChancesDerivedAgainWhenI
     Play(kFrame);
     std::vector<float> feverAtRecheck;
     UpgradeEvents::instance->OnRecheckUpgradeManager.Subscribe(
-        [&feverAtRecheck] { feverAtRecheck.push_back(EconomyInputs::gemstoneFeverEffective); });
+        [&feverAtRecheck] { feverAtRecheck.push_back(EconomyInputs::state().gemstoneFeverEffective); });
     Events().AddActiveEvent(Event(7), 7);
     Play(72);
     EXPECT_EQ(feverAtRecheck, (std::vector<float>{5, 1}));
@@ -180,14 +179,14 @@ TEST_F(FireflyEventRules, ASwarmReleasesFiveFirefliesAndTheBigDropsAreCounted) {
 
 TEST_F(FireflyEventRules, TheDailyKeyComesWithARegularDropAtMostOnceADay) {
     Play(kFrame);
-    Upgrade::upgrade.eventUnlockedKeyDrop = true;
+    Upgrade::state().upgrade.eventUnlockedKeyDrop = true;
     for (int i = 0; i < 40; ++i) {
         Events().AddActiveEvent(Event(0), 0);
     }
     EXPECT_TRUE(Record().eventDailyKeyDropGot);
     EXPECT_EQ(Record().eventCountKeyDropLifetime, 1);
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "+1<sprite=11>"), 1);
-    Upgrade::upgrade.eventUnlockedKeyDrop = false;
+    Upgrade::state().upgrade.eventUnlockedKeyDrop = false;
     Record().eventDailyKeyDropGot = false;
     for (int i = 0; i < 40; ++i) {
         Events().AddActiveEvent(Event(0), 0);
@@ -202,7 +201,7 @@ TEST_F(FireflyEventRules, RunningEventsSurviveASaveAndReloadWithoutBeingAnnounce
     Play(4);
     const float left = Record().eventTimers[3];
     SaveAndReload();
-    EXPECT_FLOAT_EQ(EconomyInputs::increaseMpSByEffective, 4);
+    EXPECT_FLOAT_EQ(EconomyInputs::state().increaseMpSByEffective, 4);
     EXPECT_EQ(StageEnemySpawner::state().spawningMode, SpawningMode::samuraiHorde);
     EXPECT_TRUE(toasts.empty()) << "neither the blessing nor the frenzy is announced again";
     EXPECT_EQ(Record().eventsTriggeredLifetime, 2);
@@ -212,7 +211,7 @@ TEST_F(FireflyEventRules, RunningEventsSurviveASaveAndReloadWithoutBeingAnnounce
     ASSERT_EQ(Events().TimerLines().size(), 1u);
     EXPECT_EQ(Events().TimerLines()[0], "5x <sprite=10> | " + FireflyEvents::TimerText(left));
     Play(left + 1.1f);
-    EXPECT_FLOAT_EQ(EconomyInputs::increaseMpSByEffective, 0);
+    EXPECT_FLOAT_EQ(EconomyInputs::state().increaseMpSByEffective, 0);
 }
 
 TEST_F(FireflyEventRules, DuringAChallengeTimersFreezeAndEffectsAreOffUntilItEnds) {
@@ -222,14 +221,14 @@ TEST_F(FireflyEventRules, DuringAChallengeTimersFreezeAndEffectsAreOffUntilItEnd
     MainController::state().gameMode = MainController::GameMode::challenge;
     Play(kFrame);
     const float frozen = Record().eventTimers[5];
-    EXPECT_FLOAT_EQ(RunInputs::enemyCoinDropMultiplyEffective, 1);
+    EXPECT_FLOAT_EQ(RunInputs::state().enemyCoinDropMultiplyEffective, 1);
     EXPECT_TRUE(Events().TimerLines().empty());
     Play(100);
     EXPECT_FLOAT_EQ(Record().eventTimers[5], frozen);
     MainController::state().gameMode = MainController::GameMode::normal;
     toasts.clear();
     Play(kFrame);
-    EXPECT_FLOAT_EQ(RunInputs::enemyCoinDropMultiplyEffective, 4);
+    EXPECT_FLOAT_EQ(RunInputs::state().enemyCoinDropMultiplyEffective, 4);
     EXPECT_TRUE(toasts.empty());
     EXPECT_EQ(Record().eventsTriggeredLifetime, 1) << "resuming is not a new event";
     EXPECT_EQ(Events().TimerLines().size(), 1u);
@@ -245,17 +244,17 @@ TEST_F(FireflyEventRules, TimerLinesShowWholeMinutesAndSeconds) {
 
 TEST_F(FireflyEventRules, TheHolidayWeatherShowsItsLineAndBoostsGoldPerSecond) {
     Play(kFrame);
-    EconomyInputs::springFestivalActive = true;
+    EconomyInputs::state().springFestivalActive = true;
     Record().weatherTimerNow = 65;
     StageGenerator::state().weatherIsActive = true;
     Play(kFrame);
-    EXPECT_FLOAT_EQ(EconomyInputs::snowStormGpsBoostByEffective, 0.2f);
+    EXPECT_FLOAT_EQ(EconomyInputs::state().snowStormGpsBoostByEffective, 0.2f);
     ASSERT_EQ(Events().TimerLines().size(), 1u);
     EXPECT_EQ(Events().TimerLines()[0].rfind("<color=#FFB7C5>1.2x <sprite=10> | 01:0", 0), 0u);
-    EconomyInputs::springFestivalActive = false;
+    EconomyInputs::state().springFestivalActive = false;
     StageGenerator::state().weatherIsActive = false;
     Play(kFrame);
-    EXPECT_FLOAT_EQ(EconomyInputs::snowStormGpsBoostByEffective, 0);
+    EXPECT_FLOAT_EQ(EconomyInputs::state().snowStormGpsBoostByEffective, 0);
     EXPECT_TRUE(Events().TimerLines().empty());
 }
 

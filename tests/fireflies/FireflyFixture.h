@@ -20,16 +20,9 @@ class FireflyFixture : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        Upgrade::upgrade.fireflyUnlocked = true;
-        Upgrade::upgrade.fireflyCoinMultiplier = 1;
+        Upgrade::state().upgrade.fireflyUnlocked = true;
+        Upgrade::state().upgrade.fireflyCoinMultiplier = 1;
         ListenToToasts();
-    }
-    void TearDown() override {
-        EconomyInputs::Reset();
-        RunInputs::Reset();
-        StageEnemySpawner::state().spawningMode = SpawningMode::normal;
-        StageGenerator::state().weatherIsActive = false;
-        RunFixture::TearDown();
     }
     void ListenToToasts() {
         HUDEvents::instance->OnToastEvent.Subscribe(

@@ -62,8 +62,8 @@ TEST_F(FireflySpawning, AFireflyFliesWithTheScreenAndIsTargetableUntilTwoSeconds
 TEST_F(FireflySpawning, APlayerWhoKeepsMissingGetsLargerSlowerFireflies) {
     Record().fireflyMissedInRow = 7;
     Record().fireflyDestroyedLifetime = 3;
-    Upgrade::upgrade.fireflySizeLevel = 1;
-    Upgrade::upgrade.fireflySpeedLevel = 1;
+    Upgrade::state().upgrade.fireflySizeLevel = 1;
+    Upgrade::state().upgrade.fireflySpeedLevel = 1;
     Play(5.1f);
     ASSERT_EQ(Alive().size(), 1u);
     const Firefly& firefly = *Alive()[0];
@@ -75,8 +75,8 @@ TEST_F(FireflySpawning, APlayerWhoKeepsMissingGetsLargerSlowerFireflies) {
 
 TEST_F(FireflySpawning, OnceOneIsCaughtFirefliesComeFromBothSidesAtTheResearchedSizeAndSpeed) {
     Record().fireflyDestroyedLifetime = 1;
-    Upgrade::upgrade.fireflySizeLevel = 3;
-    Upgrade::upgrade.fireflySpeedLevel = 3;
+    Upgrade::state().upgrade.fireflySizeLevel = 3;
+    Upgrade::state().upgrade.fireflySpeedLevel = 3;
     FireflySpawner::state().fireflySwarmCallsLeft = 40;
     Play(1.0f);
     ASSERT_EQ(Alive().size(), 40u) << "a swarm releases one firefly a frame";
@@ -97,8 +97,8 @@ TEST_F(FireflySpawning, OnceOneIsCaughtFirefliesComeFromBothSidesAtTheResearched
 }
 
 TEST_F(FireflySpawning, HolidayFirefliesComeEveryMinuteOnlyAfterAFirstCatchAndAtMostThreeADay) {
-    EconomyInputs::christmasActive = true;
-    EconomyInputs::springFestivalActive = true;
+    EconomyInputs::state().christmasActive = true;
+    EconomyInputs::state().springFestivalActive = true;
     Record().fireflySpawnTimer = 70;
     Play(61);
     EXPECT_TRUE(Alive().empty()) << "no holiday firefly before the first firefly was caught";
@@ -110,7 +110,7 @@ TEST_F(FireflySpawning, HolidayFirefliesComeEveryMinuteOnlyAfterAFirstCatchAndAt
     EXPECT_TRUE(Alive()[0]->gift) << "with both holidays on, the winter gift comes";
 
     Spawner().ResetFireflies();
-    EconomyInputs::christmasActive = false;
+    EconomyInputs::state().christmasActive = false;
     Record().fireflySpawnTimer = 70;
     Play(60.1f);
     ASSERT_EQ(Alive().size(), 1u);

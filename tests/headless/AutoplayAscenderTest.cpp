@@ -17,7 +17,7 @@ protected:
         EconomyFixture::SetUp();
         ascending.UseCatalogue(SkillCatalogue::Load(SkillCatalogue::DefaultPath()));
         ascending.Setup();
-        Upgrade::upgrade.ascensionUnlocked = true;
+        Upgrade::state().upgrade.ascensionUnlocked = true;
         record().timeThisAscension = AutoplayAscender::shortestRunSeconds;
     }
     static double GoldFor(double elixir) {

@@ -35,7 +35,7 @@ protected:
         research.OnEnable();
         research.Setup();
         buildings.Setup();
-        BuildingManager::incomeRecalculateForce = true;
+        BuildingManager::state().incomeRecalculateForce = true;
         buildings.FrameUpdate(0.0f);
     }
     // Seconds of play (one call a second, as a session makes them) until the first Farm is bought.

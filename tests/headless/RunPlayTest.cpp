@@ -15,11 +15,7 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         firefly = HangingFirefly();
-        RunHooks::fireflyPlayerClick = [this](EnemyController&) { ++taps; };
-    }
-    void TearDown() override {
-        RunHooks::Reset();
-        RunFixture::TearDown();
+        RunHooks::state().fireflyPlayerClick = [this](EnemyController&) { ++taps; };
     }
     void PlayWithTheHand(float seconds) {
         for (float played = 0; played < seconds; played += kFrame) {

@@ -231,7 +231,7 @@ TEST_F(AscendingTest, ABoughtSkillIsNeverPaidForTwice) {
     Buy(0);
     EXPECT_NEAR(record().ElixirNow(), 9, 1e-9);
     EXPECT_EQ(record().skillsLifetime, 1);
-    EXPECT_NEAR(Contribution(Upgrade::upgrade.gpsModList, -1, 0), 0.5f, 1e-6);
+    EXPECT_NEAR(Contribution(Upgrade::state().upgrade.gpsModList, -1, 0), 0.5f, 1e-6);
 }
 
 TEST_F(AscendingTest, TooLittleElixirBuysNothing) {
@@ -270,12 +270,12 @@ TEST_F(AscendingTest, SetUpReplaysBoughtSkillsAndElementLevelsOnAFreshRecord) {
     record().skillUpgrades[2] = true;
     record().skillUpgrades[4] = true; // a repeatable skill is never marked bought: it is not replayed
     record().elementBonusAether = 3;
-    Upgrade::upgrade = Upgrades{};
+    Upgrade::state().upgrade = Upgrades{};
     ascending.Setup();
-    EXPECT_NEAR(Contribution(Upgrade::upgrade.gpsModList, -1, 0), 0.5f, 1e-6);
-    EXPECT_NEAR(Contribution(Upgrade::upgrade.gpsModList, -1, 2), 1.0f, 1e-6);
-    EXPECT_NEAR(Contribution(Upgrade::upgrade.gpsModList, -1, 4), 0.0f, 1e-6);
-    EXPECT_NEAR(Contribution(Upgrade::upgrade.gpsModList, -2, 0), 3.0f, 1e-6);
+    EXPECT_NEAR(Contribution(Upgrade::state().upgrade.gpsModList, -1, 0), 0.5f, 1e-6);
+    EXPECT_NEAR(Contribution(Upgrade::state().upgrade.gpsModList, -1, 2), 1.0f, 1e-6);
+    EXPECT_NEAR(Contribution(Upgrade::state().upgrade.gpsModList, -1, 4), 0.0f, 1e-6);
+    EXPECT_NEAR(Contribution(Upgrade::state().upgrade.gpsModList, -2, 0), 3.0f, 1e-6);
 }
 
 TEST_F(AscendingTest, WindCostsOneKeyMoreEveryTenLevels) {

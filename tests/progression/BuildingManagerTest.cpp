@@ -21,8 +21,8 @@ class Buildings : public EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        EconomyInputs::levelTranslation = "Level";
-        EconomyInputs::buyTranslation = "Buy";
+        EconomyInputs::state().levelTranslation = "Level";
+        EconomyInputs::state().buyTranslation = "Buy";
         manager.UseCatalogue(BuildingCatalogue::Load(BuildingCatalogue::DefaultPath()));
         manager.CreateRows();
         UpgradeManager::RecalculateModifiers();
@@ -37,7 +37,7 @@ protected:
     }
     /// A frame that recomputes every income.
     void ForcedFrame() {
-        BuildingManager::incomeRecalculateForce = true;
+        BuildingManager::state().incomeRecalculateForce = true;
         Frame(0.0f);
     }
     void SetLevel(int id, int level) {
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Buildings, FreshGameShowsOnlyTheFarmAndTheNextBuildingOnceTheFarmIsOwned) {
     manager.Setup();
-    EconomyInputs::activeMenuTab = MenuTabs::upgrades;
+    EconomyInputs::state().activeMenuTab = MenuTabs::upgrades;
     Frame();
     EXPECT_TRUE(Row(0).shown);
     EXPECT_FALSE(Row(1).shown);
@@ -78,12 +78,12 @@ TEST_F(Buildings, TreasuryStaysHiddenUntilResearchUnlocksIt) {
     manager.Setup();
     ForcedFrame();
     EXPECT_FALSE(Row(15).shown);
-    EXPECT_EQ(BuildingManager::buildingsDiscovered, 15);
+    EXPECT_EQ(BuildingManager::state().buildingsDiscovered, 15);
 
-    Upgrade::upgrade.BuildingTreasuryUnlock();
+    Upgrade::state().upgrade.BuildingTreasuryUnlock();
     ForcedFrame();
     EXPECT_TRUE(Row(15).shown);
-    EXPECT_EQ(BuildingManager::buildingsDiscovered, 16);
+    EXPECT_EQ(BuildingManager::state().buildingsDiscovered, 16);
 }
 
 struct IncomeCase {
@@ -123,23 +123,23 @@ TEST_F(Buildings, IncomeMultipliesEveryBonusInTurn) {
     SetLevel(1, 10); // lumberyard: 1 per level, doubled at 10 -> 20
     record().elixirBonusGps = 0.5f;
     record().infiniteBonusGpsLevel = 5;
-    Upgrade::upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);     // x2
-    Upgrade::upgrade.BuildingGpsForEveryBuildingLevelMultiplier(0.01f);    // 10 levels: x1.1
-    Upgrade::upgrade.BuildingGpsForEveryBuildingMilestoneMultiplier(0.5f); // 1 milestone: x1.5
-    Upgrade::upgrade.GpsExtraForAchievements(0.02f);                       // 5 achievements: x1.1
-    Upgrade::upgrade.MpsBonusUnlocked();                                   // elixir: x1.5
-    EconomyInputs::achievementsDone = 5;
-    EconomyInputs::increaseMpSByEffective = 1.0f;  // firefly event: x2, only in the full income
-    EconomyInputs::shopGpsBoostByEffective = 3.0f; // store boost: x3
-    EconomyInputs::christmasActive = true;
-    EconomyInputs::snowStormGpsBoostByEffective = 0.5f; // x1.5
+    Upgrade::state().upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);     // x2
+    Upgrade::state().upgrade.BuildingGpsForEveryBuildingLevelMultiplier(0.01f);    // 10 levels: x1.1
+    Upgrade::state().upgrade.BuildingGpsForEveryBuildingMilestoneMultiplier(0.5f); // 1 milestone: x1.5
+    Upgrade::state().upgrade.GpsExtraForAchievements(0.02f);                       // 5 achievements: x1.1
+    Upgrade::state().upgrade.MpsBonusUnlocked();                                   // elixir: x1.5
+    EconomyInputs::state().achievementsDone = 5;
+    EconomyInputs::state().increaseMpSByEffective = 1.0f;  // firefly event: x2, only in the full income
+    EconomyInputs::state().shopGpsBoostByEffective = 3.0f; // store boost: x3
+    EconomyInputs::state().christmasActive = true;
+    EconomyInputs::state().snowStormGpsBoostByEffective = 0.5f; // x1.5
     UpgradeManager::RecalculateModifiers();
     manager.Setup();
     ForcedFrame();
     const double raw = 20.0 * 2.0 * 1.1 * 1.5 * 1.1 * 1.5 * 1.1; // the last: 5 levels of the income skill
     EXPECT_NEAR(record().gpsRaw, raw, raw * 1e-6);
     EXPECT_NEAR(record().gpsFull, raw * 2.0 * 3.0 * 1.5, raw * 1e-5);
-    EXPECT_NEAR(BuildingManager::moneyPerSecond, record().gpsFull, 1e-9);
+    EXPECT_NEAR(BuildingManager::state().moneyPerSecond, record().gpsFull, 1e-9);
 }
 
 TEST_F(Buildings, GoldFlowsEveryFrameWhileIncomesAreRecomputedEveryFiveSeconds) {
@@ -148,8 +148,8 @@ TEST_F(Buildings, GoldFlowsEveryFrameWhileIncomesAreRecomputedEveryFiveSeconds) 
     Frame(0.5f);
     EXPECT_NEAR(record().GoldNow(), 1.0, 1e-9);
     // A bonus that arrives without a recomputation request waits for the five-second mark.
-    Upgrade::upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);
-    Upgrade::upgrade.gpsMod = 2.0f;
+    Upgrade::state().upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);
+    Upgrade::state().upgrade.gpsMod = 2.0f;
     Frame(1.0f);
     EXPECT_NEAR(record().GoldNow(), 3.0, 1e-9);
     Frame(3.75f);
@@ -173,7 +173,7 @@ TEST_F(Buildings, UnaffordableQuoteIgnoresPresses) {
 }
 
 TEST_F(Buildings, EveryLevelIsPaidAtItsOwnPrice) {
-    UIButtonBuyQuantity::buyQuantity = BuyQuantity::x10;
+    UIButtonBuyQuantity::state().buyQuantity = BuyQuantity::x10;
     record().GoldIncrease(PriceOfLevels(4.0, 0, 10));
     manager.Setup();
     Frame(0.0f);
@@ -182,13 +182,13 @@ TEST_F(Buildings, EveryLevelIsPaidAtItsOwnPrice) {
     manager.BuyBuilding(0);
     EXPECT_EQ(Level(0), 10);
     EXPECT_NEAR(record().GoldNow(), 0.0, 1e-9);
-    EXPECT_EQ(BuildingManager::highestQuantityBought, 10);
+    EXPECT_EQ(BuildingManager::runState().highestQuantityBought, 10);
     EXPECT_EQ(record().buildingsOwnedLifetime, 10);
     EXPECT_EQ(record().buildingsOwnedAscension, 10);
 }
 
 TEST_F(Buildings, PurchaseThatRunsShortPartWayKeepsEveryTotal) {
-    UIButtonBuyQuantity::buyQuantity = BuyQuantity::x10;
+    UIButtonBuyQuantity::state().buyQuantity = BuyQuantity::x10;
     record().GoldIncrease(PriceOfLevels(4.0, 0, 10));
     manager.Setup();
     Frame(0.0f);
@@ -198,19 +198,19 @@ TEST_F(Buildings, PurchaseThatRunsShortPartWayKeepsEveryTotal) {
     manager.BuyBuilding(0);
     EXPECT_EQ(Level(0), 9);
     EXPECT_NEAR(record().GoldNow(), PriceOfLevels(4.0, 9, 1) - 1.0, 1e-9);
-    EXPECT_EQ(BuildingManager::buildingsTotal, 9);
+    EXPECT_EQ(BuildingManager::state().buildingsTotal, 9);
     EXPECT_EQ(record().buildingsOwnedLifetime, 9);
     EXPECT_EQ(record().buildingLevelMaxHad[0], 9);
-    EXPECT_EQ(BuildingManager::highestQuantityBought, 9);
+    EXPECT_EQ(BuildingManager::runState().highestQuantityBought, 9);
     EXPECT_EQ(Row(0).textLevel, "Level 9/10");
     EXPECT_TRUE(SaveRequested());
-    EXPECT_TRUE(BuildingManager::incomeRecalculateForce);
+    EXPECT_TRUE(BuildingManager::state().incomeRecalculateForce);
     EXPECT_FALSE(manager.Quote(0).affordable); // re-quoted at once
 }
 
 TEST_F(Buildings, NextMilestoneFromLevel37BuysThirteenLevels) {
     SetLevel(3, 37);
-    UIButtonBuyQuantity::buyQuantity = BuyQuantity::xNext;
+    UIButtonBuyQuantity::state().buyQuantity = BuyQuantity::xNext;
     record().GoldIncrease(PriceOfLevels(29800.0, 37, 13));
     manager.Setup();
     Frame(0.0f);
@@ -221,12 +221,12 @@ TEST_F(Buildings, NextMilestoneFromLevel37BuysThirteenLevels) {
 
 TEST_F(Buildings, SixCostReductionsLeaveFortyPercentOfEveryPrice) {
     for (int level = 0; level < 6; ++level) {
-        Upgrade::upgrade.BuildingCostDecreaseLevel();
+        Upgrade::state().upgrade.BuildingCostDecreaseLevel();
     }
     SetLevel(5, 12);
     for (int id = 0; id < BuildingManager::buildingCount; ++id) {
-        const double full =
-            BuildingManager::buildingPriceBase[static_cast<std::size_t>(id)] * std::pow(1.19, Level(id));
+        const double full = BuildingManager::state().buildingPriceBase[static_cast<std::size_t>(id)] *
+                            std::pow(1.19, Level(id));
         EXPECT_NEAR(manager.ReturnBuildingCost(id, 0) / full, 0.4, 1e-7) << id;
     }
 }
@@ -235,25 +235,25 @@ TEST_F(Buildings, SelectorUnlocksOnThePurchaseReachingThirtyLevels) {
     SetLevel(0, 29);
     record().GoldIncrease(1e9);
     manager.Setup();
-    EXPECT_TRUE(UIButtonBuyQuantity::unlocked); // more than 25 levels at set-up
-    EXPECT_FALSE(UIButtonBuyQuantity::unlockAnimated);
+    EXPECT_TRUE(UIButtonBuyQuantity::state().unlocked); // more than 25 levels at set-up
+    EXPECT_FALSE(UIButtonBuyQuantity::state().unlockAnimated);
 
-    UIButtonBuyQuantity::unlocked = false;
+    UIButtonBuyQuantity::state().unlocked = false;
     Frame();
     manager.BuyBuilding(0);
-    EXPECT_TRUE(UIButtonBuyQuantity::unlocked);
-    EXPECT_TRUE(UIButtonBuyQuantity::unlockAnimated);
+    EXPECT_TRUE(UIButtonBuyQuantity::state().unlocked);
+    EXPECT_TRUE(UIButtonBuyQuantity::state().unlockAnimated);
 }
 
 TEST_F(Buildings, SelectorIsUnlockedAtSetUpAfterAnyAscensionOrWithMoreThan25Levels) {
     const std::pair<int, int> cases[] = {{25, 0}, {26, 0}, {0, 1}};
     const bool unlocked[] = {false, true, true};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        UIButtonBuyQuantity::unlocked = false;
+        UIButtonBuyQuantity::state().unlocked = false;
         SetLevel(0, cases[i].first);
         record().ascendedTimesLifetime = cases[i].second;
         manager.Setup();
-        EXPECT_EQ(UIButtonBuyQuantity::unlocked, unlocked[i]) << i;
+        EXPECT_EQ(UIButtonBuyQuantity::state().unlocked, unlocked[i]) << i;
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(Buildings, NewMilestoneTellsTheResearchToRecheck) {
     Frame();
     manager.BuyBuilding(0); // 10: the first milestone
     EXPECT_EQ(rechecks, 1);
-    EXPECT_EQ(BuildingManager::buildingMilestonesTotal, 1);
+    EXPECT_EQ(BuildingManager::state().buildingMilestonesTotal, 1);
 }
 
 TEST_F(Buildings, IndexOutsideTheBuildingsIsRefusedWithALogLine) {

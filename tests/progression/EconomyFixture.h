@@ -28,10 +28,6 @@ protected:
     void SetUp() override {
         QuietLog::SetUp();
         Data::data = std::make_shared<PlayerData>();
-        UpgradeManager::ResetClassState();
-        BuildingManager::ResetClassState(true);
-        EconomyInputs::Reset();
-        EconomyHooks::Reset();
         // The buttons write their texts as the game does, in the shipped English.
         LanguageManager::table.LoadFolder(AssetPath("i18n"));
         LanguageManager::table.SetCurrentLanguage("English");

@@ -74,7 +74,7 @@ TEST_F(Research, FirstRunOpensTier1OnlyWithEveryStepOfTier0) {
     EXPECT_FALSE(TierAt(1).tierLockShown);
     EXPECT_TRUE(Upgrade(1, 0).shown);
     EXPECT_TRUE(TierAt(0).tierComplete);
-    EXPECT_TRUE(UpgradeManager::firstTierComplete);
+    EXPECT_TRUE(UpgradeManager::state().firstTierComplete);
 }
 
 TEST_F(Research, AfterAnAscensionTheLeewayOpensTiersEarlier) {
@@ -112,7 +112,7 @@ TEST_F(Research, PricesSetUpBeforeTheModifiersExistAreNeverZero) {
     Saved(1, 0) = 1;
     record().ascendedTimesLifetime = 1;
     Build({Tier(0, {Income(0, 3, 10)}), Tier(1, {Step(0, 2, 50, 2.0f, UpgradeType::upgrades, 1)}, 3)});
-    EXPECT_FLOAT_EQ(Upgrade::upgrade.upgradeCostDecreaseEffective, 0.9f);
+    EXPECT_FLOAT_EQ(Upgrade::state().upgrade.upgradeCostDecreaseEffective, 0.9f);
     EXPECT_NEAR(Upgrade(0, 0).price, 10.0 * 2.0 * 0.9, 1e-5);
     EXPECT_NEAR(Upgrade(1, 0).price, 50.0 * 2.0 * 0.9, 1e-5);
 }
@@ -127,8 +127,8 @@ TEST_F(Research, SixCostReductionsLeaveFortyPercentAndASeventhIsRefused) {
     EXPECT_FALSE(ErrorLog::Contains("Upgrade cost reduction too much"));
     ASSERT_TRUE(Upgrade(0, 0).ButtonBuyUpgrade()); // paid for and counted, changes nothing
     EXPECT_TRUE(ErrorLog::Contains("Upgrade cost reduction too much"));
-    EXPECT_EQ(Upgrade::upgrade.upgradeCostDecreaseLevel, 6);
-    EXPECT_EQ(UpgradeManager::upgradesBought, 7);
+    EXPECT_EQ(Upgrade::state().upgrade.upgradeCostDecreaseLevel, 6);
+    EXPECT_EQ(UpgradeManager::state().upgradesBought, 7);
 }
 
 TEST_F(Research, BuyingAStepPaysRecordsAndTellsTheGame) {
@@ -145,7 +145,7 @@ TEST_F(Research, BuyingAStepPaysRecordsAndTellsTheGame) {
     EXPECT_EQ(record().upgradesAscension, 1);
     EXPECT_TRUE(SaveRequested());
     EXPECT_EQ(heard, (std::vector<std::string>{"recheck", "recalculate"}));
-    EXPECT_FLOAT_EQ(Upgrade::upgrade.gpsMod, 1.1f);
+    EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsMod, 1.1f);
     EXPECT_DOUBLE_EQ(Upgrade(0, 0).price, 30.0);
     EXPECT_TRUE(Upgrade(0, 0).ButtonBuyUpgrade() == false); // 25 gold, 30 asked
     EXPECT_DOUBLE_EQ(record().GoldNow(), 25.0);
@@ -159,22 +159,23 @@ TEST_F(Research, NextRunReplaysEveryBoughtStepIntoTheSameModifiers) {
          {&Upgrade(0, 0), &Upgrade(0, 0), &Upgrade(0, 1), &Upgrade(0, 1), &Upgrade(0, 0), &Upgrade(1, 0)}) {
         ASSERT_TRUE(upgrade->ButtonBuyUpgrade());
     }
-    const Upgrades afterPlay = Upgrade::upgrade;
+    const Upgrades afterPlay = Upgrade::state().upgrade;
     manager.Setup();
-    EXPECT_EQ(Upgrade::upgrade, afterPlay);
-    EXPECT_EQ(UpgradeManager::upgradesBought, 6);
-    EXPECT_EQ(UpgradeManager::tiersComplete, 2);
+    EXPECT_EQ(Upgrade::state().upgrade, afterPlay);
+    EXPECT_EQ(UpgradeManager::state().upgradesBought, 6);
+    EXPECT_EQ(UpgradeManager::state().tiersComplete, 2);
 }
 
 TEST_F(Research, CompletedTierIncomeBonusCountsTheTierAtOnce) {
     Build({Tier(0, {Step(0, 1, 10, 1.0f, UpgradeType::gps, 3, 0.05f), Income(1, 1, 20)})});
     record().GoldIncrease(100.0);
     ASSERT_TRUE(Upgrade(0, 0).ButtonBuyUpgrade());
-    EXPECT_FLOAT_EQ(Upgrade::upgrade.gpsExtraForCompletedUpgradeTier, 0.0f);
+    EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsExtraForCompletedUpgradeTier, 0.0f);
     ASSERT_TRUE(Upgrade(0, 1).ButtonBuyUpgrade()); // completes the tier
-    EXPECT_EQ(UpgradeManager::tiersComplete, 1);
+    EXPECT_EQ(UpgradeManager::state().tiersComplete, 1);
     EXPECT_EQ(record().upgradesTiersCompleted, 1);
-    EXPECT_NEAR(Upgrade::upgrade.gpsExtraForCompletedUpgradeTier, 0.05f, 1e-6f); // (1 + 0.05) − 1 in floats
+    EXPECT_NEAR(Upgrade::state().upgrade.gpsExtraForCompletedUpgradeTier, 0.05f,
+                1e-6f); // (1 + 0.05) − 1 in floats
     EXPECT_TRUE(TierAt(0).tierDoneCheckShown);
 }
 
@@ -233,7 +234,7 @@ TEST_F(Research, PermanentUpgradeCompletesItselfAfterTheFirstAscensionAndStillCo
     EXPECT_TRUE(rebuilt.tiers[0]->upgrades[0]->upgradeHidden);
     EXPECT_FALSE(rebuilt.tiers[0]->upgrades[0]->shown);
     EXPECT_EQ(record().upgrades[0][0], 1);
-    EXPECT_TRUE(Upgrade::upgrade.ascensionUnlocked);
+    EXPECT_TRUE(Upgrade::state().upgrade.ascensionUnlocked);
     EXPECT_TRUE(rebuilt.tiers[1]->tierUnlocked); // one step replayed, one of leeway
 }
 
@@ -244,12 +245,12 @@ TEST_F(Research, EnemyKindsOpenWithTheirTiersAndSamuraiIsRefused) {
     samurai.enemyType = EnemyType::samurai;
     Build({Tier(0, {Income(0, 1, 5)}), spearmen, samurai});
     EXPECT_TRUE(ErrorLog::Contains("Bad enemy type (samurai) for research tier 2"));
-    EXPECT_EQ(EconomyOutputs::tierEnemiesUnlocked, 0);
+    EXPECT_EQ(EconomyOutputs::state().tierEnemiesUnlocked, 0);
     record().GoldIncrease(100.0);
     ASSERT_TRUE(Upgrade(0, 0).ButtonBuyUpgrade());
-    EXPECT_EQ(EconomyOutputs::tierEnemiesUnlocked, 1);
+    EXPECT_EQ(EconomyOutputs::state().tierEnemiesUnlocked, 1);
     ASSERT_TRUE(Upgrade(1, 0).ButtonBuyUpgrade());
-    EXPECT_EQ(EconomyOutputs::tierEnemiesUnlocked, 1);
+    EXPECT_EQ(EconomyOutputs::state().tierEnemiesUnlocked, 1);
 }
 
 TEST_F(Research, LockedTierCannotBeBoughtEvenWhenOpenedByHand) {
@@ -300,7 +301,7 @@ TEST_F(Research, DamagedSavedStepsAreClampedToTheUpgrade) {
     EXPECT_EQ(Saved(0, 0), 3);
     EXPECT_EQ(Saved(0, 1), 0);
     EXPECT_EQ(record().upgradeLevelMaxHad[0][0], 3);
-    EXPECT_EQ(UpgradeManager::upgradesBought, 3);
+    EXPECT_EQ(UpgradeManager::state().upgradesBought, 3);
 }
 
 TEST_F(Research, HoldingAResearchButtonBuysUntilTheLastStep) {
@@ -337,9 +338,9 @@ TEST_F(ShippedResearch, EverythingBoughtReplaysWithoutAProblemOrAPassedCap) {
     }
     manager.Setup();
     EXPECT_TRUE(ErrorLog::Recent().empty()) << ErrorLog::Recent().front();
-    EXPECT_EQ(UpgradeManager::tiersComplete, 50);
-    EXPECT_EQ(UpgradeManager::tierCompleteLowest, 50);
-    const Upgrades& all = Upgrade::upgrade;
+    EXPECT_EQ(UpgradeManager::state().tiersComplete, 50);
+    EXPECT_EQ(UpgradeManager::state().tierCompleteLowest, 50);
+    const Upgrades& all = Upgrade::state().upgrade;
     EXPECT_EQ(all.buildingCostDecreaseLevel, 6);
     EXPECT_EQ(all.upgradeCostDecreaseLevel, 6);
     EXPECT_EQ(all.enemyWaveDensityLevel, 4);

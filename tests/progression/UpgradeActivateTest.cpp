@@ -105,11 +105,11 @@ TEST_F(UpgradeActivation, EveryBonusLandsInItsOwnField) {
         {T::critical, 3, 1, [](const Upgrades& u) { return u.criticalMultiplier == 3.0f; }},
     };
     for (const Effect& effect : effects) {
-        Upgrade::upgrade = Upgrades{};
+        Upgrade::state().upgrade = Upgrades{};
         ErrorLog::Clear();
         const UpgradeVariables bonus = Bonus(effect.type, effect.subType, effect.x);
         UpgradeManager::UpgradeActivate("test", bonus, 2, 3, Source::upgrade);
-        EXPECT_TRUE(effect.applied(Upgrade::upgrade))
+        EXPECT_TRUE(effect.applied(Upgrade::state().upgrade))
             << VocabularyName(effect.type) << " " << bonus.SubTypeName();
         EXPECT_TRUE(ErrorLog::Recent().empty())
             << VocabularyName(effect.type) << " " << ErrorLog::Recent().front();
@@ -120,7 +120,7 @@ TEST_F(UpgradeActivation, StoreItemsTheStoreAppliesItselfChangeNothingHere) {
     for (int item : {1, 2, 3}) {
         UpgradeManager::UpgradeActivate("store", Bonus(UpgradeType::vip, item, 0), 0, 0, Source::shop);
     }
-    EXPECT_EQ(Upgrade::upgrade, Upgrades{});
+    EXPECT_EQ(Upgrade::state().upgrade, Upgrades{});
     EXPECT_TRUE(ErrorLog::Recent().empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(UpgradeActivation, BonusOutsideTheVocabularyIsLoggedAndChangesNothing) {
     for (const BadBonus& bad : cases) {
         ErrorLog::Clear();
         UpgradeManager::UpgradeActivate("Research 4-7", bad.variable, 4, 7, Source::upgrade);
-        EXPECT_EQ(Upgrade::upgrade, Upgrades{}) << bad.message;
+        EXPECT_EQ(Upgrade::state().upgrade, Upgrades{}) << bad.message;
         EXPECT_TRUE(ErrorLog::Contains(bad.message)) << bad.message;
     }
 }
@@ -148,11 +148,11 @@ TEST_F(UpgradeActivation, BonusOutsideTheVocabularyIsLoggedAndChangesNothing) {
 TEST_F(UpgradeActivation, AmountMissingOrNotWantedIsLoggedButTheStepStillApplies) {
     UpgradeManager::UpgradeActivate("", Bonus(UpgradeType::coin, 2, 0.0f), 1, 2, Source::upgrade);
     EXPECT_TRUE(ErrorLog::Contains("Modifier NOT set but is needed [1-2] for coin"));
-    ASSERT_EQ(Upgrade::upgrade.coinBaseValueList.size(), 1u);
+    ASSERT_EQ(Upgrade::state().upgrade.coinBaseValueList.size(), 1u);
 
     UpgradeManager::UpgradeActivate("", Bonus(UpgradeType::firefly, 1, 0.5f), 3, 0, Source::upgrade);
     EXPECT_TRUE(ErrorLog::Contains("Modifier set but is NOT needed [3-0] for firefly"));
-    EXPECT_TRUE(Upgrade::upgrade.fireflyUnlocked);
+    EXPECT_TRUE(Upgrade::state().upgrade.fireflyUnlocked);
 }
 
 TEST_F(UpgradeActivation, OnlyResearchStepsCountTowardsOpeningTiers) {
@@ -163,10 +163,10 @@ TEST_F(UpgradeActivation, OnlyResearchStepsCountTowardsOpeningTiers) {
     UpgradeManager::UpgradeActivate("", bonus, -1, 4, Source::skill);
     UpgradeManager::UpgradeActivate("", bonus, 2, 1, Source::star);
     UpgradeManager::UpgradeActivate("", bonus, 0, 0, Source::shop);
-    EXPECT_EQ(UpgradeManager::upgradesBought, 2);
+    EXPECT_EQ(UpgradeManager::state().upgradesBought, 2);
     // The store item shares (0, 0) with the research step and merges into it.
-    EXPECT_EQ(Upgrade::upgrade.gpsModList.size(), 3u);
-    EXPECT_FLOAT_EQ(Upgrade::upgrade.gpsModList[0].modifierFloat, 0.2f);
+    EXPECT_EQ(Upgrade::state().upgrade.gpsModList.size(), 3u);
+    EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsModList[0].modifierFloat, 0.2f);
 }
 
 TEST_F(UpgradeActivation, FirstChallengeUnlockGivesThreeKeysOncePerSaveAcrossAscensions) {
@@ -176,10 +176,10 @@ TEST_F(UpgradeActivation, FirstChallengeUnlockGivesThreeKeysOncePerSaveAcrossAsc
     EXPECT_TRUE(record().challengeFirstFreeKeysGot);
     UpgradeManager::UpgradeActivate("", unlock, 0, 0, Source::upgrade); // the replay of the next run set-up
     PlayerData::PlayerDataAscend(record(), true);
-    Upgrade::upgrade = Upgrades{};
+    Upgrade::state().upgrade = Upgrades{};
     UpgradeManager::UpgradeActivate("", unlock, 0, 0, Source::upgrade);
     EXPECT_EQ(record().KeysNow(), 3.0);
-    EXPECT_TRUE(Upgrade::upgrade.challengesUnlocked);
+    EXPECT_TRUE(Upgrade::state().upgrade.challengesUnlocked);
 }
 
 TEST_F(UpgradeActivation, MenuUnlocksShineOnlyWhenBoughtDuringPlay) {
@@ -191,7 +191,7 @@ TEST_F(UpgradeActivation, MenuUnlocksShineOnlyWhenBoughtDuringPlay) {
         UpgradeManager::UpgradeActivate("", unlock, 0, 0, Source::upgrade);
     }
     EXPECT_TRUE(shone.empty());
-    EXPECT_FALSE(Upgrade::upgrade.achievementsUnlockedThisSession);
+    EXPECT_FALSE(Upgrade::state().upgrade.achievementsUnlockedThisSession);
 
     MainController::state().bootupDone = true;
     for (const UpgradeVariables& unlock : unlocks) {
@@ -199,7 +199,7 @@ TEST_F(UpgradeActivation, MenuUnlocksShineOnlyWhenBoughtDuringPlay) {
     }
     EXPECT_EQ(shone, (std::vector<MenuTabs>{MenuTabs::achievements, MenuTabs::ascension, MenuTabs::amberStore,
                                             MenuTabs::quests}));
-    EXPECT_TRUE(Upgrade::upgrade.achievementsUnlockedThisSession);
+    EXPECT_TRUE(Upgrade::state().upgrade.achievementsUnlockedThisSession);
 }
 
 } // namespace

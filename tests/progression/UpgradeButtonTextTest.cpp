@@ -61,7 +61,7 @@ TEST_F(UpgradeButtonText, UntranslatedTitleIsLoggedWithTierAndIndexAndKeepsTheOl
 TEST_F(UpgradeButtonText, AffordabilityColoursTheBuyButtonWhileTheResearchTabShows) {
     manager.Setup();
     UpgradeButton& button = First();
-    EconomyInputs::activeMenuTab = MenuTabs::upgrades;
+    EconomyInputs::state().activeMenuTab = MenuTabs::upgrades;
     button.FrameUpdate(0.02f);
     EXPECT_FALSE(button.upgradeBuyable);
     EXPECT_EQ(button.imageButtonBuyColor, TagReferences::buttonGrey);

@@ -1,5 +1,6 @@
 #include "progression/Upgrades.h"
 
+#include "engine/Runtime.h"
 #include "progression/Upgrade.h"
 #include "support/QuietLog.h"
 
@@ -10,7 +11,11 @@
 namespace vellomir {
 namespace {
 
-using UpgradesRecord = QuietLog;
+// The live record belongs to a runtime.
+class UpgradesRecord : public QuietLog {
+protected:
+    Runtime runtime;
+};
 
 TEST_F(UpgradesRecord, FreshRecordHoldsTheNeutralDefaults) {
     const Upgrades fresh;
@@ -41,11 +46,11 @@ TEST_F(UpgradesRecord, FreshRecordHoldsTheNeutralDefaults) {
 }
 
 TEST_F(UpgradesRecord, RunSetUpReplacesTheLiveRecordWithDefaults) {
-    Upgrade::upgrade.ropeHookCooldown = 7;
-    Upgrade::upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);
-    Upgrade::upgrade = Upgrades{};
-    EXPECT_EQ(Upgrade::upgrade.ropeHookCooldown, 20);
-    EXPECT_TRUE(Upgrade::upgrade.gpsModList.empty());
+    Upgrade::state().upgrade.ropeHookCooldown = 7;
+    Upgrade::state().upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);
+    Upgrade::state().upgrade = Upgrades{};
+    EXPECT_EQ(Upgrade::state().upgrade.ropeHookCooldown, 20);
+    EXPECT_TRUE(Upgrade::state().upgrade.gpsModList.empty());
 }
 
 TEST_F(UpgradesRecord, ContributionsMergeByTierAndIndexWhateverTheirSource) {

@@ -19,7 +19,7 @@ using AbilitiesAndCamera = RunFixture;
 
 TEST_F(AbilitiesAndCamera, InAChallengeTheKatanaWaitsLongerAndIsNeverCritical) {
     MainController::state().gameMode = MainController::GameMode::challenge;
-    Upgrade::upgrade.criticalChance = 1;
+    Upgrade::state().upgrade.criticalChance = 1;
     AbilityController& abilities = *AbilityController::instance;
     abilities.ActionKatanaSlashAttack(false);
     EXPECT_FLOAT_EQ(abilities.katanaSlashCooldown, 0.49f);
@@ -50,7 +50,7 @@ TEST_F(AbilitiesAndCamera, ARaisedVortexCooldownLevelMakesTheVortexReadyAtOnce) 
     Play(0.1f);
     EXPECT_FALSE(abilities.shurikenVortexReady);
     EXPECT_NEAR(AbilityController::state().shurikenVortexCooldownNowPercent, 59.9f / 60, 1e-3f);
-    Upgrade::upgrade.shurikenVortexCooldownLevel = 1;
+    Upgrade::state().upgrade.shurikenVortexCooldownLevel = 1;
     UpgradeEvents::instance->UpgradeModifierRecalculate();
     EXPECT_TRUE(abilities.shurikenVortexReady);
     EXPECT_FLOAT_EQ(AbilityController::state().shurikenVortexCooldown, 45.0f);
@@ -67,7 +67,7 @@ TEST_F(AbilitiesAndCamera, AnAbilityOutsideTheVocabularyIsLoggedAndLetThrough) {
 }
 
 TEST_F(AbilitiesAndCamera, TheRopeHookCooldownComesFromTheUpgradesAndShinesWhenReady) {
-    Upgrade::upgrade.ropeHookCooldown = 1;
+    Upgrade::state().upgrade.ropeHookCooldown = 1;
     AbilityController& abilities = *AbilityController::instance;
     ASSERT_TRUE(abilities.CheckCooldown(Ability::ropeHook));
     Play(0.9f);

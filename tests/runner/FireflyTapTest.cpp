@@ -20,20 +20,15 @@ protected:
         firefly = HangingFirefly();
         regularDrop.eventType = FireflyEventType::coinDropRegular;
         gift.name = "giftAmber";
-        RunHooks::fireflyRandomEvent = [this](bool) { return &regularDrop; };
-        RunHooks::fireflyHolidayEvent = [this] { return &gift; };
-        RunHooks::fireflyIsHoliday = [this](EnemyController&) { return holiday; };
-        RunHooks::fireflyDestroyed = [this](EnemyController&) { ++destroyedCalls; };
-        RunHooks::fireflyPlayerClick = [this](EnemyController&) { ++clicks; };
-        RunHooks::playCoin = [this](int, CurrencyType) { ++coinSounds; };
+        RunHooks::state().fireflyRandomEvent = [this](bool) { return &regularDrop; };
+        RunHooks::state().fireflyHolidayEvent = [this] { return &gift; };
+        RunHooks::state().fireflyIsHoliday = [this](EnemyController&) { return holiday; };
+        RunHooks::state().fireflyDestroyed = [this](EnemyController&) { ++destroyedCalls; };
+        RunHooks::state().fireflyPlayerClick = [this](EnemyController&) { ++clicks; };
+        RunHooks::state().playCoin = [this](int, CurrencyType) { ++coinSounds; };
         HUDEvents::instance->OnToastEvent.Subscribe(
             [this](const std::string& text, bool) { toasts.push_back(text); });
-        Upgrade::upgrade.fireflyCoinMultiplier = 1;
-    }
-    void TearDown() override {
-        RunHooks::Reset();
-        EconomyInputs::Reset();
-        RunFixture::TearDown();
+        Upgrade::state().upgrade.fireflyCoinMultiplier = 1;
     }
 
     EnemyController& Hang(Vector2 at) {
@@ -93,7 +88,7 @@ TEST_F(FireflyTap, ATapBesideTheFireflyOrBehindAMenuThrowsNothing) {
     Hang(at);
     Tap(at + Vector2{2, 0});
     Play(0.1f);
-    RunHooks::pointerOverInterface = [] { return true; };
+    RunHooks::state().pointerOverInterface = [] { return true; };
     Tap(at);
     Play(0.1f);
     EXPECT_EQ(clicks, 0);
@@ -110,7 +105,7 @@ TEST_F(FireflyTap, AKatanaSlashPassesThroughAFirefly) {
 
 TEST_F(FireflyTap, AHolidayFireflyBringsAmberOnlyWhileAHolidayRuns) {
     holiday = true;
-    EconomyInputs::christmasActive = true;
+    EconomyInputs::state().christmasActive = true;
     Hang({30, 0}).TakeDamage(Ability::shurikenThrow, false);
     EXPECT_EQ(Record().holidayFireflyDestroyedToday, 1);
     EXPECT_EQ(Record().coinCollectedLifetime, 0);
@@ -120,7 +115,7 @@ TEST_F(FireflyTap, AHolidayFireflyBringsAmberOnlyWhileAHolidayRuns) {
     EXPECT_NE(toasts[0].find("<color=#00FFFF>"), std::string::npos);
     EXPECT_NE(toasts[0].find(" 1/3</color></size><br><color=#FF8000FF>+"), std::string::npos) << toasts[0];
 
-    EconomyInputs::christmasActive = false;
+    EconomyInputs::state().christmasActive = false;
     Hang({31, 0}).TakeDamage(Ability::shurikenThrow, false);
     EXPECT_EQ(Record().amber, 3);
     EXPECT_EQ(toasts.size(), 1u);
@@ -143,7 +138,7 @@ TEST_F(FireflyTap, AShurikenWithoutTargetFliesStraightAheadAndGoesThirtyUnitsOut
 }
 
 TEST_F(FireflyTap, TheEnergyControlSwitchesEnergyAndKeepsItsBookkeeping) {
-    Upgrade::upgrade.energyUnlocked = true;
+    Upgrade::state().upgrade.energyUnlocked = true;
     AbilityController::state().energyTimerPercent = 0.4f;
     Runner().ButtonEnergy();
     EXPECT_TRUE(AbilityEnergy::state().energyOn);

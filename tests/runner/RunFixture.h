@@ -34,9 +34,6 @@ protected:
         QuietLog::SetUp();
         Data::data = std::make_shared<PlayerData>();
         Data::data->skinFirstChoiceDoneNew = true;
-        Upgrade::upgrade = Upgrades{};
-        Upgrade::upgrade.coinBaseValue = 1;
-        EconomyOutputs::Reset();
         runtime.SetSceneBuilder("game", [](Scene& scene) {
             GameObject& hubs = scene.CreateObject("Event hubs");
             hubs.AddComponent<PlayerEvents>();
@@ -51,13 +48,7 @@ protected:
         MainController::state().coinValueEffective = 1;
         StageEnemySpawner::instance->waves = nullptr;
     }
-    void TearDown() override {
-        MainController::state().bootupDone = false;
-        MainController::state().coinValueEffective = 0;
-        Upgrade::upgrade = Upgrades{};
-        EconomyOutputs::Reset();
-        QuietLog::TearDown();
-    }
+    void TearDown() override { QuietLog::TearDown(); }
 
     PlayerData& Record() { return *Data::data; }
     PlayerController& Runner() { return *PlayerController::instance; }

@@ -143,7 +143,7 @@ TEST_F(RunScenario, AShieldbearerCaughtByTheRopeHookFallsASecondLaterAndOnlyTheW
     EXPECT_FALSE(hooked);
     EXPECT_EQ(Record().ropeHookShieldbearerDestroyedLifetime, 1);
     EXPECT_EQ(Record().ropeHookShieldbearerDestroyedAscension, 1);
-    EXPECT_FALSE(RunOutputs::achShieldbearerReversedEarned);
+    EXPECT_FALSE(RunOutputs::state().achShieldbearerReversedEarned);
 
     EnemyController& slashed = Place("shieldbearer", 32);
     slashed.TakeDamage(Ability::katanaSlash, false);
@@ -151,7 +151,7 @@ TEST_F(RunScenario, AShieldbearerCaughtByTheRopeHookFallsASecondLaterAndOnlyTheW
     EXPECT_FALSE(slashed.alive);
     EXPECT_EQ(Record().shieldbearerDestroyedLifetime, 2);
     EXPECT_EQ(Record().ropeHookShieldbearerDestroyedLifetime, 1);
-    EXPECT_TRUE(RunOutputs::achShieldbearerReversedEarned) << "the katana took the shield first";
+    EXPECT_TRUE(RunOutputs::state().achShieldbearerReversedEarned) << "the katana took the shield first";
 }
 
 TEST_F(RunScenario, AnEnemyOfNoKindIsLoggedAndDropsNothing) {
@@ -234,8 +234,8 @@ TEST_F(RunScenario, AtStepOneACollisionShowsNoHitFeedback) {
 }
 
 TEST_F(RunScenario, ACriticalSlashDoublesTheCoinsTintsTheSlashAndShowsTheSign) {
-    Upgrade::upgrade.criticalChance = 1;
-    Upgrade::upgrade.criticalMultiplier = 2;
+    Upgrade::state().upgrade.criticalChance = 1;
+    Upgrade::state().upgrade.criticalMultiplier = 2;
     const Handle<EnemyController> target(Place("spearman", 4));
     SpriteRenderer* slash = nullptr;
     PlayPressingKatana(2, [&] {
@@ -261,7 +261,7 @@ TEST_F(RunScenario, TheSmokePuffOfACriticalKillWearsTheCriticalTintAndIsBigger) 
         float scale;
     };
     for (const Case& kill : {Case{0, Color::white(), 1.0f}, Case{1, TagReferences::criticalTint, 1.2f}}) {
-        Upgrade::upgrade.criticalChance = kill.criticalChance;
+        Upgrade::state().upgrade.criticalChance = kill.criticalChance;
         const Handle<EnemyController> target(
             Place("spearman", PlayerController::state().playerPosition.x + 4));
         const GameObject* puff = nullptr;
@@ -303,7 +303,7 @@ TEST_F(RunScenario, TwoPressesCloseTogetherSlashTwiceOnlyWhenTheFirstLanded) {
 }
 
 TEST_F(RunScenario, ARushCutsThroughAGroupWithoutCooldownAndPaysTheRopeHookBonus) {
-    Upgrade::upgrade.ropeHookGoldMultiplier = 5;
+    Upgrade::state().upgrade.ropeHookGoldMultiplier = 5;
     for (float x : {3.0f, 5.0f, 7.0f}) {
         Place("samurai", x);
     }
@@ -334,8 +334,8 @@ TEST_F(RunScenario, ARushThatMeetsNobodyEndsAfterTenWaitsAndOneThatMayMeetOneEnd
 }
 
 TEST_F(RunScenario, AVortexKillKeepsTheRopeHookBonusForTheNextKill) {
-    Upgrade::upgrade.shurikenVortexMultiplier = 5;
-    Upgrade::upgrade.ropeHookGoldMultiplier = 3;
+    Upgrade::state().upgrade.shurikenVortexMultiplier = 5;
+    Upgrade::state().upgrade.ropeHookGoldMultiplier = 3;
     Runner().nextCoinIncomeMultiplyByRopeHook = true;
     Place("samurai", 30).TakeDamage(Ability::shurikenVortex, false);
     EXPECT_DOUBLE_EQ(Record().gold, 5.0);
@@ -349,7 +349,7 @@ TEST_F(RunScenario, AVortexKillKeepsTheRopeHookBonusForTheNextKill) {
 }
 
 TEST_F(RunScenario, WithTheStepMultiplierAKillPaysByTheStep) {
-    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
+    Upgrade::state().upgrade.speedStepCoinMultiplierUnlocked = true;
     PlayerController::state().speedStepMaxEffective = 8;
     PlayerController::state().speedStepNow = 3;
     Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
@@ -357,7 +357,7 @@ TEST_F(RunScenario, WithTheStepMultiplierAKillPaysByTheStep) {
 }
 
 TEST_F(RunScenario, ASlashKillPaysAtTheStepBeforeItsHitRaisesIt) {
-    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
+    Upgrade::state().upgrade.speedStepCoinMultiplierUnlocked = true;
     PlayerController::state().speedStepMaxEffective = 8;
     PlayerController::state().speedStepNow = 3;
     const Handle<EnemyController> target(Place("samurai", 4));
@@ -370,18 +370,18 @@ TEST_F(RunScenario, ASlashKillPaysAtTheStepBeforeItsHitRaisesIt) {
 
 TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
     MainController::state().gameMode = MainController::GameMode::challenge;
-    RunInputs::challengeGoldEnabled = true;
-    RunInputs::challengeSpeedStepMaxEffectiveSave = 6;
-    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
-    Upgrade::upgrade.challengesGoldMultiplier = 2;
+    RunInputs::state().challengeGoldEnabled = true;
+    RunInputs::state().challengeSpeedStepMaxEffectiveSave = 6;
+    Upgrade::state().upgrade.speedStepCoinMultiplierUnlocked = true;
+    Upgrade::state().upgrade.challengesGoldMultiplier = 2;
     PlayerController::state().speedStepNow = 2;
     Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
     PlayerEvents::instance->SpeedUp(1);
     PlayerEvents::instance->SpeedReset(false);
     EXPECT_EQ(PlayerController::state().speedStepNow, 2);
     EXPECT_DOUBLE_EQ(Record().gold, 0.0);
-    EXPECT_EQ(RunOutputs::enemiesDestroyed, 1);
-    EXPECT_DOUBLE_EQ(RunOutputs::goldGotInChallenge, 12.0);
+    EXPECT_EQ(RunOutputs::state().enemiesDestroyed, 1);
+    EXPECT_DOUBLE_EQ(RunOutputs::state().goldGotInChallenge, 12.0);
     EXPECT_EQ(CountObjects(runtime, "Coin"), 0) << "no coin burst in a challenge";
 }
 

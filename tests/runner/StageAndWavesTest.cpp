@@ -52,7 +52,7 @@ TEST_F(StageAndWaves, AfterTenMinutesTheNextZoneFadesInOverNineSeconds) {
     Record().achZoneAscension[3] = true;
     Record().zoneTimerNow = 599.9f;
     std::vector<std::pair<std::string, bool>> music;
-    RunHooks::zoneMusic = [&music](std::string_view name, bool crossfade) {
+    RunHooks::state().zoneMusic = [&music](std::string_view name, bool crossfade) {
         music.emplace_back(std::string(name), crossfade);
     };
     Play(0.2f);
@@ -105,8 +105,8 @@ TEST_F(StageAndWaves, SwitchingTheWeatherOffWithNoOverlayDoesNothing) {
 }
 
 TEST_F(StageAndWaves, AHolidaySpellRunningAtStartShowsAtOnceAndEndsWithAFade) {
-    EconomyInputs::christmasActive = true;
-    EconomyInputs::springFestivalActive = true;
+    EconomyInputs::state().christmasActive = true;
+    EconomyInputs::state().springFestivalActive = true;
     Record().weatherTimerNow = 1.0f;
     Generator().HolidayWeatherCheck(true);
     ASSERT_EQ(Live<StageWeather>().size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(StageAndWaves, ABrandNewSaveMeetsTheTutorialWaveFirstUnthinnedAndOffTheAb
 TEST_F(StageAndWaves, TheSamuraiHordeMarchesInWithoutGaps) {
     StageEnemySpawner::state().spawningMode = SpawningMode::samuraiHorde;
     StageEnemySpawner::state().samuraiFrenzyStarted = true;
-    EconomyOutputs::enemyWaveDensityEffective = 1.0f;
+    EconomyOutputs::state().enemyWaveDensityEffective = 1.0f;
     WavesOn();
     Play(20.0f);
     std::vector<SectionEnemy*> sections = Live<SectionEnemy>();
@@ -153,8 +153,8 @@ TEST_F(StageAndWaves, TheSamuraiHordeMarchesInWithoutGaps) {
 
 TEST_F(StageAndWaves, NormalWavesComeWithGapsThinnedToTheDensityAndGoWhenFarBehind) {
     StageEnemySpawner::state().spawningMode = SpawningMode::normal;
-    EconomyOutputs::enemyWaveDensityEffective = 0.2f;
-    EconomyOutputs::distanceToSpawnNextClusterNormal = 35.0f;
+    EconomyOutputs::state().enemyWaveDensityEffective = 0.2f;
+    EconomyOutputs::state().distanceToSpawnNextClusterNormal = 35.0f;
     WavesOn();
     std::set<std::string> seen;
     for (int second = 0; second < 120; ++second) {
@@ -178,7 +178,7 @@ TEST_F(StageAndWaves, NormalWavesComeWithGapsThinnedToTheDensityAndGoWhenFarBehi
 
 TEST_F(StageAndWaves, EachUnlockedTierDisplacesMostOfTheOlderSections) {
     WavesOn();
-    EconomyOutputs::tierEnemiesUnlocked = 3;
+    EconomyOutputs::state().tierEnemiesUnlocked = 3;
     const EnemyWaveCatalogue& waves = RunContent::Shipped().waves;
     for (int draw = 0; draw < 10; ++draw) {
         Spawner().CheckEnemyTierList();
@@ -193,8 +193,8 @@ TEST_F(StageAndWaves, EachUnlockedTierDisplacesMostOfTheOlderSections) {
 
 TEST_F(StageAndWaves, WhileTheVortexRunsNoSectionIsRemoved) {
     StageEnemySpawner::state().spawningMode = SpawningMode::normal;
-    EconomyOutputs::enemyWaveDensityEffective = 1.0f;
-    EconomyOutputs::distanceToSpawnNextClusterNormal = 5.0f;
+    EconomyOutputs::state().enemyWaveDensityEffective = 1.0f;
+    EconomyOutputs::state().distanceToSpawnNextClusterNormal = 5.0f;
     WavesOn();
     PlayerEvents::instance->PlayerStateChange(CharacterState::shurikenVortex);
     Play(20.0f);
@@ -211,16 +211,16 @@ TEST_F(StageAndWaves, AChallengeSwapsInItsStageAndCourseReportsTheCoursesEndOnce
     Play(1.0f);
     const float zoneTimer = Record().zoneTimerNow;
     int done = 0;
-    RunHooks::challengeDone = [&done] {
+    RunHooks::state().challengeDone = [&done] {
         ++done;
-        RunInputs::challengeEnded = true;
+        RunInputs::state().challengeEnded = true;
     };
     // As the game-mode switch does: the enemies go, then the mode changes, then the stage follows.
-    RunInputs::challengeCourse = &waves.tiers[1][0];
+    RunInputs::state().challengeCourse = &waves.tiers[1][0];
     Spawner().ResetEnemies();
     MainController::state().gameMode = MainController::GameMode::challenge;
     Generator().ChangeGamemode();
-    EXPECT_TRUE(RunInputs::challengeStarted);
+    EXPECT_TRUE(RunInputs::state().challengeStarted);
     ASSERT_EQ(Live<StageConfigurationTileset>().size(), 1u);
     EXPECT_EQ(Live<StageConfigurationTileset>()[0]->zone, &RunContent::Shipped().stage.challenge);
     ASSERT_EQ(Live<SectionEnemy>().size(), 1u) << "the course alone, no waves";

@@ -43,7 +43,7 @@ TEST_F(AscensionMenuTextsTest, EverySkillAndElementHasATitleAndADescriptionWithI
 TEST_F(AscensionMenuTextsTest, TheMenuAndThePopoutSayWhatAscendingPays) {
     record().GoldIncrease(1e15);
     record().AmberIncrease(7);
-    Upgrade::upgrade.mpsBonusUnlocked = true;
+    Upgrade::state().upgrade.mpsBonusUnlocked = true;
     ascending.UpdateElixirToGet();
     const AscensionMenuTexts texts = AscensionMenuTexts::Of(ascending);
     for (const std::string* line :
@@ -56,7 +56,7 @@ TEST_F(AscensionMenuTextsTest, TheMenuAndThePopoutSayWhatAscendingPays) {
     EXPECT_NE(texts.keepAmber.find('7'), std::string::npos) << texts.keepAmber;
 
     // Before elixir raises the income, nothing speaks of the bonus.
-    Upgrade::upgrade.mpsBonusUnlocked = false;
+    Upgrade::state().upgrade.mpsBonusUnlocked = false;
     const AscensionMenuTexts early = AscensionMenuTexts::Of(ascending);
     EXPECT_TRUE(early.bonusNow.empty());
     EXPECT_TRUE(early.gainBonus.empty());

@@ -12,11 +12,11 @@ using KillIncome = SessionFixture;
 
 TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedCounterStartsAgain) {
     IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
-    ASSERT_TRUE(RunHooks::newIncome);
+    ASSERT_TRUE(RunHooks::state().newIncome);
     const int fadesAtStart = counter.fadeAnimations;
-    RunHooks::newIncome(10);
+    RunHooks::state().newIncome(10);
     Play(counter.displayTimer / 2);
-    RunHooks::newIncome(15);
+    RunHooks::state().newIncome(15);
     Play(kFrame);
     EXPECT_NE(counter.displayText.find(NumberFormatting::ReturnNumberFormatted(25)), std::string::npos)
         << counter.displayText;
@@ -28,7 +28,7 @@ TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedCounterStartsAgain) {
     // The counter clears itself once it has faded out: the next kill starts a new sum.
     Play(counter.fadeSeconds + 0.1);
     EXPECT_EQ(counter.incomeTotal, 0);
-    RunHooks::newIncome(7);
+    RunHooks::state().newIncome(7);
     Play(kFrame);
     EXPECT_NE(counter.displayText.find(NumberFormatting::ReturnNumberFormatted(7)), std::string::npos)
         << counter.displayText;
@@ -37,19 +37,19 @@ TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedCounterStartsAgain) {
 
 TEST_F(KillIncome, AKillDuringTheFadeContinuesTheSum) {
     IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
-    RunHooks::newIncome(10);
+    RunHooks::state().newIncome(10);
     Play(counter.displayTimer + 2 * kFrame);
     ASSERT_FALSE(counter.displayIncomeRunning);
-    RunHooks::newIncome(5);
+    RunHooks::state().newIncome(5);
     Play(counter.displayTimer + counter.fadeSeconds / 2);
-    RunHooks::newIncome(1);
+    RunHooks::state().newIncome(1);
     Play(kFrame);
     EXPECT_EQ(counter.incomeTotal, 16) << "a kill before the counter has faded away keeps adding";
 }
 
 TEST_F(KillIncome, ResetWhileShowingKeepsTheSum) {
     IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
-    RunHooks::newIncome(10);
+    RunHooks::state().newIncome(10);
     Play(kFrame);
     counter.ResetValues();
     EXPECT_EQ(counter.incomeTotal, 10);

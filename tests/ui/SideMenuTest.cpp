@@ -23,6 +23,7 @@ protected:
     }
     void Press(MenuTabs tab) { menu.TabButton(tab).ButtonActivate(); }
 
+    Runtime runtime;
     HUDEvents hub;
     HUDSideMenu menu;
     std::vector<bool> toggles;

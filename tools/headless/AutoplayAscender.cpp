@@ -28,7 +28,7 @@ void AutoplayAscender::BuySkills(Ascending& ascending, PacingTimeline& timeline,
         ascending.ButtonBuySkill();
         timeline.NoteSkill(now, cheapest->debugTitle, cheapestPrice);
     }
-    if (!Upgrade::upgrade.elementUnlocked) {
+    if (!Upgrade::state().upgrade.elementUnlocked) {
         return;
     }
     for (const ElementType type : {ElementType::aether, ElementType::wind}) {
@@ -43,7 +43,7 @@ void AutoplayAscender::BuySkills(Ascending& ascending, PacingTimeline& timeline,
 
 bool AutoplayAscender::Visit(Ascending& ascending, PacingTimeline& timeline, PacingTime now) {
     BuySkills(ascending, timeline, now);
-    if (!Upgrade::upgrade.ascensionUnlocked) {
+    if (!Upgrade::state().upgrade.ascensionUnlocked) {
         return false;
     }
     ascending.UpdateElixirToGet();

@@ -42,7 +42,8 @@ void Autoplayer::EverySecond(DateTime now) {
     secondsSinceShopping_ += 1.0;
     if (secondsSinceShopping_ >= AutoplayCheckInSeconds(policy_)) {
         secondsSinceShopping_ = 0.0;
-        shopper_.Shop(*buildings, *research, std::max(incomePerSecond_, BuildingManager::moneyPerSecond));
+        shopper_.Shop(*buildings, *research,
+                      std::max(incomePerSecond_, BuildingManager::state().moneyPerSecond));
         if (Ascending* ascending = Ascending::instance) {
             AutoplayAscender::Visit(*ascending, timeline_, TimeOf(now));
         }

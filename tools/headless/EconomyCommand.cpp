@@ -65,7 +65,7 @@ public:
         UIButtonBuyQuantity::Setup();
         upgradeEvents_.UpgradeModifierRecalculate();
         upgradeEvents_.RecheckUpgradeManager();
-        BuildingManager::incomeRecalculateForce = true;
+        BuildingManager::state().incomeRecalculateForce = true;
         runtime_.Frame(0.0f);
     }
     ~EconomySession() { Data::data.reset(); }
@@ -117,7 +117,8 @@ public:
             }
             record().GoldIncrease(killsPerSecond * KillGold());
             AutoplayShopper(AutoplayPolicy::bestPayback)
-                .Shop(*buildings_, *upgrades_, killsPerSecond * KillGold() + BuildingManager::moneyPerSecond);
+                .Shop(*buildings_, *upgrades_,
+                      killsPerSecond * KillGold() + BuildingManager::state().moneyPerSecond);
         }
         playSeconds_ += seconds;
     }
@@ -129,9 +130,9 @@ public:
         report["gold"] = data.GoldNow();
         report["gpsRaw"] = data.gpsRaw;
         report["gpsFull"] = data.gpsFull;
-        report["moneyPerSecond"] = BuildingManager::moneyPerSecond;
+        report["moneyPerSecond"] = BuildingManager::state().moneyPerSecond;
         report["coinValue"] = MainController::state().coinValueEffective;
-        report["buyQuantity"] = VocabularyName(UIButtonBuyQuantity::buyQuantity);
+        report["buyQuantity"] = VocabularyName(UIButtonBuyQuantity::state().buyQuantity);
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (int id = 0; id < BuildingManager::buildingCount; ++id) {
             const auto at = static_cast<std::size_t>(id);
@@ -147,11 +148,11 @@ public:
                             {"income", buildings_->incomeSavedFalseFalse[at]}});
         }
         report["buildings"] = rows;
-        report["buildingsTotal"] = BuildingManager::buildingsTotal;
-        report["buildingMilestonesTotal"] = BuildingManager::buildingMilestonesTotal;
-        report["buildingCostDecreaseLevel"] = Upgrade::upgrade.buildingCostDecreaseLevel;
-        report["gpsMod"] = Upgrade::upgrade.gpsMod;
-        report["upgradesBought"] = UpgradeManager::upgradesBought;
+        report["buildingsTotal"] = BuildingManager::state().buildingsTotal;
+        report["buildingMilestonesTotal"] = BuildingManager::state().buildingMilestonesTotal;
+        report["buildingCostDecreaseLevel"] = Upgrade::state().upgrade.buildingCostDecreaseLevel;
+        report["gpsMod"] = Upgrade::state().upgrade.gpsMod;
+        report["upgradesBought"] = UpgradeManager::state().upgradesBought;
         int unlocked = 0;
         int highestUnlocked = -1;
         nlohmann::ordered_json stepsToUnlock = nlohmann::ordered_json::array();
@@ -162,7 +163,7 @@ public:
         }
         report["tiersUnlocked"] = unlocked;
         report["highestTierUnlocked"] = highestUnlocked;
-        report["tiersComplete"] = UpgradeManager::tiersComplete;
+        report["tiersComplete"] = UpgradeManager::state().tiersComplete;
         report["stepsToUnlock"] = stepsToUnlock;
         return report;
     }
@@ -170,7 +171,7 @@ public:
 private:
     // One kill: its coins at the coin value, times the top speed step once the steps pay coins.
     static double KillGold() {
-        const Upgrades& modifiers = Upgrade::upgrade;
+        const Upgrades& modifiers = Upgrade::state().upgrade;
         const double coins = 1.0 + modifiers.coinExtraDropChance + modifiers.enemySamuraiExtraCoinDropped;
         const double speed =
             modifiers.speedStepCoinMultiplierUnlocked ? PlayerController::state().speedStepMaxEffective : 1;

@@ -78,7 +78,7 @@ double AwayPerBuildingIncome(const PlayerData& data) {
     if (!(data.gpsRaw > 0)) {
         return 0.0;
     }
-    const Upgrades& upgrades = Upgrade::upgrade;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
     const AwayIncomeQuote hour =
         QuoteAwayIncome(3600.0, static_cast<float>(upgrades.awayIncomeMaxDurationMinutes),
                         upgrades.awayIncomeMod, upgrades.awayIncomeDurationUnlimited);
@@ -155,8 +155,8 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
         }
     }
     latest_ = now;
-    buildingGps_ = BuildingManager::moneyPerSecond;
-    buildingLevels_ = BuildingManager::buildingsTotal;
+    buildingGps_ = BuildingManager::state().moneyPerSecond;
+    buildingLevels_ = BuildingManager::state().buildingsTotal;
     for (std::size_t id = 0; id < buildingSeen_.size(); ++id) {
         if (!buildingSeen_[id] && data.buildingLevel[id] > 0) {
             buildingSeen_[id] = true;
@@ -181,7 +181,7 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
     }
     tiersComplete_ = tiersComplete;
     for (std::size_t at = 0; at < kUnlocks.size(); ++at) {
-        if (!unlockSeen_[at] && Upgrade::upgrade.*kUnlocks[at].second) {
+        if (!unlockSeen_[at] && Upgrade::state().upgrade.*kUnlocks[at].second) {
             unlockSeen_[at] = true;
             Note(now, "unlock", kUnlocks[at].first);
         }
@@ -204,7 +204,7 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
         samples_.push_back({{"active", now.active},
                             {"clock", now.clock},
                             {"gold", data.gold},
-                            {"buildingGps", BuildingManager::moneyPerSecond},
+                            {"buildingGps", BuildingManager::state().moneyPerSecond},
                             {"earnedPerSecond", span > 0 ? (earned - earnedAtLastSample_) / span : 0.0},
                             {"elixirToGet", ElixirMath::ElixirForGold(data.goldTotalAscension)},
                             {"awayPerBuildingIncome", AwayPerBuildingIncome(data)},

@@ -83,7 +83,7 @@ nlohmann::ordered_json RunPlay::Summary() const {
                         {"sapphire", data.sapphireCollectedLifetime},
                         {"ruby", data.rubyCollectedLifetime},
                         {"diamond", data.diamondCollectedLifetime}};
-    run["goldFromKills"] = RunOutputs::goldFromKills;
+    run["goldFromKills"] = RunOutputs::state().goldFromKills;
     run["speedStepHighest"] = speedStepHighest_;
     run["fireflyTaps"] = fireflyTaps_;
     run["katanaSlashes"] = data.katanaSlashUsedLifetime;

@@ -33,7 +33,7 @@ void AscensionView::Refresh(bool tabShown) {
     bool differs = false;
     const Ascending* ascending = Ascending::instance;
     const bool live = ascending != nullptr && Data::data != nullptr;
-    SetChanged(unlocked_, live && Upgrade::upgrade.ascensionUnlocked, differs);
+    SetChanged(unlocked_, live && Upgrade::state().upgrade.ascensionUnlocked, differs);
     if (!live) {
         if (differs) {
             emit changed();
@@ -113,7 +113,7 @@ void AscensionView::Refresh(bool tabShown) {
     }
     SetChanged(nearestRowX_, static_cast<double>(nearestX), differs);
 
-    SetChanged(elementsUnlocked_, static_cast<bool>(Upgrade::upgrade.elementUnlocked), differs);
+    SetChanged(elementsUnlocked_, static_cast<bool>(Upgrade::state().upgrade.elementUnlocked), differs);
     SetChanged(elementsColour_,
                ColourName(SkillTreeLayout::NodeColour(ascending->AnyElementBuyable(false)
                                                           ? AscensionButtonState::enoughElixir

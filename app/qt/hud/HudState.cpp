@@ -195,8 +195,8 @@ void HudState::Refresh() {
         Set(pointingHand_, Shown(shine->tutorialHand), differs);
         Set(listEndShine_, shine->buildingBottomShine, differs);
     }
-    Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::buyQuantity), differs);
-    Set(buyQuantityShown_, UIButtonBuyQuantity::unlocked, differs);
+    Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::state().buyQuantity), differs);
+    Set(buyQuantityShown_, UIButtonBuyQuantity::state().unlocked, differs);
     if (const UIButtonBuyQuantity* selector = UIButtonBuyQuantity::instance) {
         QVariantList shown;
         for (bool holder : selector->parentsShown) {

@@ -196,11 +196,11 @@ TEST_F(HudWindow, ClickingABuildingsBuyButtonSpendsGoldAndRaisesTheIncome) {
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     Play(0.2);
     const double goldBefore = Data::data->GoldNow();
-    const double incomeBefore = BuildingManager::moneyPerSecond;
+    const double incomeBefore = BuildingManager::state().moneyPerSecond;
     Click(QStringLiteral("buyBuilding0"));
     Play(0.2);
     EXPECT_LT(Data::data->GoldNow(), goldBefore);
-    EXPECT_GT(BuildingManager::moneyPerSecond, incomeBefore);
+    EXPECT_GT(BuildingManager::state().moneyPerSecond, incomeBefore);
     EXPECT_EQ(Data::data->buildingLevel[0], 1);
     EXPECT_NE(hud->goldPerSecond(), QString()) << "the HUD shows the income";
 }
@@ -323,12 +323,12 @@ TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner)
     ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
 
     // The player keeps pressing the katana; the counter near the runner sums the kills' gold.
-    const double killedGold = RunOutputs::goldFromKills;
+    const double killedGold = RunOutputs::state().goldFromKills;
     ASSERT_TRUE(WaitFor(
         [&] {
             Click(QStringLiteral("katanaButton"));
             Play(0.1);
-            return RunOutputs::goldFromKills > killedGold && hud->killIncomeShowing();
+            return RunOutputs::state().goldFromKills > killedGold && hud->killIncomeShowing();
         },
         60'000))
         << "no kill was paid";
@@ -342,7 +342,7 @@ TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner)
 }
 
 TEST_F(HudWindow, AClickOnAFireflyBringsItDownAndARunningEventShowsItsTimerAndGlow) {
-    Upgrade::upgrade.fireflyUnlocked = true;
+    Upgrade::state().upgrade.fireflyUnlocked = true;
     Data::data->fireflySpawnTimer = 0.1f;
     // The firefly flies in from the left; it is clicked once it is well inside the screen.
     Firefly* firefly = nullptr;
@@ -382,7 +382,7 @@ TEST_F(HudWindow, TheEnergyControlAndItsKeySwitchEnergyOnAndOff) {
     ASSERT_NE(Item(QStringLiteral("energyControl")), nullptr);
     EXPECT_FALSE(Item(QStringLiteral("energyControl"))->isVisible())
         << "no control before research unlocks it";
-    Upgrade::upgrade.energyUnlocked = true;
+    Upgrade::state().upgrade.energyUnlocked = true;
     Data::data->energyTimerNow = 45;
     HUDManager::instance->RecheckUpgrades();
     Play(0.3);
@@ -400,7 +400,7 @@ TEST_F(HudWindow, TheEnergyControlAndItsKeySwitchEnergyOnAndOff) {
 }
 
 TEST_F(HudWindow, TheVortexControlSendsTheShadowToThrowAndFillsAgainAsItRecharges) {
-    Upgrade::upgrade.shurikenVortexUnlocked = true;
+    Upgrade::state().upgrade.shurikenVortexUnlocked = true;
     HUDManager::instance->RecheckUpgrades();
     // The first wave comes into view.
     ASSERT_TRUE(WaitFor([] {
@@ -568,8 +568,8 @@ TEST_F(HudWindow, AnUnlockToastShowsTheSkinsPoseOrTheDyesColourBesideItsName) {
 
 TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMenu) {
     // A player some way in: both speed-step badges, a long bank to take and the menu open.
-    Upgrade::upgrade.speedStepUnlocked = true;
-    Upgrade::upgrade.speedStepCoinMultiplierUnlocked = true;
+    Upgrade::state().upgrade.speedStepUnlocked = true;
+    Upgrade::state().upgrade.speedStepCoinMultiplierUnlocked = true;
     HUDManager::instance->UpdateGameModeDisplay();
     Data::data->GoldIncrease(1e15);
     Data::data->awayIncomeBanked = 474.58e12;
