@@ -91,7 +91,7 @@ void BM_HeadlessRunSimulatedSeconds(benchmark::State& state) {
     Clock::SetDevice(&clock);
     {
         MemoryStoredPreferences preferences;
-        GameSession session(GameSessionSetup{folder, VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences, {}});
+        GameSession session(GameSessionSetup{folder, VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences, {}, false});
         session.Start();
         bool inRange = false;
         PlayerEvents* listened = nullptr;

@@ -4,6 +4,7 @@
 #include "core/AssetFile.h"
 #include "core/Data.h"
 #include "core/GameScenes.h"
+#include "engine/ErrorLog.h"
 #include "localization/LanguageManager.h"
 #include "persistence/FilePreferences.h"
 #include "persistence/SaveTimer.h"
@@ -11,9 +12,28 @@
 
 namespace vellomir {
 
+namespace {
+
+std::filesystem::path DataFolderOf(const GameSessionSetup& setup) {
+    return setup.dataFolder.empty() ? DataFolder::Path() : setup.dataFolder;
+}
+
+} // namespace
+
 GameSession::GameSession(GameSessionSetup setup) {
+    if (!setup.onlyReads) {
+        folderLock_.emplace(DataFolderOf(setup));
+    }
     FileSystem& fileSystem = setup.fileSystem != nullptr ? *setup.fileSystem : FileSystem::Device();
-    const std::filesystem::path dataFolder = setup.dataFolder.empty() ? DataFolder::Path() : setup.dataFolder;
+    const std::filesystem::path dataFolder = DataFolderOf(setup);
+    if (saveFolderInUse()) {
+        ErrorLog::Write("save folder in use - " + folderLock_->problem() + "; this copy writes nothing");
+        return;
+    }
+    if (folderLock_ && folderLock_->status() == SaveFolderLock::Status::failed) {
+        ErrorLog::Write("save error - " + folderLock_->problem() +
+                        "; a second copy of the game would not be stopped");
+    }
     StoredPreferences* preferences = setup.preferences;
     if (preferences == nullptr) {
         ownPreferences_ = std::make_unique<FilePreferences>(fileSystem, dataFolder, Clock::Device().Now());
@@ -37,10 +57,25 @@ GameSession::GameSession(GameSessionSetup setup) {
 }
 
 GameSession::~GameSession() {
-    StoredPreferences::SetActive(nullptr);
+    if (saves_ != nullptr) {
+        StoredPreferences::SetActive(nullptr);
+    }
+}
+
+GameSession::SaveFolderInUseTexts GameSession::SaveFolderInUse(const std::filesystem::path& assetsFolder) {
+    SetAssetsFolder(assetsFolder.string());
+    LanguageManager::table = TranslationTable{};
+    LanguageManager::table.LoadFolder(AssetPath("i18n"));
+    // The record, and with it the player's language, belongs to the other copy.
+    LanguageManager::table.SetCurrentLanguage("English");
+    return {LanguageManager::GetTranslation("GENERAL.ALREADYRUNNING"),
+            LanguageManager::GetTranslation("MENU.CLOSE")};
 }
 
 void GameSession::Start() {
+    if (saveFolderInUse()) {
+        return;
+    }
     GameObject& keeper = runtime_.persistentScene().CreateObject("SaveLoadManager");
     keeper.AddComponent<SaveTimer>();
     GameObject& audio = runtime_.persistentScene().CreateObject("AudioManager");
@@ -49,6 +84,9 @@ void GameSession::Start() {
 }
 
 void GameSession::Frame(float deltaSeconds) {
+    if (saveFolderInUse()) {
+        return;
+    }
     runtime_.Frame(deltaSeconds);
 }
 
@@ -57,6 +95,9 @@ void GameSession::Frame(float deltaSeconds) {
 namespace vellomir {
 
 void GameSession::ApplicationQuit() {
+    if (saveFolderInUse()) {
+        return; // the other copy keeps the progress
+    }
     const int attemptsBefore = saves_->savesThisSession;
     runtime_.ApplicationQuit();
     lastQuitSaved_ = saves_->savesThisSession > attemptsBefore && saves_->saveFailuresInRow == 0;

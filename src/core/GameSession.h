@@ -4,11 +4,13 @@
 #include "engine/Runtime.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/FileSystem.h"
+#include "platform/SaveFolderLock.h"
 #include "platform/StoredPreferences.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vellomir {
 
@@ -23,12 +25,17 @@ struct GameSessionSetup {
     StoredPreferences* preferences = nullptr;
     /// Real seconds between the saves during play; the game's own interval when empty.
     std::optional<double> autosaveSeconds;
+    /// Only looks at the saves (a tool that prints the record): takes no lock and makes no folder, so it
+    /// also works beside a copy that plays. Such a session must never play or save.
+    bool onlyReads = false;
 };
 
 /// One run of the game, from the start scene on: the runtime and its scenes, the save manager that
 /// outlives the scenes, and the application events of the host (the window or the headless driver).
 class GameSession {
 public:
+    /// Takes the save folder for this run. When another copy of the game holds it, nothing is read
+    /// beyond the texts, nothing is written, and the session never starts (`saveFolderInUse`).
     explicit GameSession(GameSessionSetup setup);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -45,11 +52,24 @@ public:
     void ApplicationQuit();
     /// The save made on the way out was written.
     bool lastQuitSaved() const { return lastQuitSaved_; }
+    /// Another copy of the game runs with this save folder: this one must quit without writing.
+    bool saveFolderInUse() const {
+        return folderLock_ && folderLock_->status() == SaveFolderLock::Status::inUse;
+    }
+    /// What the player is told when the save folder is in use, and the label of the control that closes
+    /// the message, from the texts in `assetsFolder` (the folder the game was built with when empty).
+    struct SaveFolderInUseTexts {
+        std::string message;
+        std::string close;
+    };
+    static SaveFolderInUseTexts SaveFolderInUse(const std::filesystem::path& assetsFolder);
 
     Runtime& runtime() { return runtime_; }
+    /// The save manager; there is none while the save folder is in use.
     SaveLoadManager& saves() { return *saves_; }
 
 private:
+    std::optional<SaveFolderLock> folderLock_;
     Runtime runtime_;
     std::unique_ptr<StoredPreferences> ownPreferences_;
     std::unique_ptr<SaveLoadManager> saves_;

@@ -1,23 +1,56 @@
 #include "persistence/DurableWrite.h"
 
+#include <atomic>
 #include <memory>
+#include <unistd.h>
 
 namespace vellomir {
 
-std::filesystem::path DurableWriteTemporaryPath(const std::filesystem::path& path) {
+namespace {
+
+constexpr std::string_view kTemporaryExtension = ".tmp";
+// A name taken by something planted is passed over; this many in a row mean the folder is not usable.
+constexpr int kNameAttempts = 4;
+
+std::atomic<unsigned> writesStarted{0};
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(writesStarted++);
+    temporary += kTemporaryExtension;
     return temporary;
+}
+
+} // namespace
+
+bool IsDurableWriteTemporary(const std::string& fileName) {
+    return fileName.ends_with(kTemporaryExtension);
+}
+
+void RemoveLeftoverTemporaries(FileSystem& fileSystem, const std::filesystem::path& folder) {
+    for (const std::string& name : fileSystem.ListFiles(folder)) {
+        if (IsDurableWriteTemporary(name)) {
+            fileSystem.Remove(folder / name);
+        }
+    }
 }
 
 FileError WriteFileDurably(FileSystem& fileSystem, const std::filesystem::path& path,
                            std::string_view bytes) {
-    const std::filesystem::path temporary = DurableWriteTemporaryPath(path);
+    std::filesystem::path temporary;
     std::unique_ptr<OutputFile> file;
-    if (FileError error = fileSystem.Create(temporary, file)) {
+    FileError error;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = TemporaryPathFor(path);
+        error = fileSystem.Create(temporary, file);
+        if (!error || !fileSystem.Exists(temporary)) {
+            break;
+        }
+    }
+    if (error) {
         return error;
     }
-    FileError error = file->Write(bytes);
+    error = file->Write(bytes);
     if (!error) {
         error = file->Sync();
     }
@@ -30,7 +63,7 @@ FileError WriteFileDurably(FileSystem& fileSystem, const std::filesystem::path& 
         error = fileSystem.Rename(temporary, path);
     }
     if (error) {
-        fileSystem.Remove(temporary); // a leftover would only be emptied by the next write
+        fileSystem.Remove(temporary); // a leftover would only be removed at the next start
         return error;
     }
     return fileSystem.SyncFolder(path.parent_path());

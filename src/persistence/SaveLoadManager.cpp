@@ -6,6 +6,7 @@
 #include "core/GameSettings.h"
 #include "core/PlayerDataLocal.h"
 #include "engine/ErrorLog.h"
+#include "persistence/DurableWrite.h"
 #include "persistence/GameLanguageForDevice.h"
 #include "persistence/KeyedStore.h"
 #include "persistence/SaveFileLoader.h"
@@ -100,6 +101,9 @@ std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
             if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
                 LogSaveError(*error);
             }
+            // The session holds the folder's lock: a temporary file here is a crashed write's.
+            RemoveLeftoverTemporaries(fileSystem_, paths_.folder);
+            RemoveLeftoverTemporaries(fileSystem_, paths_.snapshots);
             loaded = LoadSaveFiles(fileSystem_, paths_, options_.saveKey, clock_.Now());
         } catch (const std::exception& error) {
             // Whatever the files hold is unknown now: none of them may be written over in this run.

@@ -82,7 +82,7 @@ void FileSystem::SetDevice(FileSystem* fileSystem) {
 FileError LocalFileSystem::Create(const std::filesystem::path& path, std::unique_ptr<OutputFile>& file) {
     int descriptor = -1;
     do {
-        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         return SystemError("open", path, errno);
@@ -95,7 +95,8 @@ FileContent LocalFileSystem::Read(const std::filesystem::path& path, std::size_t
     FileContent content;
     int descriptor = -1;
     do {
-        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A pipe would block the start for ever, a link could lead anywhere: neither is opened as a file.
+        descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         content.status = errno == ENOENT ? FileContent::Status::missing : FileContent::Status::failed;
@@ -201,7 +202,7 @@ std::vector<std::string> LocalFileSystem::ListFiles(const std::filesystem::path&
     std::filesystem::directory_iterator entry(folder, code);
     for (; !code && entry != std::filesystem::directory_iterator(); entry.increment(code)) {
         std::error_code typeCode;
-        if (entry->is_regular_file(typeCode)) {
+        if (std::filesystem::is_regular_file(entry->symlink_status(typeCode))) {
             names.push_back(entry->path().filename().string());
         }
     }

@@ -37,9 +37,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    /// Creates the file, or empties an existing one, for writing.
+    /// Creates a new file for writing, readable by the player alone. Fails when the name is taken by
+    /// anything, a link included: nothing planted is ever written through.
     virtual FileError Create(const std::filesystem::path& path, std::unique_ptr<OutputFile>& file) = 0;
-    /// Reads the whole file; one above `maxBytes` is not read at all.
+    /// Reads the whole file; one above `maxBytes` is not read at all. Only a regular file is read: a link, a
+    /// pipe or a device under the name fails at once (never waits, never follows).
     virtual FileContent Read(const std::filesystem::path& path, std::size_t maxBytes) = 0;
     /// Renames in one step, replacing a file already under the new name.
     virtual FileError Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
@@ -50,7 +52,7 @@ public:
     virtual FileError CreateFolders(const std::filesystem::path& folder) = 0;
     /// True when anything (file or folder) has this name.
     virtual bool Exists(const std::filesystem::path& path) = 0;
-    /// The names of the regular files in the folder; empty when it cannot be read.
+    /// The names of the regular files in the folder (links not followed); empty when it cannot be read.
     virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder) = 0;
 
     /// The file system the game uses. Defaults to the device's own.

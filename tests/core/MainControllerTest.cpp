@@ -414,7 +414,7 @@ TEST_F(MainControllerTest, SavesThatKeepFailingAreToldAsAnError) {
     testing::FaultyFileSystem disk;
     session.reset();
     session = std::make_unique<GameSession>(
-        GameSessionSetup{folder.Path(), VELLOMIR_DEFAULT_ASSETS_DIR, &disk, &preferences, {}});
+        GameSessionSetup{folder.Path(), VELLOMIR_DEFAULT_ASSETS_DIR, &disk, &preferences, {}, false});
     session->Start();
     session->Frame(kFrame);
     HUDEvents::instance->OnToastEvent.Subscribe([this](const std::string& text, bool error) {

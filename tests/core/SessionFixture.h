@@ -36,7 +36,7 @@ protected:
     void StartSession() {
         session.reset();
         session = std::make_unique<GameSession>(
-            GameSessionSetup{folder.Path(), VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences, {}});
+            GameSessionSetup{folder.Path(), VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences, {}, false});
         session->Start();
         session->Frame(kFrame); // the start scene loads the record and opens the game scene
         HUDEvents::instance->OnToastEvent.Subscribe([this](const std::string& text, bool error) {

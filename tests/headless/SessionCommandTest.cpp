@@ -1,5 +1,6 @@
 #include "headless/SessionCommand.h"
 
+#include "platform/SaveFolderLock.h"
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 
@@ -24,12 +25,51 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         status = RunSessionCommand(options, out, err);
-        return nlohmann::json::parse(out.str());
+        errors = err.str();
+        return nlohmann::json::parse(out.str(), nullptr, false);
     }
 
     testing::TemporaryFolder folder;
     int status = -1;
+    std::string errors;
 };
+
+// Every file under `folder` with its size and a hash of its bytes: what a command that only reads
+// must leave as it found.
+std::map<std::string, std::string> FolderContent(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> content;
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string bytes = entry.is_regular_file() ? testing::ReadWholeFile(entry.path()) : "";
+            content[std::filesystem::relative(entry.path(), folder).string()] =
+                std::to_string(bytes.size()) + " bytes, hash " +
+                std::to_string(std::hash<std::string>{}(bytes));
+        }
+    }
+    return content;
+}
+
+TEST_F(SessionCommandTest, ASecondCopyOnTheSameFolderIsRefusedAndWritesNothing) {
+    Play(40.0, "2026-12-22T18:00:00");
+    ASSERT_EQ(status, 0);
+    const auto before = FolderContent(folder.Path());
+    const SaveFolderLock otherCopy(folder.Path());
+    ASSERT_EQ(otherCopy.status(), SaveFolderLock::Status::held);
+
+    const nlohmann::json summary = Play(40.0, "2026-12-22T19:00:00");
+
+    EXPECT_EQ(status, kExitSaveFolderInUse);
+    EXPECT_TRUE(summary.is_discarded()) << "no figures for a session that never ran";
+    EXPECT_NE(errors.find("Vellomir is already running with the save folder"), std::string::npos) << errors;
+    EXPECT_EQ(FolderContent(folder.Path()), before);
+
+    HeadlessOptions options;
+    options.dataDir = folder.Path().string();
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunDumpRecordCommand(options, out, err), 0) << "printing the record only reads";
+    EXPECT_EQ(FolderContent(folder.Path()), before);
+}
 
 TEST_F(SessionCommandTest, ASecondRunGoesOnWhereTheFirstStopped) {
     const nlohmann::json first = Play(120.0, "2026-12-22T18:00:00");
@@ -66,21 +106,6 @@ TEST_F(SessionCommandTest, DumpRecordPrintsTheSavedRecord) {
     const nlohmann::json record = nlohmann::json::parse(out.str());
     EXPECT_EQ(record["skinFirstChoiceDoneNew"], true);
     EXPECT_NEAR(record["timeActivePlay"].get<double>(), 10.0, 0.5);
-}
-
-// Every file under `folder` with its size and a hash of its bytes: what a command that only reads
-// must leave as it found.
-std::map<std::string, std::string> FolderContent(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> content;
-    if (std::filesystem::exists(folder)) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            const std::string bytes = entry.is_regular_file() ? testing::ReadWholeFile(entry.path()) : "";
-            content[std::filesystem::relative(entry.path(), folder).string()] =
-                std::to_string(bytes.size()) + " bytes, hash " +
-                std::to_string(std::hash<std::string>{}(bytes));
-        }
-    }
-    return content;
 }
 
 TEST_F(SessionCommandTest, DumpRecordChangesNothingInTheFolder) {

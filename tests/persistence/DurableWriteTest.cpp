@@ -4,6 +4,8 @@
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vellomir {
 namespace {
@@ -23,7 +25,7 @@ TEST(DurableWrite, ReplacesTheFileAndLeavesNoTemporaryBehind) {
     EXPECT_FALSE(WriteFileDurably(files, path, "new progress"));
 
     EXPECT_EQ(ReadWholeFile(path), "new progress");
-    EXPECT_FALSE(std::filesystem::exists(DurableWriteTemporaryPath(path)));
+    EXPECT_TRUE(testing::NamesEndingWith(folder.Path(), ".tmp").empty());
 }
 
 TEST(DurableWrite, AFailureAtAnyStepBeforeTheRenameKeepsTheOldFileWhole) {
@@ -41,7 +43,7 @@ TEST(DurableWrite, AFailureAtAnyStepBeforeTheRenameKeepsTheOldFileWhole) {
         ASSERT_TRUE(error);
         EXPECT_NE(error->find("No space left"), std::string::npos) << *error;
         EXPECT_EQ(ReadWholeFile(path), "old progress");
-        EXPECT_FALSE(std::filesystem::exists(DurableWriteTemporaryPath(path)));
+        EXPECT_TRUE(testing::NamesEndingWith(folder.Path(), ".tmp").empty());
     }
 }
 
@@ -62,6 +64,36 @@ TEST(DurableWrite, AMissingFolderIsAFailureNotACrash) {
     TemporaryFolder folder;
     LocalFileSystem files;
     EXPECT_TRUE(WriteFileDurably(files, folder / "gone" / "Vellomir.data", "progress"));
+}
+
+TEST(DurableWrite, TwoWritersOfOneFileNeverShareATemporaryFile) {
+    TemporaryFolder folder;
+    const auto path = folder / "Vellomir.data";
+    const std::string mine(50'000, 'p');
+    const std::string theirs(50'000, 'c');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LocalFileSystem files;
+        int failed = 0;
+        for (int write = 0; write < 200; ++write) {
+            failed += WriteFileDurably(files, path, theirs) ? 1 : 0;
+        }
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    LocalFileSystem files;
+    int failed = 0;
+    for (int write = 0; write < 200; ++write) {
+        failed += WriteFileDurably(files, path, mine) ? 1 : 0;
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other writer failed";
+    const std::string last = ReadWholeFile(path);
+    EXPECT_TRUE(last == mine || last == theirs) << "a torn file of " << last.size() << " bytes";
+    EXPECT_TRUE(testing::NamesEndingWith(folder.Path(), ".tmp").empty());
 }
 
 } // namespace

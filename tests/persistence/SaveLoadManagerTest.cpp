@@ -357,7 +357,7 @@ TEST_P(SaveFailureTest, AFailedSaveIsReportedKeepsACompleteFileAndIsTriedAgain) 
     EXPECT_FALSE(manager->savingInProcess);
     EXPECT_TRUE(manager->save);
     EXPECT_TRUE(ErrorLog::Contains("save error - "));
-    EXPECT_FALSE(files.Exists(DurableWriteTemporaryPath(paths.main)));
+    EXPECT_TRUE(testing::NamesEndingWith(folder.Path(), ".tmp").empty());
     const StoredRecord stored = Read(paths.main);
     ASSERT_EQ(stored.status, StoredRecord::Status::record);
     EXPECT_EQ(stored.record.at("gold"), GetParam().newFileInPlace ? 20 : 10);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace vellomir::testing {
 
@@ -30,6 +31,21 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// The names in the folder that end with `ending` (".tmp": writes left unfinished).
+inline std::vector<std::string> NamesEndingWith(const std::filesystem::path& folder,
+                                                const std::string& ending) {
+    std::vector<std::string> names;
+    std::error_code code;
+    for (std::filesystem::directory_iterator entry(folder, code), end; !code && entry != end;
+         entry.increment(code)) {
+        const std::string name = entry->path().filename().string();
+        if (name.ends_with(ending)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
 
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

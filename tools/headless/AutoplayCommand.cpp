@@ -40,6 +40,9 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     if (options.mixedDays == 0) {
         summary =
             PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err);
+        if (summary.contains("saveFolderInUse")) {
+            return kExitSaveFolderInUse;
+        }
         allSaved = summary["saved"].get<bool>();
     }
     // Every session draws afresh, and the same seed plays the same days.
@@ -56,6 +59,9 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
             clock.Set(begins);
             summary = PlaySession(options, clock, options.seconds, sessionSeed++, autoplayer.hand(),
                                   everySecond, err);
+            if (summary.contains("saveFolderInUse")) {
+                return kExitSaveFolderInUse;
+            }
             allSaved = allSaved && summary["saved"].get<bool>();
         }
         timeline.Mark("day " + std::to_string(day + 1), timeline.latest());

@@ -6,6 +6,7 @@
 #include "persistence/RecordSnapshots.h"
 #include "persistence/SaveFilePaths.h"
 #include "platform/DataFolder.h"
+#include "platform/SaveFolderLock.h"
 
 #include <charconv>
 #include <cmath>
@@ -76,6 +77,12 @@ int RunRestoreCommand(const HeadlessOptions& options, const std::vector<std::str
     if (saveKey.empty()) {
         err << "restore: there is no save key in the game settings\n";
         return kFailed;
+    }
+    // Restoring writes the main save: never under a copy of the game that is playing from it.
+    const SaveFolderLock lock(FolderOf(options));
+    if (lock.status() == SaveFolderLock::Status::inUse) {
+        err << SaveFolderInUseText(options);
+        return kExitSaveFolderInUse;
     }
     RecordSnapshots snapshots(FileSystem::Device(), SaveFilePaths(FolderOf(options)), saveKey);
     const std::size_t count = snapshots.List().size();

@@ -12,7 +12,9 @@ const std::string_view kHeadlessUsage =
     "Plays Vellomir without a window at a fixed frame time, as fast as the machine allows,\n"
     "saves on the way out as quitting does, and prints one line of JSON with the session's figures:\n"
     "gold, gpsRaw, timeActivePlay, enemiesDestroyedTotalLifetime, daysPlayedDifferent and more.\n"
-    "Exits 1 when the save on the way out failed. A second run with the same --data-dir goes on\n"
+    "Exits 1 when the save on the way out failed, 3 when another copy of Vellomir (a window or\n"
+    "another driver) runs with the same data folder: then nothing is read or written. A second run with the "
+    "same --data-dir goes on\n"
     "where the first stopped; move --now forward to be paid for the time away. SIGTERM, SIGHUP and\n"
     "SIGINT (Ctrl+C) end the session early the same way: saved, figures printed, exit 0.\n"
     "The game also saves every 30 s of real time while the record changes.\n"
@@ -48,6 +50,12 @@ const std::string_view kHeadlessUsage =
     "Commands:\n"
     "dump-record\n"
     "    Prints the record the game would start with from the data folder, as stored JSON.\n";
+
+std::string SaveFolderInUseText(const HeadlessOptions& options) {
+    return "vellomir-headless: Vellomir is already running with the save folder " +
+           (options.dataDir.empty() ? std::string("of this player") : options.dataDir) +
+           "; close it first. Nothing was written.\n";
+}
 
 namespace {
 

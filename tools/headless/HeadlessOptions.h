@@ -51,4 +51,10 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
 
 extern const std::string_view kHeadlessUsage;
 
+/// The exit status when another copy of the game runs with the data folder: nothing was written.
+inline constexpr int kExitSaveFolderInUse = 3;
+
+/// Tells that another copy of the game runs with this data folder.
+std::string SaveFolderInUseText(const HeadlessOptions& options);
+
 } // namespace vellomir

@@ -56,6 +56,10 @@ nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock
                                    std::uint32_t seed, RunPlay& run, const std::function<void()>& everySecond,
                                    std::ostream& err) {
     GameSession session(SetupFor(options));
+    if (session.saveFolderInUse()) {
+        err << SaveFolderInUseText(options);
+        return nlohmann::ordered_json{{"saveFolderInUse", true}};
+    }
     Random::InitState(seed); // after the session's runtime has set its own default
     session.Start();
 
@@ -95,13 +99,18 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
     RunPlay run;
     const nlohmann::ordered_json summary =
         PlaySession(options, clock, options.seconds, options.seed, run, {}, err);
+    if (summary.contains("saveFolderInUse")) {
+        return kExitSaveFolderInUse;
+    }
     out << summary.dump() << '\n';
     return summary["saved"].get<bool>() ? 0 : 1;
 }
 
 int RunDumpRecordCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& /*err*/) {
     HeadlessClock clock(options.now.value_or(SystemClock{}.Now()));
-    GameSession session(SetupFor(options));
+    GameSessionSetup setup = SetupFor(options);
+    setup.onlyReads = true;
+    GameSession session(setup);
     out << session.saves().PeekRecord()->ToJson().dump(2) << '\n';
     return 0;
 }

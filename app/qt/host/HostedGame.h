@@ -5,6 +5,8 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <optional>
+#include <string>
 
 namespace vellomir {
 
@@ -21,6 +23,15 @@ public:
     virtual void ApplicationQuit() = 0;
     /// After `ApplicationQuit`: the player's progress was kept (a game without saves always keeps it).
     virtual bool QuitSaved() const { return true; }
+
+    /// Why the game did not start, in the player's words.
+    struct Refusal {
+        std::string message;
+        std::string closeText; ///< the label of the control that closes the message
+    };
+    /// Set when the game may not run at all (another copy plays from the same save); then nothing
+    /// else is called.
+    virtual std::optional<Refusal> StartRefusal() const { return std::nullopt; }
 
     /// The stage's size in pixels, whenever it changes (the camera needs it to turn taps into the world).
     virtual void ScreenResized(QSizeF pixels) = 0;

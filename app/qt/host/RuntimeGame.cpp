@@ -53,7 +53,8 @@ RuntimeGame::RuntimeGame(const SceneSetUp& setUp)
 }
 
 RuntimeGame::RuntimeGame(const GameSessionSetup& setup)
-    : session_(std::make_unique<GameSession>(setup)), runtime_(&session_->runtime()) {
+    : session_(std::make_unique<GameSession>(setup)), runtime_(&session_->runtime()),
+      assetsFolder_(setup.assetsFolder) {
     session_->Start();
 }
 
@@ -75,6 +76,14 @@ void RuntimeGame::ApplicationQuit() {
     } else {
         runtime_->ApplicationQuit();
     }
+}
+
+std::optional<HostedGame::Refusal> RuntimeGame::StartRefusal() const {
+    if (session_ == nullptr || !session_->saveFolderInUse()) {
+        return std::nullopt;
+    }
+    const GameSession::SaveFolderInUseTexts texts = GameSession::SaveFolderInUse(assetsFolder_);
+    return Refusal{texts.message, texts.close};
 }
 
 bool RuntimeGame::QuitSaved() const {

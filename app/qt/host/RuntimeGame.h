@@ -34,6 +34,7 @@ public:
     void ApplicationPause(bool paused) override;
     void ApplicationQuit() override;
     bool QuitSaved() const override;
+    std::optional<Refusal> StartRefusal() const override;
     void ScreenResized(QSizeF pixels) override;
     void PointerPressed(int pointerId, QPointF position) override;
     void PointerMoved(int pointerId, QPointF position) override;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<GameSession> session_;
     Runtime* runtime_ = nullptr;
     mutable std::set<std::string> reportedLayers_;
+    std::filesystem::path assetsFolder_;
 };
 
 } // namespace vellomir

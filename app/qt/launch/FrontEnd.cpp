@@ -1,5 +1,6 @@
 #include "launch/FrontEnd.h"
 
+#include "core/GameSession.h"
 #include "host/GameHost.h"
 #include "hud/HudState.h"
 #include "launch/ContentFolder.h"
@@ -7,6 +8,7 @@
 #include "launch/FrameBench.h"
 #include "launch/FrontEndOptions.h"
 #include "launch/GameWindow.h"
+#include "launch/RefusalWindow.h"
 #include "launch/SceneGraphBackend.h"
 #include "launch/ScriptedPlay.h"
 #include "launch/WindowPlacement.h"
@@ -18,6 +20,7 @@
 #include "platform/QtDeviceLanguage.h"
 #include "platform/QtStoredPreferences.h"
 #include "platform/QuitSignals.h"
+#include "platform/SaveFolderLock.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 
@@ -128,11 +131,28 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     }
 
     ChooseSceneGraphBackend();
+    {
+        // Before anything opens a file in the folder (the diagnostic log rotates at start): a second copy
+        // must leave the first one's files as they are.
+        const SaveFolderLock probe(options.dataFolder.isEmpty()
+                                       ? DataFolder::Path()
+                                       : std::filesystem::path(options.dataFolder.toStdString()));
+        if (probe.status() == SaveFolderLock::Status::inUse) {
+            const GameSession::SaveFolderInUseTexts texts =
+                GameSession::SaveFolderInUse(options.assetsFolder.toStdString());
+            return RunAlreadyRunningWindow(QString::fromStdString(texts.message),
+                                           QString::fromStdString(texts.close), options);
+        }
+    } // the game takes the folder itself
     DeviceServices services(options.dataFolder, options.verbose);
     QTextStream(stdout) << "Vellomir keeps your saves in "
                         << QString::fromStdString(DataFolder::Path().string()) << "; its diagnostic log is "
                         << QString::fromStdString(services.log().path().string()) << '\n';
     const std::unique_ptr<HostedGame> game = makeGame(options);
+    if (const std::optional<HostedGame::Refusal> refusal = game->StartRefusal()) {
+        return RunAlreadyRunningWindow(QString::fromStdString(refusal->message),
+                                       QString::fromStdString(refusal->closeText), options);
+    }
 
     HudState hud(IconFolderUrl(options.assetsFolder));
     FirstChoiceModel firstChoice;

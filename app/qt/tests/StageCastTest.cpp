@@ -34,7 +34,7 @@ TEST(StageCast, EveryKindOfObjectOfTheRunIsDrawnWithItsArt) {
     ASSERT_TRUE(dataFolder.isValid());
     MemoryStoredPreferences preferences;
     RuntimeGame game(GameSessionSetup{
-        dataFolder.path().toStdString(), VELLOMIR_WINDOW_ASSETS_DIR, nullptr, &preferences, {}});
+        dataFolder.path().toStdString(), VELLOMIR_WINDOW_ASSETS_DIR, nullptr, &preferences, {}, false});
     for (int frame = 0; frame < 3; ++frame) {
         game.Frame(0.02f);
     }

@@ -1,10 +1,13 @@
 #include "WindowProcess.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 
 namespace vellomir {
@@ -46,6 +49,54 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowQuitSignal, ::testing::Values(SIGTERM, S
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
+
+// Every file of the folder with its bytes.
+std::map<QString, QByteArray> FolderContent(const QString& folder) {
+    std::map<QString, QByteArray> content;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            content[file.fileName()] = file.readAll();
+        }
+    }
+    return content;
+}
+
+TEST(WindowSecondCopy, IsRefusedWithAMessageAndWritesNothing) {
+    QTemporaryDir folder;
+    QTemporaryDir shots;
+    ASSERT_TRUE(folder.isValid() && shots.isValid());
+    // A first window plays and saves; it stays open while a second one is started on its folder.
+    WindowProcess first;
+    first.Start(folder.path(), {"--save-every", "1"});
+    ASSERT_TRUE(first.WaitFor(kPlaying, 120'000)) << first.output().toStdString();
+    QThread::msleep(1'500);
+    ::kill(static_cast<pid_t>(first.process().processId()), SIGSTOP); // holds still, and holds its lock
+    const auto before = FolderContent(folder.path());
+
+    QProcess headless;
+    headless.start(QStringLiteral(VELLOMIR_HEADLESS_BINARY), {"--data-dir", folder.path(), "--seconds", "5"});
+    ASSERT_TRUE(headless.waitForFinished(60'000));
+    EXPECT_EQ(headless.exitCode(), 3);
+    EXPECT_TRUE(headless.readAllStandardError().contains("Vellomir is already running with the save folder"));
+
+    WindowProcess second;
+    second.Start(folder.path(), {"--screenshot-dir", shots.path()});
+    ASSERT_TRUE(second.Finish(120'000)) << "the second window did not close";
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 3) << second.output().toStdString();
+    EXPECT_TRUE(second.output().contains("Vellomir is already running with this save."))
+        << second.output().toStdString();
+    const QImage message(QDir(shots.path()).filePath("already-running.png"));
+    EXPECT_FALSE(message.isNull()) << "the message was not shown";
+    EXPECT_EQ(FolderContent(folder.path()), before) << "a refused copy wrote into the save folder";
+
+    ::kill(static_cast<pid_t>(first.process().processId()), SIGCONT);
+    ::kill(static_cast<pid_t>(first.process().processId()), SIGTERM);
+    ASSERT_TRUE(first.Finish(60'000));
+    EXPECT_EQ(first.process().exitCode(), 0) << "the first window saves and ends as always";
+}
 
 // SIGKILL at random moments of play, twenty times: every start goes on from a save at most one save
 // interval behind the moment of the kill. The short storm saves every 2 s so that it fits in the test

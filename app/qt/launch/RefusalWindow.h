@@ -1,0 +1,17 @@
+#pragma once
+
+#include "launch/FrontEndOptions.h"
+
+#include <QString>
+
+namespace vellomir {
+
+/// The exit status of a window that did not start because another copy of the game runs with its save.
+inline constexpr int kExitSaveFolderInUse = 3;
+
+/// Tells the player in a small window of its own that Vellomir already runs with this save, until they
+/// close it; in scripted play it is photographed ("already-running.png") and closes by itself. Nothing
+/// is written. Returns the process's exit code.
+int RunAlreadyRunningWindow(const QString& message, const QString& closeText, const FrontEndOptions& options);
+
+} // namespace vellomir
