@@ -47,7 +47,7 @@ fuzz:
 		-DVELLOMIR_WARNINGS_AS_ERRORS=$(WERROR) -DVELLOMIR_BUILD_FUZZERS=ON -DVELLOMIR_BUILD_TESTS=OFF -DVELLOMIR_BUILD_BENCH=OFF -DVELLOMIR_BUILD_APP=OFF >/dev/null
 	@cmake --build build-fuzz --target vellomir-fuzz-save-file
 	@mkdir -p build-fuzz/corpus
-	@build-fuzz/vellomir-fuzz-save-file -max_total_time=$(FUZZ_SECONDS) -max_len=65536 build-fuzz/corpus fuzz/seeds
+	@build-fuzz/vellomir-fuzz-save-file -max_total_time=$(FUZZ_SECONDS) -max_len=262144 build-fuzz/corpus fuzz/seeds
 
 # The .deb of the game (build/vellomir_VERSION_ARCH.deb), checked by installing it in a staging folder and
 # playing it there.

@@ -8,7 +8,9 @@ CalendarDayCheck CheckCalendarDay(DateTime lastDailyDate, DateTime now) {
     const DateTime today = now.Date();
     const DateTime lastDay = lastDailyDate.Date();
     CalendarDayCheck check;
-    check.newDay = lastDay != today;
+    // Only a later date: a clock switched back and forth between two dates counts one new day, not one
+    // per switch.
+    check.newDay = lastDay < today;
     check.followsYesterday = check.newDay && lastDay.AddDays(1) == today;
     return check;
 }

@@ -9,7 +9,7 @@ namespace vellomir {
 
 /// What the calendar says about today, compared with the last day the game was played.
 struct CalendarDayCheck {
-    /// Today is another date than the last one played: a daily reset is due.
+    /// Today is a later date than the last one counted: a daily reset is due.
     bool newDay = false;
     /// The last day played was yesterday, so the streak of consecutive days goes on.
     bool followsYesterday = false;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <set>
+#include <vector>
 
 namespace vellomir {
 
@@ -72,9 +74,26 @@ StoreContent ParseChecked(std::string_view text) {
     if (NestingDepth(text, KeyedStore::kMaxNesting) > KeyedStore::kMaxNesting) {
         return Damaged("nested too deeply");
     }
-    const json document = json::parse(text, nullptr, false);
+    // A key written twice would let the reader take either value: a file of ours never holds one.
+    std::vector<std::set<std::string>> keysPerObject;
+    bool keyTwice = false;
+    const json::parser_callback_t noteKeys = [&](int /*depth*/, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            keysPerObject.emplace_back();
+        } else if (event == json::parse_event_t::object_end && !keysPerObject.empty()) {
+            keysPerObject.pop_back();
+        } else if (event == json::parse_event_t::key && !keysPerObject.empty() &&
+                   !keysPerObject.back().insert(parsed.get<std::string>()).second) {
+            keyTwice = true;
+        }
+        return true;
+    };
+    const json document = json::parse(text, noteKeys, false);
     if (document.is_discarded()) {
         return Damaged("not valid JSON");
+    }
+    if (keyTwice) {
+        return Damaged("a key is written twice");
     }
     if (!document.is_object()) {
         return Damaged("not a keyed store");

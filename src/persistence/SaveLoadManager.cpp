@@ -4,6 +4,7 @@
 #include "core/DataLocal.h"
 #include "core/DebugLogger.h"
 #include "core/GameSettings.h"
+#include "core/ImpossibleValues.h"
 #include "core/PlayerDataLocal.h"
 #include "engine/ErrorLog.h"
 #include "persistence/DurableWrite.h"
@@ -149,6 +150,9 @@ std::shared_ptr<PlayerData> SaveLoadManager::StoredRecordToPlay(const LoadedSave
     std::shared_ptr<PlayerData> record = PlayerData::FromJson(loaded.record);
     if (record && record->lastVersionPlayed != currentVersion) {
         PlayerData::CheckNewVariables(*record);
+    }
+    if (record) {
+        MendNegativeValues(*record); // after the upgrade's own repairs (a negative key count becomes 3)
     }
     return record;
 }

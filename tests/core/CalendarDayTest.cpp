@@ -15,8 +15,8 @@ TEST(CalendarDay, DatesDecideTheDayNotTheHours) {
         {DateTime::FromCivil(2026, 12, 21, 0, 0, 1), false, false},
         {DateTime::FromCivil(2026, 12, 22, 0, 0, 0), true, true},
         {DateTime::FromCivil(2026, 12, 22, 23, 0, 0), true, true},
-        {DateTime::FromCivil(2026, 12, 23, 8, 0, 0), true, false}, // a skipped day breaks the streak
-        {DateTime::FromCivil(2026, 12, 20, 8, 0, 0), true, false}, // the clock was set back
+        {DateTime::FromCivil(2026, 12, 23, 8, 0, 0), true, false},  // a skipped day breaks the streak
+        {DateTime::FromCivil(2026, 12, 20, 8, 0, 0), false, false}, // the clock was set back: no new day
         {DateTime::FromCivil(2027, 1, 1, 0, 0, 0), true, false},
     };
     for (const auto& c : cases) {

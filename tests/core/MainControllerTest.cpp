@@ -433,5 +433,22 @@ TEST_F(MainControllerTest, SavesThatKeepFailingAreToldAsAnError) {
     EXPECT_EQ(toasts[0].text, LanguageManager::GetTranslation("GENERAL.SAVEFAILED"));
 }
 
+TEST_F(MainControllerTest, OnlyALaterDateCountsADay) {
+    MakeFirstChoice();
+    Upgrade::state().upgrade.challengesUnlocked = true;
+    Play(1.0);
+    const int days = Record().daysPlayedDifferent;
+    const double keys = Record().KeysNow();
+    const DateTime today = clock.Now();
+    // Switching the clock between two dates eight times in two minutes.
+    for (int change = 0; change < 8; ++change) {
+        clock.Set(change % 2 == 0 ? today.AddDays(1) : today);
+        Play(15.0);
+    }
+    EXPECT_EQ(Record().daysPlayedDifferent, days + 1) << "tomorrow counts once";
+    EXPECT_DOUBLE_EQ(Record().KeysNow(), keys + 1);
+    EXPECT_EQ(Record().lastDailyDate, today.AddDays(1).Date());
+}
+
 } // namespace
 } // namespace vellomir

@@ -155,5 +155,24 @@ TEST(KeyedStore, MembersKeepTheOrderTheyWereWrittenIn) {
     EXPECT_EQ(content.entries.at("key").dump(), R"({"zoneTimerNow":1,"gold":2,"amber":3})");
 }
 
+TEST(KeyedStore, AKeyWrittenTwiceMakesTheFileDamaged) {
+    // Two entries under the save key, each with a correct checksum: which one is the progress?
+    const auto inner = [](const std::string& text) {
+        const std::size_t start = text.find("\"entries\":{") + 11;
+        return text.substr(start, text.size() - 3 - start);
+    };
+    const std::string first = KeyedStore::Serialize({{"s4veK3y!", nlohmann::ordered_json{{"gold", 1}}}});
+    const std::string second = KeyedStore::Serialize({{"s4veK3y!", nlohmann::ordered_json{{"gold", 9e9}}}});
+    const std::string twice =
+        first.substr(0, first.find("\"entries\":{") + 11) + inner(first) + "," + inner(second) + "}}\n";
+    ASSERT_EQ(KeyedStore::Parse(first).status, StoreContent::Status::read);
+
+    const StoreContent content = KeyedStore::Parse(twice);
+
+    EXPECT_EQ(content.status, StoreContent::Status::damaged);
+    EXPECT_NE(content.problem.find("twice"), std::string::npos) << content.problem;
+    EXPECT_TRUE(content.entries.empty());
+}
+
 } // namespace
 } // namespace vellomir

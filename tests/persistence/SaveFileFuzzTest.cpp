@@ -1,6 +1,7 @@
 #include "core/DataLocal.h"
 #include "engine/ErrorLog.h"
 #include "support/SaveFileProperty.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -107,6 +108,16 @@ TEST_F(SaveFileFuzz, DamagedBytesAreRefusedWithAReason) {
         }
         ASSERT_EQ(SaveFileProblem(bytes, kKey), "") << "round " << round;
     }
+}
+
+// The fuzzer's seed from twelve hours of autoplay: a record of the size players have.
+TEST_F(SaveFileFuzz, ARealLateGameRecordLoadsAndSavesBackUnchanged) {
+    const std::string seed =
+        testing::ReadWholeFile(std::filesystem::path(VELLOMIR_DEFAULT_ASSETS_DIR).parent_path() / "fuzz" /
+                               "seeds" / "late-game-record");
+    ASSERT_GT(seed.size(), 100'000u);
+    ASSERT_EQ(seed.front(), 'R');
+    EXPECT_EQ(SaveFileProblem(SaveFileAround(std::string_view(seed).substr(1), kKey), kKey), "");
 }
 
 } // namespace

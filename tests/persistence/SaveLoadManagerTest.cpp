@@ -136,10 +136,10 @@ TEST_F(SaveLoadManagerTest, ARecordOfAnotherVersionIsUpgradedAndOneOfThisVersion
 
     Data::data.reset();
     PlayerData current = RecordWith(5, 5);
-    current.key = -1;
+    current.lastVariableCheckVersion = 20400;
     Store(SaveFilePaths(folder.Path()).main, current);
     Start();
-    EXPECT_EQ(Data::data->key, -1);
+    EXPECT_EQ(Data::data->lastVariableCheckVersion, 20400) << "a record of this version is not upgraded";
 }
 
 TEST_F(SaveLoadManagerTest, ADamagedMainSaveGivesWayToTheBackupAndIsKept) {

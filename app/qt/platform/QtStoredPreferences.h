@@ -3,14 +3,20 @@
 #include "platform/StoredPreferences.h"
 
 #include <QSettings>
+#include <cstdint>
 #include <memory>
 
 namespace vellomir {
 
-/// The stored preferences in the desktop's own settings store (QSettings), or in one file when the game
-/// runs with its own data folder.
+/// The stored preferences in the desktop's own settings store (QSettings, the INI file
+/// ~/.config/Vellomir/Vellomir.conf), or in one file when the game runs with its own data folder. The file
+/// is readable by the player alone (it keeps the account's e-mail and the enciphered password); a pipe, a
+/// link or a file above `kMaxFileBytes` under its name is set aside unread as "<name>.damaged".
 class QtStoredPreferences final : public StoredPreferences {
 public:
+    /// The preferences are a few hundred bytes; a file far larger is not ours and is not read.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
     /// The user's settings store for Vellomir.
     QtStoredPreferences();
     /// One settings file, written as INI (a test's or a scripted run's data folder).
