@@ -4,6 +4,7 @@
 #include "abilities/AbilityEnergy.h"
 #include "abilities/AbilityFrenzy.h"
 #include "abilities/AbilityKatanaSlash.h"
+#include "abilities/AbilityRopeHook.h"
 #include "abilities/AbilityShurikenThrow.h"
 #include "abilities/AbilityShurikenVortex.h"
 #include "core/CustomizationEvents.h"
@@ -31,6 +32,7 @@
 #include "runner/RunnerSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellomir {
 
@@ -293,8 +295,46 @@ void AbilityController::ActionShurikenVortex() {
 }
 
 void AbilityController::ActionRopeHook() {
-    // The rope itself comes with its own component; its cooldown is kept here.
-    CheckCooldown(Ability::ropeHook);
+    if (spawnPointRopeHook == nullptr || settings == nullptr || !CheckCooldown(Ability::ropeHook)) {
+        return;
+    }
+    // The skin decides which hand throws it.
+    spawnPointRopeHook->transform.localPosition = state().ropeHookSpawnPosition;
+    Scene& scene = gameObject().scene();
+    {
+        Runtime::BuildScope scope(scene.runtime());
+        GameObject& rope = scene.CreateObject("RopeHook", spawnPointRopeHook);
+        AbilityRopeHook& hook = rope.AddComponent<AbilityRopeHook>();
+        hook.range = Upgrade::state().upgrade.ropeHookRange;
+        GameObject& start = scene.CreateObject("pointStart", &rope);
+        GameObject& end = scene.CreateObject("pointEnd", &rope);
+        hook.pointStart = Handle<GameObject>(start);
+        hook.pointEnd = Handle<GameObject>(end);
+        // Enough pieces for the rope at its longest.
+        const int pieces = static_cast<int>(std::ceil(hook.range / AbilityRopeHook::segmentLength)) + 2;
+        for (int piece = 0; piece < pieces; ++piece) {
+            GameObject& segment = scene.CreateObject("segment", &rope);
+            SpriteRenderer& sprite = segment.AddComponent<SpriteRenderer>();
+            sprite.sprite = settings->ropeSegmentSprite;
+            sprite.size = {AbilityRopeHook::segmentLength, settings->ropeThickness};
+            sprite.sortingOrder = 14;
+            segment.SetActive(false);
+            hook.segments.push_back(&segment);
+        }
+        SpriteRenderer& grapple = end.AddComponent<SpriteRenderer>();
+        grapple.sprite = settings->ropeHookSprite;
+        grapple.size = settings->ropeHookBox.size;
+        grapple.sortingOrder = 15;
+        BoxCollider2D& box = end.AddComponent<BoxCollider2D>();
+        box.size = settings->ropeHookBox.size;
+        box.offset = settings->ropeHookBox.offset;
+        end.AddComponent<RopeHookEnd>().rope = Handle<AbilityRopeHook>(hook);
+    }
+    if (Data::data != nullptr) {
+        ++Data::data->ropeHookUsedLifetime;
+        ++Data::data->ropeHookUsedAscension;
+    }
+    AbilityEnergy::state().ropeHookUsedWithEnergy = true;
 }
 
 void AbilityController::ActionFrenzy() {

@@ -61,6 +61,14 @@ EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const Enem
     collider.enemyController = &controller;
     collider.enemyDetectableByEnergy = enemy.detectableByEnergy;
 
+    // The rope hook catches fighters by the body; fireflies fly out of its reach.
+    if (enemy.type != EnemyType::firefly) {
+        GameObject& ropeTarget = scene.CreateObject("ropeHookCollider", &root);
+        ropeTarget.tag = "Rope Hook collider";
+        AddBox(ropeTarget, enemy.hitBox);
+        ropeTarget.AddComponent<EnemyCollider>().enemyController = &controller;
+    }
+
     if (enemy.blockingBox) {
         GameObject& blocking = scene.CreateObject("stopPlayerCollider", &root);
         AddBox(blocking, *enemy.blockingBox);

@@ -44,6 +44,12 @@ struct RunnerSettings {
     int projectilePenetrationsMax = 1;
 
     Vector2 ropeHookSpawnPoint{0.3f, 1.1f};
+    /// The rope: one repeated piece of rope, its thickness, and the grapple at its end with the box
+    /// that catches enemies.
+    std::string ropeSegmentSprite = "effect/rope/segment";
+    float ropeThickness = 0.12f;
+    std::string ropeHookSprite = "effect/rope/hook";
+    BoxShape ropeHookBox{{0.4f, 0.4f}, {0, 0}};
 
     float orthographicSizeLandscape = 5;
     float orthographicSizePortrait = 7.5f;

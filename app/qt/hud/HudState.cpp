@@ -126,6 +126,7 @@ void HudState::Refresh() {
         Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
         Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
         Set(vortexShown_, Shown(hud->shurikenVortexButton), differs);
+        Set(ropeHookShown_, Shown(hud->ropeHookButton), differs);
         Set(energyShown_, Shown(hud->energyButton), differs);
         Set(energyText_, Text(hud->energyTimerText), differs);
         Set(energyTextColour_, QString(EnergyColourName(hud->energyTimerColour)), differs);
@@ -162,6 +163,8 @@ void HudState::Refresh() {
     // The game counts the cooldowns still to run; the controls fill as they recharge.
     Set(vortexReadiness_,
         1.0 - static_cast<double>(AbilityController::state().shurikenVortexCooldownNowPercent), differs);
+    Set(ropeHookReadiness_, 1.0 - static_cast<double>(AbilityController::state().ropeHookCooldownNowPercent),
+        differs);
     Set(energyOn_, AbilityEnergy::state().energyOn, differs);
     Set(energyFill_, static_cast<double>(AbilityController::state().energyTimerPercent), differs);
     Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
@@ -259,6 +262,12 @@ PlayerController* PlayingRunner() {
 void HudState::shurikenVortex() {
     if (PlayerController* runner = PlayingRunner()) {
         runner->ButtonShurikenVortex();
+    }
+}
+
+void HudState::ropeHook() {
+    if (PlayerController* runner = PlayingRunner()) {
+        runner->ButtonRopeHook();
     }
 }
 

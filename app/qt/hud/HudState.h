@@ -50,6 +50,9 @@ class HudState : public QObject {
     /// The vortex control: shown once research unlocks it, and how far it has recharged (0..1).
     Q_PROPERTY(bool vortexShown READ vortexShown NOTIFY changed)
     Q_PROPERTY(double vortexReadiness READ vortexReadiness NOTIFY changed)
+    /// The rope-hook control: shown once research unlocks it, and how far it has recharged (0..1).
+    Q_PROPERTY(bool ropeHookShown READ ropeHookShown NOTIFY changed)
+    Q_PROPERTY(double ropeHookReadiness READ ropeHookReadiness NOTIFY changed)
     /// The energy control: shown once research unlocks it, on or resting, how full (0..1), the time
     /// left ("1:05") and the text's colour ("white", "green" when full, "red" while it drains).
     Q_PROPERTY(bool energyShown READ energyShown NOTIFY changed)
@@ -126,6 +129,8 @@ public:
     Q_INVOKABLE void katanaSlash();
     /// The vortex control (or its key).
     Q_INVOKABLE void shurikenVortex();
+    /// The rope-hook control (or its key).
+    Q_INVOKABLE void ropeHook();
     /// The energy control (or its key): energy on or off.
     Q_INVOKABLE void energy();
     Q_INVOKABLE void toggleMenu(bool open);
@@ -161,6 +166,8 @@ public:
     double toastProgress() const { return toastProgress_; }
     bool vortexShown() const { return vortexShown_; }
     double vortexReadiness() const { return vortexReadiness_; }
+    bool ropeHookShown() const { return ropeHookShown_; }
+    double ropeHookReadiness() const { return ropeHookReadiness_; }
     bool energyShown() const { return energyShown_; }
     bool energyOn() const { return energyOn_; }
     double energyFill() const { return energyFill_; }
@@ -236,6 +243,8 @@ private:
     double toastProgress_ = 0;
     bool vortexShown_ = false;
     double vortexReadiness_ = 1;
+    bool ropeHookShown_ = false;
+    double ropeHookReadiness_ = 1;
     bool energyShown_ = false;
     bool energyOn_ = false;
     double energyFill_ = 0;

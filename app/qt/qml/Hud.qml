@@ -13,6 +13,7 @@ Item {
     Keys.onPressed: event => {
         if (event.isAutoRepeat) return
         if (event.key === Qt.Key_Q) { hud.shurikenVortex(); event.accepted = true }
+        else if (event.key === Qt.Key_W) { hud.ropeHook(); event.accepted = true }
         else if (event.key === Qt.Key_E) { hud.energy(); event.accepted = true }
     }
     readonly property bool landscape: hud.landscape
@@ -212,8 +213,8 @@ Item {
             onPressed: hud.katanaSlash()
         }
 
-        // The abilities research unlocks, beside the katana; Q (vortex) and E (energy) do the same on a
-        // keyboard.
+        // The abilities research unlocks, beside the katana; Q (vortex), W (rope hook) and E (energy) do
+        // the same on a keyboard.
         Row {
             id: abilities
             objectName: "abilityControls"
@@ -231,6 +232,16 @@ Item {
                 iconName: "vortex.svg"
                 readiness: hud.vortexReadiness
                 onPressed: hud.shurikenVortex()
+            }
+            AbilityButton {
+                objectName: "ropeHookButton"
+                visible: hud.ropeHookShown
+                u: root.u
+                width: 96 * root.u
+                height: width
+                iconName: "ropehook.svg"
+                readiness: hud.ropeHookReadiness
+                onPressed: hud.ropeHook()
             }
             EnergyControl {
                 objectName: "energyControl"

@@ -428,6 +428,28 @@ TEST_F(HudWindow, TheVortexControlSendsTheShadowToThrowAndFillsAgainAsItRecharge
     EXPECT_EQ(Data::data->shurikenVortexUsedLifetime, 1) << "the key waits for the cooldown too";
 }
 
+TEST_F(HudWindow, TheRopeHookControlAndItsKeyThrowTheRope) {
+    Upgrade::state().upgrade.ropeHookUnlocked = true;
+    Upgrade::state().upgrade.shurikenVortexUnlocked = true;
+    Upgrade::state().upgrade.energyUnlocked = true;
+    HUDManager::instance->RecheckUpgrades();
+    Play(0.3);
+    ASSERT_TRUE(hud->ropeHookShown());
+    Click(QStringLiteral("ropeHookButton"));
+    ASSERT_TRUE(
+        WaitFor([] { return PlayerController::state().characterState == CharacterState::ropeHook; }, 5'000));
+    Play(0.35); // the rope is well out
+    Photograph(QStringLiteral("stage-rope-landscape.png"));
+    ASSERT_TRUE(
+        WaitFor([] { return PlayerController::state().characterState == CharacterState::normal; }, 10'000));
+    EXPECT_EQ(Data::data->ropeHookUsedLifetime, 1);
+    Play(0.3);
+    EXPECT_LT(hud->ropeHookReadiness(), 0.2);
+    QTest::keyClick(window, Qt::Key_W);
+    Play(0.2);
+    EXPECT_EQ(Data::data->ropeHookUsedLifetime, 1) << "the key waits for the cooldown too";
+}
+
 TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
     Data::data->GoldIncrease(1e6);
     Click(QStringLiteral("menuButton"));
