@@ -1,5 +1,6 @@
 #include "abilities/AbilityRopeHook.h"
 
+#include "abilities/RunnerStateChange.h"
 #include "core/PlayerEvents.h"
 #include "enemies/EnemyCollider.h"
 #include "enemies/EnemyController.h"
@@ -12,16 +13,6 @@
 #include <cmath>
 
 namespace vellomir {
-
-namespace {
-
-void ChangeState(CharacterState state) {
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->PlayerStateChange(state);
-    }
-}
-
-} // namespace
 
 float AbilityRopeHook::Width() const {
     const GameObject* start = pointStart.Get();
@@ -51,7 +42,7 @@ void AbilityRopeHook::OnDisable() {
 
 Routine AbilityRopeHook::Throw() {
     RunHooks::PlaySound("ropeHookThrow");
-    ChangeState(CharacterState::ropeHook);
+    ChangeRunnerState(CharacterState::ropeHook);
     targetHit = false;
     float travelled = 0;
     co_await WaitForSeconds{0.08f};
@@ -74,7 +65,7 @@ Routine AbilityRopeHook::Throw() {
         end->transform.localPosition -= Vector2{distanceTraveledInTimeRetract, 0};
         travelled -= distanceTraveledInTimeRetract;
     }
-    ChangeState(CharacterState::normal);
+    ChangeRunnerState(CharacterState::normal);
     Destroy(gameObject());
 }
 
@@ -100,7 +91,7 @@ void AbilityRopeHook::Catch(GameObject& collider) {
 
 void AbilityRopeHook::EnemyDestroyedSomewhere() {
     targetHit = true;
-    ChangeState(CharacterState::normal);
+    ChangeRunnerState(CharacterState::normal);
     Destroy(gameObject());
 }
 

@@ -1,5 +1,6 @@
 #include "abilities/AbilityShurikenVortex.h"
 
+#include "abilities/RunnerStateChange.h"
 #include "abilities/ShurikenProjectile.h"
 #include "core/PlayerEvents.h"
 #include "enemies/EnemyController.h"
@@ -18,16 +19,6 @@
 #include <vector>
 
 namespace vellomir {
-
-namespace {
-
-void ChangeState(CharacterState state) {
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->PlayerStateChange(state);
-    }
-}
-
-} // namespace
 
 AbilityShurikenVortex::State& AbilityShurikenVortex::state() {
     return Runtime::State<State>();
@@ -78,14 +69,14 @@ void AbilityShurikenVortex::End() {
     if (shurikenVortexNinja != nullptr) {
         shurikenVortexNinja->SetActive(false);
     }
-    ChangeState(CharacterState::normal);
+    ChangeRunnerState(CharacterState::normal);
 }
 
 Routine AbilityShurikenVortex::Activate() {
     running_ = true;
     enemyWithSamuraiHordeDetected = false;
     state().enemiesDestroyedInOneAction = 0;
-    ChangeState(CharacterState::shurikenVortex);
+    ChangeRunnerState(CharacterState::shurikenVortex);
     Puffs();
     if (shurikenVortexNinja != nullptr) {
         shurikenVortexNinja->SetActive(true);

@@ -53,5 +53,36 @@ TEST_F(HandOnTheStage, TheHandSlashesEverySamuraiInReach) {
     EXPECT_EQ(hand.Summary()["kills"]["samurai"], 3);
 }
 
+TEST_F(HandOnTheStage, TheHandUsesEachAbilityWhenItIsReadyAndWorthIt) {
+    Upgrade::state().upgrade.ropeHookUnlocked = true;
+    Upgrade::state().upgrade.ropeHookRange = 6;
+    Upgrade::state().upgrade.energyUnlocked = true;
+    Upgrade::state().upgrade.energyTimerMax = 60;
+    Record().energyTimerNow = 30;
+    Play(0.1f);
+    const float x = PlayerController::state().playerPosition.x;
+    Place("samurai", x + 4);
+    PlayWithTheHand(1.2f);
+    EXPECT_EQ(Record().ropeHookUsedLifetime, 1) << "an enemy within the rope's reach";
+    EXPECT_EQ(Record().energyTimerTotalLifetime, 0) << "energy waits until it is full";
+
+    Upgrade::state().upgrade.shurikenVortexUnlocked = true;
+    for (const float at : {6.0f, 7.0f}) {
+        Place("samurai", PlayerController::state().playerPosition.x + at);
+    }
+    PlayWithTheHand(1.2f);
+    EXPECT_EQ(Record().shurikenVortexUsedLifetime, 0) << "two enemies are not worth the vortex";
+    for (const float at : {6.0f, 7.0f, 8.0f}) {
+        Place("samurai", PlayerController::state().playerPosition.x + at);
+    }
+    PlayWithTheHand(2.2f);
+    EXPECT_EQ(Record().shurikenVortexUsedLifetime, 1);
+
+    Record().energyTimerNow = 60;
+    PlayWithTheHand(3.0f);
+    EXPECT_GT(Record().energyTimerTotalLifetime, 0) << "full energy is switched on";
+    EXPECT_EQ(hand.Summary()["abilities"]["shurikenVortex"], 1);
+}
+
 } // namespace
 } // namespace vellomir

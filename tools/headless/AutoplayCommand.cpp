@@ -26,6 +26,31 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(file);
 }
 
+// What the hand did in the run: fireflies, their events and the abilities, as readable lines.
+std::string PlayLines(const nlohmann::ordered_json& play) {
+    if (!play.contains("fireflies")) {
+        return {};
+    }
+    std::string text = "\nFireflies: " + std::to_string(play["fireflies"]["seen"].get<int>()) + " seen, " +
+                       std::to_string(play["fireflies"]["killed"].get<int>()) + " killed (" +
+                       std::to_string(play["fireflies"]["rainbow"].get<int>()) +
+                       " rainbow)\nEvents: " + std::to_string(play["events"]["triggered"].get<int>()) +
+                       " triggered:";
+    for (const auto& [kind, count] : play["events"].items()) {
+        if (kind != "triggered") {
+            text += " " + kind + " " + std::to_string(count.get<int>());
+        }
+    }
+    const auto& abilities = play["abilities"];
+    text += "\nAbilities: vortex " + std::to_string(abilities["shurikenVortex"].get<int>()) + " (" +
+            std::to_string(abilities["shurikenVortexKills"].get<int>()) + " kills), rope hook " +
+            std::to_string(abilities["ropeHook"].get<int>()) + " (" +
+            std::to_string(abilities["ropeHookKills"].get<int>()) + " kills), energy " +
+            std::to_string(static_cast<int>(abilities["energySeconds"].get<double>())) + " s (" +
+            std::to_string(abilities["energyKills"].get<int>()) + " kills)\n";
+    return text;
+}
+
 } // namespace
 
 int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
@@ -77,8 +102,12 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
         report["mixedDays"] = options.mixedDays;
         report["sessionSeconds"] = options.seconds;
         report.update(timeline.Json());
+        // The last session's run, read while its game still ran.
+        const nlohmann::ordered_json play = summary.value("run", nlohmann::ordered_json::object());
+        report["play"] = play;
         const std::filesystem::path path = options.reportFile;
-        if (!WriteText(path, report.dump(2) + "\n") || !WriteText(SummaryPath(path), timeline.Summary())) {
+        if (!WriteText(path, report.dump(2) + "\n") ||
+            !WriteText(SummaryPath(path), timeline.Summary() + PlayLines(play))) {
             err << "vellomir-headless: cannot write the report " << path.string() << "\n";
             status = 2;
         }

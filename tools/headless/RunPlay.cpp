@@ -1,13 +1,20 @@
 #include "headless/RunPlay.h"
 
+#include "abilities/AbilityController.h"
+#include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
 #include "enemies/EnemyController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "fireflies/Firefly.h"
+#include "fireflies/FireflySpawner.h"
+#include "progression/Upgrade.h"
 #include "runner/PlayerController.h"
 #include "runner/RunSeams.h"
+#include "runner/StageEnemySpawner.h"
 
 #include <algorithm>
 
@@ -17,6 +24,16 @@ namespace {
 
 // A player's eye catches a firefly drifting across the sky within a second (at 60 frames a second).
 constexpr int kFramesBetweenLooks = 60;
+// The vortex is worth its cooldown once this many enemies are in view (or any firefly).
+constexpr int kEnemiesWorthAVortex = 3;
+// The rope hook is thrown at an enemy at least this far ahead (closer, the katana is enough).
+constexpr float kRopeHookNearest = 1.5f;
+
+bool OnScreen(const Camera& camera, Vector2 world) {
+    const Vector2 screen = camera.WorldToScreenPoint(world);
+    return screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Screen::width) &&
+           screen.y <= static_cast<float>(Screen::height);
+}
 
 } // namespace
 
@@ -38,7 +55,63 @@ void RunPlay::BeforeFrame(const Runtime& runtime) {
     enemyInRange_ = false;
     if (--framesUntilLook_ <= 0) {
         framesUntilLook_ = kFramesBetweenLooks;
+        CountFirefliesSeen();
         TapFirefly(runtime);
+        UseAbilities();
+    }
+}
+
+void RunPlay::CountFirefliesSeen() {
+    std::erase_if(seen_, [](const Handle<Firefly>& firefly) { return !firefly; });
+    for (const Handle<Firefly>& held : FireflySpawner::state().fireflyList) {
+        const Firefly* firefly = held.Get();
+        if (firefly == nullptr || !firefly->hasAppeared) {
+            continue;
+        }
+        if (std::none_of(seen_.begin(), seen_.end(),
+                         [firefly](const Handle<Firefly>& counted) { return counted.Get() == firefly; })) {
+            seen_.push_back(held);
+            ++firefliesSeen_;
+        }
+    }
+}
+
+void RunPlay::UseAbilities() {
+    PlayerController* runner = PlayerController::instance;
+    Camera* camera = Camera::main();
+    if (runner == nullptr || runner->abilityController == nullptr || camera == nullptr ||
+        PlayerController::state().characterState != CharacterState::normal) {
+        return;
+    }
+    const AbilityController& abilities = *runner->abilityController;
+    const Upgrades& upgrades = Upgrade::state().upgrade;
+    const float runnerX = PlayerController::state().playerPosition.x;
+    int enemiesInView = 0;
+    bool enemyInRopeReach = false;
+    for (const Handle<EnemyController>& held : StageEnemySpawner::state().enemyList) {
+        const EnemyController* enemy = held.Get();
+        if (enemy == nullptr || !enemy->alive || !OnScreen(*camera, enemy->CenterPoint())) {
+            continue;
+        }
+        ++enemiesInView;
+        const float ahead = enemy->CenterPoint().x - runnerX;
+        enemyInRopeReach = enemyInRopeReach || (ahead >= kRopeHookNearest && ahead <= upgrades.ropeHookRange);
+    }
+    const bool fireflyInView = std::any_of(
+        FireflySpawner::state().fireflyList.begin(), FireflySpawner::state().fireflyList.end(),
+        [](const Handle<Firefly>& firefly) { return firefly && firefly.Get()->targetableByShurikenVortex; });
+    if (upgrades.shurikenVortexUnlocked && abilities.shurikenVortexReady &&
+        (fireflyInView || enemiesInView >= kEnemiesWorthAVortex)) {
+        runner->ButtonShurikenVortex();
+        return;
+    }
+    if (upgrades.ropeHookUnlocked && abilities.ropeHookReady && enemyInRopeReach) {
+        runner->ButtonRopeHook();
+        return;
+    }
+    if (upgrades.energyUnlocked && !AbilityEnergy::state().energyOn &&
+        AbilityController::state().energyTimerPercent >= 1) {
+        runner->ButtonEnergy();
     }
 }
 
@@ -52,7 +125,8 @@ void RunPlay::TapFirefly(const Runtime& runtime) {
     for (const auto& object : runtime.objects()) {
         const EnemyController* enemy =
             object->activeInHierarchy() ? object->GetComponent<EnemyController>() : nullptr;
-        if (enemy == nullptr || enemy->enemyType != EnemyType::firefly || !enemy->alive) {
+        if (enemy == nullptr || enemy->enemyType != EnemyType::firefly || !enemy->alive ||
+            !OnScreen(*camera, enemy->CenterPoint())) {
             continue;
         }
         const Vector2 screen = camera->WorldToScreenPoint(enemy->CenterPoint());
@@ -86,6 +160,27 @@ nlohmann::ordered_json RunPlay::Summary() const {
     run["goldFromKills"] = RunOutputs::state().goldFromKills;
     run["speedStepHighest"] = speedStepHighest_;
     run["fireflyTaps"] = fireflyTaps_;
+    run["fireflies"] = {{"seen", firefliesSeen_},
+                        {"killed", data.fireflyDestroyedLifetime},
+                        {"rainbow", data.fireflyRainbowDestroyedLifetime},
+                        {"holiday", data.holidayFireflyDestroyedToday}};
+    run["events"] = {{"triggered", data.eventsTriggeredLifetime},
+                     {"coinDropRegular", data.eventCountCoinDropRegularLifetime},
+                     {"coinDropBig", data.eventCountCoinDropBigLifetime},
+                     {"coinDropMEGA", data.eventCountCoinDropMegaLifetime},
+                     {"increaseGps", data.eventCountIncreaseGpsLifetime},
+                     {"increaseGpsBIG", data.eventCountIncreaseGpsBigLifetime},
+                     {"enemyCoinDropMultiply", data.eventCountEnemyCoinDropMultiplyLifetime},
+                     {"samuraiFrenzy", data.eventCountSamuraiFrenzyLifetime},
+                     {"gemstoneFever", data.eventCountGemstoneFeverLifetime},
+                     {"fireflySwarm", data.eventCountFireflySwarmLifetime},
+                     {"dailyKey", data.eventCountKeyDropLifetime}};
+    run["abilities"] = {{"shurikenVortex", data.shurikenVortexUsedLifetime},
+                        {"shurikenVortexKills", data.shurikenVortexEnemiesDestroyedLifetime},
+                        {"ropeHook", data.ropeHookUsedLifetime},
+                        {"ropeHookKills", data.ropeHookEnemiesDestroyedLifetime},
+                        {"energySeconds", data.energyTimerTotalLifetime},
+                        {"energyKills", data.energyEnemiesDestroyedLifetime}};
     run["katanaSlashes"] = data.katanaSlashUsedLifetime;
     run["criticalHits"] = data.criticalTimesLifetime;
     return run;

@@ -4,14 +4,18 @@
 #include "engine/Handle.h"
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace vellomir {
 
+class Firefly;
 class Runtime;
 
 /// The headless player's hand in the run: it presses the katana whenever the runner reports an enemy
-/// in reach and taps every firefly it sees, as a player watching the stage would, and notes what the
-/// run did for the summary.
+/// in reach, taps every firefly it sees on screen, presses the vortex when it is ready and a firefly or
+/// a few enemies are in view, the rope hook when it is ready and an enemy is within its reach, and
+/// switches energy on once it is full, as a player watching the stage would; and it notes what the run
+/// did for the summary.
 class RunPlay {
 public:
     RunPlay() = default;
@@ -29,6 +33,8 @@ public:
 
 private:
     void TapFirefly(const Runtime& runtime);
+    void CountFirefliesSeen();
+    void UseAbilities();
 
     Handle<PlayerEvents> events_;
     SubscriptionToken token_ = 0;
@@ -36,6 +42,9 @@ private:
     int speedStepHighest_ = 0;
     int framesUntilLook_ = 0;
     int fireflyTaps_ = 0;
+    int firefliesSeen_ = 0;
+    /// Fireflies already counted as seen (dropped once gone).
+    std::vector<Handle<Firefly>> seen_;
 };
 
 } // namespace vellomir
