@@ -1,7 +1,5 @@
 #include "core/Data.h"
-#include "core/GameSession.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
 #include "customization/FirstCharacterChoice.h"
@@ -14,8 +12,10 @@
 #include "progression/Upgrade.h"
 #include "runner/PlayerController.h"
 #include "runner/RunContent.h"
-#include "runner/RunScene.h"
 #include "runner/StageEnemySpawner.h"
+#include "session/GameSession.h"
+#include "session/MainController.h"
+#include "session/RunScene.h"
 #include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>

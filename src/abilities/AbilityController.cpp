@@ -10,7 +10,7 @@
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
 #include "enemies/DamageDealerObject.h"
@@ -219,7 +219,7 @@ void AbilityController::RecheckSpawnPointForSkin() {
 }
 
 void AbilityController::ActionKatanaSlashAttack(bool skipCD) {
-    const bool normalMode = MainController::state().gameMode == MainController::GameMode::normal;
+    const bool normalMode = MainControllerState::Live().gameMode == GameMode::normal;
     if (!skipCD) {
         katanaSlashCooldown = normalMode ? katanaSlashCooldownNormal : katanaSlashCooldownChallenge;
         if (!CheckCooldown(Ability::katanaSlash)) {
@@ -430,7 +430,7 @@ void AbilityController::Update() {
     if (hookWasReady && ropeHookReady && Automation() && Upgrade::state().upgrade.ropeHookUnlocked) {
         ActionRopeHook();
     }
-    const bool normalMode = MainController::state().gameMode == MainController::GameMode::normal;
+    const bool normalMode = MainControllerState::Live().gameMode == GameMode::normal;
     if (normalMode != normalModeLastFrame_) {
         normalModeLastFrame_ = normalMode;
         AbilityEnergy::ChangeGamemode(normalMode);

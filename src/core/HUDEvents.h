@@ -1,11 +1,11 @@
 #pragma once
 
-#include "achievements/AchieveCategory.h"
+#include "core/AchieveCategory.h"
+#include "core/MenuTabs.h"
+#include "core/PopoutMenu.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
-#include "ui/MenuTabs.h"
-#include "ui/PopoutMenu.h"
 
 #include <string>
 
@@ -45,6 +45,8 @@ public:
     /// the player did something
     Event<> OnAnyAction;
     Event<> OnOrientationChange;
+    /// The buildings unlocked the buy-quantity selector; with `true` for the first time in this game.
+    Event<bool> OnBuyQuantityUnlock;
     Event<> OnCloudStatusUpdate;
 
     void ToastEvent(const std::string& toast, bool error) { OnToastEvent.Raise(toast, error); }
@@ -70,6 +72,7 @@ public:
     void AchievementCategoryOpen(AchieveCategory category) { OnAchievementCategoryOpen.Raise(category); }
     void AnyAction() { OnAnyAction.Raise(); }
     void OrientationChange() { OnOrientationChange.Raise(); }
+    void BuyQuantityUnlock(bool firstUnlock) { OnBuyQuantityUnlock.Raise(firstUnlock); }
     void CloudStatusUpdate() { OnCloudStatusUpdate.Raise(); }
 };
 

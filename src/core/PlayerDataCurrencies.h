@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localization/Languages.h"
+#include "core/Languages.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fireflies/FireflyEventCount.h"
+#include "core/FireflyEventCount.h"
 
 #include <cstdint>
 #include <vector>

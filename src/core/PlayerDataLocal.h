@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ScreenOrientationNow.h"
+#include "core/ScreenOrientationNow.h"
 
 #include <array>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "abilities/Ability.h"
+#include "core/Ability.h"
+#include "core/CharacterState.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
-#include "runner/CharacterState.h"
 
 namespace vellomir {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abilities/Ability.h"
+#include "core/Ability.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 

@@ -1,8 +1,9 @@
 #include "enemies/EnemyController.h"
 
 #include "core/Data.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "core/PlayerEvents.h"
+#include "core/TagReferences.h"
 #include "enemies/CoinBurst.h"
 #include "enemies/EnemyCatalogue.h"
 #include "enemies/KillReward.h"
@@ -18,7 +19,6 @@
 #include "runner/RunSeams.h"
 #include "runner/StageEnemySpawner.h"
 #include "runner/VisualEffect.h"
-#include "ui/TagReferences.h"
 
 #include <cmath>
 
@@ -217,12 +217,12 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
             coins *= upgrades.criticalMultiplier;
         }
         const KillReward reward =
-            KillReward::Draw(coins, noCoins, upgrades, MainController::state().coinValueEffective);
+            KillReward::Draw(coins, noCoins, upgrades, MainControllerState::Live().coinValueEffective);
         reward.Count(*data);
         if (RunHooks::state().playCoin && !(noCoins && reward.quantity < 1)) {
             RunHooks::state().playCoin(reward.quantity, reward.tally.MostValuable());
         }
-        if (MainController::state().gameMode == MainController::GameMode::normal && reward.quantity > 0) {
+        if (MainControllerState::Live().gameMode == GameMode::normal && reward.quantity > 0) {
             SpawnCoinBurst(gameObject().scene(), *coin, CenterPoint(),
                            CoinDrop::Burst(reward.tally, reward.quantity, critical));
         }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "abilities/Ability.h"
-#include "enemies/EnemyType.h"
+#include "core/Ability.h"
+#include "core/EnemyType.h"
+#include "core/SpawningMode.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
-#include "runner/SpawningMode.h"
 
 namespace vellomir {
 

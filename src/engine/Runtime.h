@@ -47,7 +47,8 @@ public:
 
     /// Registers a reset of static game state (class-wide fields such as the game mode). Returns true so a
     /// class can register from a static initialiser:
-    ///     `const bool registered = Runtime::RegisterStaticReset([] { MainController::state().gameMode = ...;
+    ///     `const bool registered = Runtime::RegisterStaticReset([] { MainControllerState::Live().gameMode =
+    ///     ...;
     ///     });`
     static bool RegisterStaticReset(std::function<void()> reset, ResetOn when = ResetOn::sceneBuild);
 

@@ -2,7 +2,7 @@
 
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
 #include "engine/Random.h"
@@ -142,7 +142,7 @@ void FireflyEvents::Start() {
     state().shopGpsBoost.timerString = "<sprite=10>";
     state().snowStormGpsBoost.timerString = "<sprite=10>";
     UpdateChanceValues();
-    normalModeLastFrame_ = MainController::state().gameMode == MainController::GameMode::normal;
+    normalModeLastFrame_ = MainControllerState::Live().gameMode == GameMode::normal;
     ChangeGamemodeCheck();
     RecalculateIncome();
 }
@@ -344,7 +344,7 @@ void FireflyEvents::ChangeGamemodeCheck() {
     if (data == nullptr) {
         return;
     }
-    const bool normal = MainController::state().gameMode == MainController::GameMode::normal;
+    const bool normal = MainControllerState::Live().gameMode == GameMode::normal;
     for (std::size_t i = firstTimedEvent; i < state().events.size() && i < data->eventTimers.size(); ++i) {
         if (data->eventTimers[i] <= 0) {
             continue;
@@ -424,7 +424,7 @@ void FireflyEvents::Update() {
     if (Data::data == nullptr) {
         return;
     }
-    const bool normal = MainController::state().gameMode == MainController::GameMode::normal;
+    const bool normal = MainControllerState::Live().gameMode == GameMode::normal;
     if (normal != normalModeLastFrame_) {
         normalModeLastFrame_ = normal;
         ChangeGamemodeCheck();

@@ -1,7 +1,7 @@
 #include "fireflies/FireflySpawner.h"
 
 #include "core/Data.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "core/UpgradeEvents.h"
 #include "enemies/EnemyCatalogue.h"
 #include "enemies/EnemyController.h"
@@ -198,10 +198,10 @@ void FireflySpawner::GarbageCollectionCheck() {
 
 void FireflySpawner::Update() {
     PlayerData* data = Data::data.get();
-    if (data == nullptr || !MainController::state().bootupDone) {
+    if (data == nullptr || !MainControllerState::Live().bootupDone) {
         return;
     }
-    if (MainController::state().gameMode != MainController::GameMode::normal) {
+    if (MainControllerState::Live().gameMode != GameMode::normal) {
         if (!firefliesResetOnModeChange) {
             ResetFireflies();
             firefliesResetOnModeChange = true;

@@ -1,7 +1,7 @@
 #include "persistence/SaveFileLoader.h"
 
-#include "core/DebugLogger.h"
 #include "engine/ErrorLog.h"
+#include "persistence/DebugLogger.h"
 #include "persistence/KeyedStore.h"
 #include "persistence/SetAside.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/Data.h"
 #include "core/DataLocal.h"
-#include "core/DebugLogger.h"
 #include "core/GameSettings.h"
 #include "core/ImpossibleValues.h"
 #include "core/PlayerDataLocal.h"
 #include "engine/ErrorLog.h"
+#include "persistence/DebugLogger.h"
 #include "persistence/DurableWrite.h"
 #include "persistence/GameLanguageForDevice.h"
 #include "persistence/KeyedStore.h"

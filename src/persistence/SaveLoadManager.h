@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Languages.h"
 #include "core/PlayerData.h"
 #include "engine/Clock.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
-#include "localization/Languages.h"
 #include "persistence/RecordSnapshots.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"

@@ -2,16 +2,17 @@
 
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
+#include "core/UIButtonBuyQuantityState.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "persistence/SaveLoadManager.h"
 #include "progression/Building.h"
+#include "progression/CoinValue.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
-#include "ui/UIButtonBuyQuantity.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,10 +86,20 @@ void BuildingManager::Setup() {
     RecalculateTotalBuildingLevels();
     const bool everAscended = record.ascendedTimesLifetime > 0;
     if (everAscended || state().buildingsTotal > buyQuantityUnlockLevelsAtSetup) {
-        UIButtonBuyQuantity::UnlockBuyQuantityButtons(false);
+        UnlockBuyQuantity(false);
     }
     dataSet = true;
     imageButtonSideMenuAlpha = everAscended || state().buildingsTotal > 0 ? 1.0f : hiddenSideMenuAlpha;
+}
+
+void BuildingManager::UnlockBuyQuantity(bool firstUnlock) {
+    UIButtonBuyQuantityState& selector = UIButtonBuyQuantityState::Live();
+    selector.unlocked = true;
+    selector.unlockAnimated = selector.unlockAnimated || firstUnlock;
+    if (HUDEvents::instance != nullptr) {
+        HUDEvents::instance->BuyQuantityUnlock(firstUnlock);
+    }
+    state().incomeRecalculateForce = true;
 }
 
 double BuildingManager::ReturnBuildingCost(int id, int buildingLevelsInFuture) const {
@@ -198,8 +209,8 @@ void BuildingManager::AfterPurchase(int id, int milestoneIndexBefore, PlayerData
     if (SaveLoadManager::instance != nullptr) {
         SaveLoadManager::instance->RequestSave();
     }
-    if (!UIButtonBuyQuantity::state().unlocked && state().buildingsTotal >= buyQuantityUnlockLevels) {
-        UIButtonBuyQuantity::UnlockBuyQuantityButtons(true);
+    if (!UIButtonBuyQuantityState::Live().unlocked && state().buildingsTotal >= buyQuantityUnlockLevels) {
+        UnlockBuyQuantity(true);
     }
     CheckQuantityMultiplier();
     state().incomeRecalculateForce = true;
@@ -225,9 +236,10 @@ void BuildingManager::CheckQuantityMultiplier() {
     const double gold = record.GoldNow();
     for (int id = 0; id < buildingCount; ++id) {
         BuildingQuote& quote = quotes_[At(id)];
-        quote = QuoteBuildingLevels(
-            UIButtonBuyQuantity::state().buyQuantity, state().buildingPriceBase[At(id)], LevelOf(record, id),
-            milestones[At(id)].nextMilestoneLevel, Upgrade::state().upgrade.buildingCostDecreaseLevel, gold);
+        quote = QuoteBuildingLevels(UIButtonBuyQuantityState::Live().buyQuantity,
+                                    state().buildingPriceBase[At(id)], LevelOf(record, id),
+                                    milestones[At(id)].nextMilestoneLevel,
+                                    Upgrade::state().upgrade.buildingCostDecreaseLevel, gold);
         quantityToBuy[At(id)] = quote.quantity;
         Building* row = buildings[At(id)];
         if (row == nullptr) {
@@ -365,7 +377,7 @@ void BuildingManager::PublishIncome(double rawSum, PlayerData& record) {
     record.goldMaxLifetime = std::max(record.goldMaxLifetime, record.GoldNow());
     record.gpsFullMaxAscension = std::max(record.gpsFullMaxAscension, record.gpsFull);
     record.gpsFullMaxLifetime = std::max(record.gpsFullMaxLifetime, record.gpsFull);
-    MainController::UpdateCoinValue();
+    MainControllerState::Live().coinValueEffective = CoinValueEffective(Upgrade::state().upgrade, record);
     incomeRecalculateTimer = 0.0f;
     state().incomeRecalculateForce = false;
 }

@@ -126,6 +126,8 @@ public:
     /// The latest quote of building `id`; its `affordable` flag decides whether a press buys.
     const BuildingQuote& Quote(int id) const { return quotes_[static_cast<std::size_t>(id)]; }
 
+    /// The selector of how many levels a press buys appears (the interface shows it through the HUD hub).
+    void UnlockBuyQuantity(bool firstUnlock);
     /// Whether `id` names a building; logs "Bad building index (" otherwise.
     static bool ValidBuilding(int id);
     /// The building levels `record` owns, counted from the record itself: right even before `Setup`.

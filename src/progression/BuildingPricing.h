@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BuyQuantity.h"
+#include "core/BuyQuantity.h"
 
 namespace vellomir {
 

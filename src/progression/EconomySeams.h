@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/MenuTabs.h"
 #include "engine/ClassStates.h"
-#include "ui/MenuTabs.h"
 
 #include <functional>
 #include <string>

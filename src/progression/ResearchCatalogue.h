@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyType.h"
+#include "core/EnemyType.h"
 #include "progression/UpgradeVariables.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/NumberFormatting.h"
+#include "core/TagReferences.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
 #include "localization/LanguageManager.h"
@@ -12,7 +13,6 @@
 #include "progression/UpgradeDescriptionDefaults.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
-#include "ui/TagReferences.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "progression/UpgradeDescriptionDefaults.h"
 
 #include "core/NumberFormatting.h"
+#include "core/TextFormat.h"
 #include "engine/ErrorLog.h"
 #include "localization/LanguageManager.h"
-#include "ui/TextFormat.h"
 
 #include <charconv>
 #include <cmath>

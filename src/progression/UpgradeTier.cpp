@@ -2,13 +2,13 @@
 
 #include "core/Data.h"
 #include "core/HUDEvents.h"
+#include "core/TextFormat.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
 #include "localization/SettingsManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
-#include "ui/TextFormat.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyType.h"
+#include "core/EnemyType.h"
 #include "engine/Event.h"
 #include "progression/HoldToBuy.h"
 #include "progression/ResearchCatalogue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/CharacterState.h"
+#include "core/CharacterState.h"
 
 #include <optional>
 

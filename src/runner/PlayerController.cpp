@@ -4,7 +4,7 @@
 #include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
 #include "enemies/EnemyCollider.h"
@@ -45,7 +45,7 @@ constexpr int holidayGiftAmber = 3;
 constexpr int holidayGiftFireflyDailyMax = 3;
 
 bool InNormalMode() {
-    return MainController::state().gameMode == MainController::GameMode::normal;
+    return MainControllerState::Live().gameMode == GameMode::normal;
 }
 
 void AnyAction() {
@@ -467,7 +467,7 @@ void PlayerController::CountSpeedAndControlTimers(float deltaTime) {
 }
 
 void PlayerController::Update() {
-    if (!MainController::state().bootupDone) {
+    if (!MainControllerState::Live().bootupDone) {
         return;
     }
     if (Input::GetPointerDown()) {
@@ -514,7 +514,7 @@ void PlayerController::RunningGhostTrail() {
 }
 
 void PlayerController::FixedUpdate() {
-    if (!MainController::state().bootupDone || rb == nullptr) {
+    if (!MainControllerState::Live().bootupDone || rb == nullptr) {
         return;
     }
     const Vector2 velocity = rb->velocity();

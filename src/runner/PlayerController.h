@@ -1,13 +1,13 @@
 #pragma once
 
-#include "abilities/Ability.h"
+#include "core/Ability.h"
+#include "core/CharacterState.h"
 #include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/SingleInstance.h"
 #include "engine/Vector2.h"
-#include "runner/CharacterState.h"
 #include "runner/SpeedSteps.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "runner/StageEnemySpawner.h"
 
 #include "core/Data.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyFactory.h"
 #include "engine/ErrorLog.h"
@@ -210,10 +210,10 @@ void StageEnemySpawner::RemoveFromEnemyList(const EnemyController& enemy) {
 }
 
 void StageEnemySpawner::LateUpdate() {
-    if (!MainController::state().bootupDone || spawnPointTransform == nullptr || waves == nullptr) {
+    if (!MainControllerState::Live().bootupDone || spawnPointTransform == nullptr || waves == nullptr) {
         return;
     }
-    if (MainController::state().gameMode == MainController::GameMode::challenge) {
+    if (MainControllerState::Live().gameMode == GameMode::challenge) {
         if (playerTransform != nullptr &&
             playerTransform->transform.position().x >= lastSectionEndPosition.x &&
             RunInputs::state().challengeStarted && !RunInputs::state().challengeEnded &&

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/SpawningMode.h"
 #include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SingleInstance.h"
 #include "engine/Vector2.h"
-#include "runner/SpawningMode.h"
 #include "runner/WaveSetup.h"
 
 #include <deque>

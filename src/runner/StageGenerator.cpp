@@ -1,7 +1,7 @@
 #include "runner/StageGenerator.h"
 
 #include "core/Data.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -284,7 +284,7 @@ void StageGenerator::ChangeGamemode() {
     activeZoneNow.Reset();
     activeWeatherNow.Reset();
     state().weatherIsActive = false;
-    if (MainController::state().gameMode == MainController::GameMode::challenge) {
+    if (MainControllerState::Live().gameMode == GameMode::challenge) {
         DestroyZoneSections();
         zoneSectionsUsedList.clear();
         activeZoneNow = Handle<StageConfigurationTileset>(CreateZone(stage->challenge));
@@ -299,8 +299,8 @@ void StageGenerator::ChangeGamemode() {
 }
 
 void StageGenerator::Update() {
-    if (!MainController::state().bootupDone ||
-        MainController::state().gameMode != MainController::GameMode::normal || Data::data == nullptr) {
+    if (!MainControllerState::Live().bootupDone || MainControllerState::Live().gameMode != GameMode::normal ||
+        Data::data == nullptr) {
         return;
     }
     PlayerData& data = *Data::data;

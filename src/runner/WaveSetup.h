@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/SpawningMode.h"
 #include "runner/RandomDraws.h"
-#include "runner/SpawningMode.h"
 
 namespace vellomir {
 

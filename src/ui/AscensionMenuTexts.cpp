@@ -2,11 +2,11 @@
 
 #include "core/Data.h"
 #include "core/NumberFormatting.h"
+#include "core/TextFormat.h"
 #include "localization/LanguageManager.h"
 #include "progression/Ascending.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeDescriptionDefaults.h"
-#include "ui/TextFormat.h"
 
 #include <cmath>
 #include <cstdio>

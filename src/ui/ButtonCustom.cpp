@@ -1,7 +1,7 @@
 #include "ui/ButtonCustom.h"
 
+#include "core/TagReferences.h"
 #include "ui/HUDHooks.h"
-#include "ui/TagReferences.h"
 
 namespace vellomir {
 

@@ -4,9 +4,11 @@
 #include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
+#include "core/TagReferences.h"
+#include "core/TextFormat.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Animator.h"
 #include "engine/ErrorLog.h"
@@ -22,8 +24,6 @@
 #include "runner/PlayerController.h"
 #include "ui/HUDHooks.h"
 #include "ui/HUDSideMenu.h"
-#include "ui/TagReferences.h"
-#include "ui/TextFormat.h"
 #include "ui/UnlockButtonAnimation.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ namespace vellomir {
 namespace {
 
 bool NormalMode() {
-    return MainController::state().gameMode == MainController::GameMode::normal;
+    return MainControllerState::Live().gameMode == GameMode::normal;
 }
 
 } // namespace

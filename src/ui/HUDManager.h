@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/MenuTabs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/SingleInstance.h"
-#include "ui/MenuTabs.h"
 #include "ui/ToastEvent.h"
 
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "core/DataLocal.h"
 #include "core/HUDEvents.h"
+#include "core/ScreenOrientationNow.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "persistence/SaveLoadManager.h"
-#include "ui/ScreenOrientationNow.h"
 
 #include <algorithm>
 #include <cmath>

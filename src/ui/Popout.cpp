@@ -3,12 +3,12 @@
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
+#include "core/MainControllerState.h"
 #include "core/NumberFormatting.h"
+#include "core/TextFormat.h"
 #include "engine/ErrorLog.h"
 #include "engine/GameObject.h"
 #include "localization/LanguageManager.h"
-#include "ui/TextFormat.h"
 
 namespace vellomir {
 
@@ -163,7 +163,7 @@ void Popout::ButtonHelpMenuOpen(bool open) {
         format += LanguageManager::GetTranslation(key) + "<br>";
     }
     const FormattedText help = FormatText(
-        format, {NumberFormatting::ReturnNumberFormatted(MainController::state().coinValueEffective)});
+        format, {NumberFormatting::ReturnNumberFormatted(MainControllerState::Live().coinValueEffective)});
     if (help.ok()) {
         infoText = help.text;
     } else {

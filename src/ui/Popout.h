@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/PopoutMenu.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
-#include "ui/PopoutMenu.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/SkillTreeLayout.h"
 
-#include "ui/TagReferences.h"
+#include "core/TagReferences.h"
 
 #include <cmath>
 #include <numbers>

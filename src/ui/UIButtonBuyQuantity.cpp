@@ -16,10 +16,6 @@ BuyQuantity KnownOrFirst(int id) {
 
 } // namespace
 
-UIButtonBuyQuantity::State& UIButtonBuyQuantity::state() {
-    return Runtime::State<State>();
-}
-
 void UIButtonBuyQuantity::Setup() {
     state().buyQuantity = Data::data ? KnownOrFirst(Data::data->buyQuantityActive) : BuyQuantity::x1;
     if (instance != nullptr) {
@@ -41,18 +37,13 @@ void UIButtonBuyQuantity::ButtonChangeBuyQuantity(int id) {
     BuildingManager::state().incomeRecalculateForce = true;
 }
 
-void UIButtonBuyQuantity::UnlockBuyQuantityButtons(bool firstUnlock) {
-    state().unlocked = true;
-    state().unlockAnimated = state().unlockAnimated || firstUnlock;
-    if (instance != nullptr) {
-        if (firstUnlock && instance->gameObject().activeInHierarchy()) {
-            instance->StartRoutine(instance->RevealOneByOne());
-        } else {
-            instance->parentsShown.fill(true);
-        }
-        instance->RecheckBuyQuantity(MenuTabs::buildings);
+void UIButtonBuyQuantity::ShowUnlocked(bool firstUnlock) {
+    if (firstUnlock && gameObject().activeInHierarchy()) {
+        StartRoutine(RevealOneByOne());
+    } else {
+        parentsShown.fill(true);
     }
-    BuildingManager::state().incomeRecalculateForce = true;
+    RecheckBuyQuantity(MenuTabs::buildings);
 }
 
 Routine UIButtonBuyQuantity::RevealOneByOne() {
@@ -84,12 +75,19 @@ void UIButtonBuyQuantity::OnEnable() {
     hub_ = HUDEvents::instance;
     if (hub_ != nullptr) {
         tabToken_ = hub_->OnTabChangedEvent.Subscribe([this](MenuTabs tab) { RecheckBuyQuantity(tab); });
+        unlockToken_ =
+            hub_->OnBuyQuantityUnlock.Subscribe([this](bool firstUnlock) { ShowUnlocked(firstUnlock); });
+    }
+    // Unlocked while it was switched off: it shows at once.
+    if (state().unlocked && !parentsShown.front()) {
+        parentsShown.fill(true);
     }
 }
 
 void UIButtonBuyQuantity::OnDisable() {
     if (hub_ != nullptr && hub_ == HUDEvents::instance) {
         hub_->OnTabChangedEvent.Unsubscribe(tabToken_);
+        hub_->OnBuyQuantityUnlock.Unsubscribe(unlockToken_);
     }
     hub_ = nullptr;
 }

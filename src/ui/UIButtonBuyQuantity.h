@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ClassStates.h"
+#include "core/BuyQuantity.h"
+#include "core/MenuTabs.h"
+#include "core/UIButtonBuyQuantityState.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
-#include "ui/BuyQuantity.h"
-#include "ui/MenuTabs.h"
 
 #include <array>
 
@@ -26,15 +26,10 @@ public:
     /// Transparency of the selected button (drawn pressed down).
     static constexpr float selectedAlpha = 0.5f;
 
-    /// Class-wide state, owned by the live runtime (`state()`).
-    struct State {
-        bool unlocked = false;
-        /// The selection every building row quotes with.
-        BuyQuantity buyQuantity = BuyQuantity::x1;
-        /// The selector was revealed with its first-time animation (button after button).
-        bool unlockAnimated = false;
-    };
-    static State& state();
+    /// Class-wide state; it sits in core so that the buildings read the selection without including the
+    /// interface.
+    using State = UIButtonBuyQuantityState;
+    static State& state() { return UIButtonBuyQuantityState::Live(); }
 
     /// Each button's holder is shown.
     std::array<bool, buttonCount> parentsShown{};
@@ -49,8 +44,8 @@ public:
     static void Setup();
     /// A selector button: selects `id`, stores it and has the rows re-quoted at once.
     static void ButtonChangeBuyQuantity(int id);
-    /// Shows the selector; `firstUnlock` reveals the buttons one after the other.
-    static void UnlockBuyQuantityButtons(bool firstUnlock);
+    /// Shows the unlocked selector; `firstUnlock` reveals the buttons one after the other.
+    void ShowUnlocked(bool firstUnlock);
     /// The buildings tab was opened: the selection is shown and the rows re-quoted.
     void RecheckBuyQuantity(MenuTabs tab);
 
@@ -63,6 +58,7 @@ private:
 
     HUDEvents* hub_ = nullptr;
     SubscriptionToken tabToken_ = 0;
+    SubscriptionToken unlockToken_ = 0;
 };
 
 } // namespace vellomir

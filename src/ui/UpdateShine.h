@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/MenuTabs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
-#include "ui/MenuTabs.h"
 
 namespace vellomir {
 

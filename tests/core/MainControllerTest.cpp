@@ -1,4 +1,4 @@
-#include "core/MainController.h"
+#include "session/MainController.h"
 
 #include "SessionFixture.h"
 #include "engine/Application.h"

@@ -1,10 +1,10 @@
 #include "core/PlayerData.h"
 
+#include "core/AccountCipher.h"
 #include "core/DataLocal.h"
 #include "core/GameSettings.h"
 #include "core/HUDEvents.h"
 #include "engine/Clock.h"
-#include "persistence/AccountCipher.h"
 #include "support/QuietLog.h"
 
 #include <gtest/gtest.h>

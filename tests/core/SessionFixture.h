@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Data.h"
-#include "core/GameSession.h"
 #include "core/HUDEvents.h"
 #include "customization/FirstCharacterChoice.h"
 #include "engine/Clock.h"
 #include "platform/MemoryStoredPreferences.h"
+#include "session/GameSession.h"
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 

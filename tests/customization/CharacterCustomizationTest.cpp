@@ -1,7 +1,6 @@
 #include "customization/CharacterCustomization.h"
 
 #include "../core/SessionFixture.h"
-#include "core/MainController.h"
 #include "customization/CustomizationButton.h"
 #include "customization/DyeManager.h"
 #include "customization/SkinManager.h"
@@ -9,6 +8,7 @@
 #include "engine/Material.h"
 #include "engine/SpriteRenderer.h"
 #include "runner/PlayerController.h"
+#include "session/MainController.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

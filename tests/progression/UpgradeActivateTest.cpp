@@ -1,5 +1,5 @@
-#include "core/MainController.h"
 #include "progression/EconomyFixture.h"
+#include "session/MainController.h"
 
 #include <functional>
 #include <gtest/gtest.h>

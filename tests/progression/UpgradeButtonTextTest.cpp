@@ -1,10 +1,10 @@
+#include "core/TagReferences.h"
 #include "localization/LanguageManager.h"
 #include "localization/SettingsManager.h"
 #include "progression/EconomyFixture.h"
 #include "progression/ResearchCatalogue.h"
 #include "progression/UpgradeButton.h"
 #include "progression/UpgradeTier.h"
-#include "ui/TagReferences.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
 #include "enemies/EnemyController.h"
@@ -14,8 +13,9 @@
 #include "progression/Upgrade.h"
 #include "runner/PlayerController.h"
 #include "runner/RunContent.h"
-#include "runner/RunScene.h"
 #include "runner/StageEnemySpawner.h"
+#include "session/MainController.h"
+#include "session/RunScene.h"
 #include "support/QuietLog.h"
 
 #include <memory>

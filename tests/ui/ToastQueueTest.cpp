@@ -1,9 +1,9 @@
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
 #include "core/NumberFormatting.h"
 #include "core/SessionFixture.h"
 #include "customization/Dye.h"
 #include "customization/Skin.h"
+#include "session/MainController.h"
 #include "ui/HUDManager.h"
 #include "ui/ToastEvent.h"
 

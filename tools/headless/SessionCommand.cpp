@@ -1,8 +1,6 @@
 #include "headless/SessionCommand.h"
 
 #include "core/Data.h"
-#include "core/GameSession.h"
-#include "core/MainController.h"
 #include "customization/FirstCharacterChoice.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -12,6 +10,8 @@
 #include "headless/RunPlay.h"
 #include "platform/QuitSignals.h"
 #include "progression/BuildingManager.h"
+#include "session/GameSession.h"
+#include "session/MainController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GameSession.h"
 #include "engine/Runtime.h"
 #include "host/HostedGame.h"
+#include "session/GameSession.h"
 
 #include <array>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "launch/FrameBench.h"
 
 #include "core/Data.h"
-#include "core/MainController.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/FirstCharacterChoice.h"
 #include "host/GameHost.h"
 #include "host/ProcessUsage.h"
+#include "session/MainController.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

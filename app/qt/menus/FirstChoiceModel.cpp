@@ -1,6 +1,5 @@
 #include "menus/FirstChoiceModel.h"
 
-#include "core/MainController.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/CustomizationButton.h"
 #include "customization/DyeManager.h"
@@ -8,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "localization/LanguageManager.h"
 #include "menus/LookImageProvider.h"
+#include "session/MainController.h"
 
 #include <QColor>
 #include <QVariantMap>

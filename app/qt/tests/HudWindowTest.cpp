@@ -2,7 +2,6 @@
 #include "core/Data.h"
 #include "core/GameSettings.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/FirstCharacterChoice.h"
 #include "enemies/EnemyController.h"
@@ -27,6 +26,7 @@
 #include "runner/PlayerController.h"
 #include "runner/RunSeams.h"
 #include "runner/StageEnemySpawner.h"
+#include "session/MainController.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 #include "ui/HUDManager.h"
@@ -454,7 +454,7 @@ TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
     Data::data->GoldIncrease(1e6);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
-    UIButtonBuyQuantity::UnlockBuyQuantityButtons(false); // as thirty building levels do
+    BuildingManager::instance->UnlockBuyQuantity(false); // as thirty building levels do
     Play(0.2);
     Click(QStringLiteral("buyQuantity1"));
     Play(0.2);

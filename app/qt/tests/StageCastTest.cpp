@@ -1,7 +1,6 @@
 #include "FrameContent.h"
 #include "StageWindow.h"
 #include "abilities/AbilityController.h"
-#include "core/MainController.h"
 #include "customization/FirstCharacterChoice.h"
 #include "enemies/CoinBurst.h"
 #include "enemies/EnemyFactory.h"
@@ -13,6 +12,7 @@
 #include "runner/RunContent.h"
 #include "runner/StageGenerator.h"
 #include "runner/VisualEffect.h"
+#include "session/MainController.h"
 
 #include <QCoreApplication>
 #include <QDir>

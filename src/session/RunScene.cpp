@@ -1,11 +1,10 @@
-#include "runner/RunScene.h"
+#include "session/RunScene.h"
 
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityFrenzy.h"
 #include "abilities/AbilityShurikenThrow.h"
 #include "abilities/AbilityShurikenVortex.h"
 #include "customization/PaletteSwapController.h"
-#include "customization/WardrobeScene.h"
 #include "enemies/EnemyDetector.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -14,13 +13,14 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "fireflies/FireflyScene.h"
 #include "runner/CameraController.h"
 #include "runner/PlayerController.h"
 #include "runner/RunContent.h"
 #include "runner/RunnerClips.h"
 #include "runner/StageEnemySpawner.h"
 #include "runner/StageGenerator.h"
+#include "session/FireflyScene.h"
+#include "session/WardrobeScene.h"
 
 #include <string>
 

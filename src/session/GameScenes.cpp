@@ -1,20 +1,20 @@
-#include "core/GameScenes.h"
+#include "session/GameScenes.h"
 
-#include "audio/GameSounds.h"
 #include "core/ChallengeEvents.h"
 #include "core/CustomizationEvents.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
 #include "core/PlayerEvents.h"
-#include "core/StartScene.h"
 #include "core/UpgradeEvents.h"
 #include "engine/Scene.h"
 #include "progression/Ascending.h"
-#include "progression/EconomyScene.h"
 #include "runner/RunContent.h"
-#include "runner/RunScene.h"
 #include "runner/StageGenerator.h"
-#include "ui/HUDScene.h"
+#include "session/EconomyScene.h"
+#include "session/GameSounds.h"
+#include "session/HUDScene.h"
+#include "session/MainController.h"
+#include "session/RunScene.h"
+#include "session/StartScene.h"
 
 namespace vellomir {
 

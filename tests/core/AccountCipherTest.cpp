@@ -1,4 +1,4 @@
-#include "persistence/AccountCipher.h"
+#include "core/AccountCipher.h"
 
 #include "engine/ErrorLog.h"
 #include "support/QuietLog.h"

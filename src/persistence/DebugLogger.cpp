@@ -1,4 +1,4 @@
-#include "core/DebugLogger.h"
+#include "persistence/DebugLogger.h"
 
 #include "engine/ErrorLog.h"
 #include "persistence/DurableWrite.h"

@@ -1,4 +1,4 @@
-#include "core/StartScene.h"
+#include "session/StartScene.h"
 
 #include "core/Data.h"
 #include "engine/ErrorLog.h"

@@ -1,14 +1,14 @@
-#include "core/GameSession.h"
+#include "session/GameSession.h"
 
 #include "audio/AudioManager.h"
 #include "core/AssetFile.h"
 #include "core/Data.h"
-#include "core/GameScenes.h"
 #include "engine/ErrorLog.h"
 #include "localization/LanguageManager.h"
 #include "persistence/FilePreferences.h"
 #include "persistence/SaveTimer.h"
 #include "platform/DataFolder.h"
+#include "session/GameScenes.h"
 
 namespace vellomir {
 

@@ -1,4 +1,4 @@
-#include "audio/GameSounds.h"
+#include "session/GameSounds.h"
 
 #include "audio/AudioManager.h"
 #include "progression/EconomySeams.h"

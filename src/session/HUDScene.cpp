@@ -1,4 +1,4 @@
-#include "ui/HUDScene.h"
+#include "session/HUDScene.h"
 
 #include "engine/Animator.h"
 #include "engine/Scene.h"

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/GameMode.h"
-#include "engine/ClassStates.h"
+#include "core/MainControllerState.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
 
-#include <chrono>
 #include <string>
 
 namespace vellomir {
@@ -22,34 +21,9 @@ class MainController : public Component, public SingleInstance<MainController> {
 public:
     using GameMode = vellomir::GameMode;
 
-    /// Class-wide state, owned by the live runtime (`state()`). It starts afresh with the game, not with a
-    /// scene reload: a reload after a cloud copy must not run the boot-up or count a restart again.
-    struct State {
-        static constexpr ResetOn resetOn = ResetOn::newRuntime;
-
-        /// Gold value of one plain coin; the enemies read it when they drop coins.
-        double coinValueEffective = 0;
-        /// The pause menu (or a challenge pause) is open.
-        bool gamePaused = false;
-        bool openingFadeDone = false;
-        /// Set once per run of the game, on the first late frame after the first-start character choice; many
-        /// components do nothing per frame until then.
-        bool bootupDone = false;
-        /// Display clocks, whole seconds, rebuilt from the record's seconds.
-        std::chrono::seconds timeActivePlay{0};
-        std::chrono::seconds timeSpeedStepMaxed{0};
-        std::chrono::seconds timeThisSession{0};
-        std::chrono::seconds timeThisAscension{0};
-        /// Seconds played since the game started.
-        float timeThisSessionSeconds = 0;
-        GameMode gameMode = GameMode::normal;
-        /// The time scale as the game sets it: 1 running, 0 paused.
-        float timeValue = 1;
-        int counter = 0;
-        /// The first away-income check has run.
-        bool idleProgressChecked = false;
-    };
-    static State& state();
+    /// Class-wide state; it sits in core so that the subsystems read it without including the session.
+    using State = MainControllerState;
+    static State& state() { return MainControllerState::Live(); }
 
     // Menu objects of the scene, shown and hidden from here.
     GameObject* firstSkinChoiceMenu = nullptr;

@@ -1,7 +1,6 @@
 #include "audio/AudioManager.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
-#include "core/MainController.h"
 #include "core/SessionFixture.h"
 #include "headless/RunPlay.h"
 #include "platform/CountingAudioOutput.h"
@@ -9,6 +8,7 @@
 #include "progression/BuildingManager.h"
 #include "progression/EconomySeams.h"
 #include "runner/RunSeams.h"
+#include "session/MainController.h"
 #include "ui/HUDHooks.h"
 
 #include <gmock/gmock.h>

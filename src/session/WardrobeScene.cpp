@@ -1,4 +1,4 @@
-#include "customization/WardrobeScene.h"
+#include "session/WardrobeScene.h"
 
 #include "customization/CharacterCustomization.h"
 #include "customization/CustomizationButton.h"

@@ -1,4 +1,4 @@
-#include "progression/EconomyScene.h"
+#include "session/EconomyScene.h"
 
 #include "engine/Scene.h"
 #include "progression/Ascending.h"

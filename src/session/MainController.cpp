@@ -1,10 +1,11 @@
-#include "core/MainController.h"
+#include "session/MainController.h"
 
 #include "audio/AudioManager.h"
 #include "core/AwayIncome.h"
 #include "core/CalendarDay.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
+#include "core/Languages.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
@@ -16,11 +17,11 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "localization/LanguageManager.h"
-#include "localization/Languages.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/Analytics.h"
 #include "progression/Ascending.h"
 #include "progression/BuildingManager.h"
+#include "progression/CoinValue.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
@@ -77,10 +78,6 @@ const char* DamagedSavesToastKey(const SaveLoadManager& saves) {
 }
 
 } // namespace
-
-MainController::State& MainController::state() {
-    return Runtime::State<State>();
-}
 
 void MainController::Awake() {
     PlayerData& data = *Data::data;
@@ -168,11 +165,7 @@ void MainController::RefreshRun() {
 }
 
 void MainController::UpdateCoinValue() {
-    const Upgrades& upgrades = Upgrade::state().upgrade;
-    double value = upgrades.coinBaseValue;
-    value += value * (Data::data->gpsFull * static_cast<double>(upgrades.coinValueAsGpsValuePercent));
-    const float infiniteBonus = 1.0f + 0.01f * static_cast<float>(Data::data->infiniteBonusCoinLevel);
-    state().coinValueEffective = value * static_cast<double>(infiniteBonus);
+    state().coinValueEffective = CoinValueEffective(Upgrade::state().upgrade, *Data::data);
 }
 
 void MainController::OnEnable() {

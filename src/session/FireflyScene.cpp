@@ -1,4 +1,4 @@
-#include "fireflies/FireflyScene.h"
+#include "session/FireflyScene.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
