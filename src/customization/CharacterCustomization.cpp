@@ -28,14 +28,14 @@ void CharacterCustomization::Setup() {
     }
 
     if (dyeManager != nullptr) {
-        DyeManager::indexTrying = data.dyeActive;
+        DyeManager::state().indexTrying = data.dyeActive;
         dyeManager->TryDye();
     }
     for (std::size_t i = 0; i < startupDyeButtons.size(); ++i) {
         startupDyeButtons[i]->Setup(static_cast<int>(i), false);
     }
     if (skinManager != nullptr) {
-        SkinManager::indexTrying = data.skinActiveNow;
+        SkinManager::state().indexTrying = data.skinActiveNow;
         if (data.skinFirstChoiceDoneNew) {
             skinManager->TrySkin();
         } else {
@@ -45,8 +45,8 @@ void CharacterCustomization::Setup() {
     for (std::size_t i = 0; i < startupSkinButtons.size(); ++i) {
         startupSkinButtons[i]->Setup(static_cast<int>(i), true);
     }
-    SkinManager::achSkinChanges = 0;
-    if (const Skin* shown = wardrobe.FindSkin(SkinManager::indexTrying)) {
+    SkinManager::state().achSkinChanges = 0;
+    if (const Skin* shown = wardrobe.FindSkin(SkinManager::state().indexTrying)) {
         textName = shown->GetName();
     }
     CheckSelectionLocked();
@@ -62,8 +62,8 @@ void CharacterCustomization::StartupButtonSelectCharacter() {
 
 void CharacterCustomization::CheckSelectionLocked() {
     const PlayerData& data = *Data::data;
-    selectionLocked = !OwnedFlag(data.skinUnlocked, SkinManager::indexTrying) ||
-                      !OwnedFlag(data.dyesUnlocked, DyeManager::indexTrying);
+    selectionLocked = !OwnedFlag(data.skinUnlocked, SkinManager::state().indexTrying) ||
+                      !OwnedFlag(data.dyesUnlocked, DyeManager::state().indexTrying);
 }
 
 void CharacterCustomization::OnEnable() {

@@ -19,7 +19,7 @@ void CustomizationButton::Setup(int itemIndex, bool skin) {
 void CustomizationButton::ButtonActivate() {
     CustomizationEvents* events = events_.Get();
     if (isSkin) {
-        SkinManager::indexTrying = index;
+        SkinManager::state().indexTrying = index;
         if (events != nullptr) {
             if (const SkinManager* skins = SkinManager::instance; skins != nullptr && skins->Find(index)) {
                 events->ChangeDescription(skins->Find(index)->GetName(), nullptr);
@@ -27,7 +27,7 @@ void CustomizationButton::ButtonActivate() {
             events->SkinChange();
         }
     } else {
-        DyeManager::indexTrying = index;
+        DyeManager::state().indexTrying = index;
         if (events != nullptr) {
             if (const DyeManager* dyes = DyeManager::instance; dyes != nullptr && dyes->Find(index)) {
                 events->ChangeDescription(dyes->Find(index)->GetName(), nullptr);

@@ -5,24 +5,29 @@
 #include "customization/CharacterCustomization.h"
 #include "customization/OwnedFlag.h"
 #include "customization/PaletteSwapController.h"
+#include "engine/Runtime.h"
 
 namespace vellomir {
+
+DyeManager::State& DyeManager::state() {
+    return Runtime::State<State>();
+}
 
 Dye* DyeManager::Find(int index) const {
     return wardrobe != nullptr ? wardrobe->FindDye(index) : nullptr;
 }
 
 void DyeManager::TryDye() {
-    Dye* tried = Find(indexTrying);
+    Dye* tried = Find(state().indexTrying);
     if (tried == nullptr) {
         return;
     }
     std::shared_ptr<const Texture2D> palette = tried->GetTexture();
     previewPalette = palette;
     PlayerData& data = *Data::data;
-    if (OwnedFlag(data.dyesUnlocked, indexTrying)) {
-        indexActive = indexTrying;
-        data.dyeActive = indexActive;
+    if (OwnedFlag(data.dyesUnlocked, state().indexTrying)) {
+        state().indexActive = state().indexTrying;
+        data.dyeActive = state().indexActive;
         if (CustomizationEvents* events = events_.Get()) {
             events->CheckDyeButtonActive();
         }
@@ -36,8 +41,8 @@ void DyeManager::TryDye() {
 }
 
 void DyeManager::ResetDye() {
-    indexTrying = indexActive;
-    if (Dye* worn = Find(indexActive)) {
+    state().indexTrying = state().indexActive;
+    if (Dye* worn = Find(state().indexActive)) {
         previewPalette = worn->GetTexture();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customization/Dye.h"
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -19,10 +20,16 @@ struct WardrobeCatalogue;
 /// Puts the chosen dye on the runner's pictures. A dye that is not owned can be looked at but not worn.
 class DyeManager : public Component, public SingleInstance<DyeManager> {
 public:
-    /// The worn dye.
-    static inline int indexActive = 0;
-    /// The dye the choice menus show.
-    static inline int indexTrying = 0;
+    /// Class-wide state, owned by the live runtime (`state()`); it lasts the whole run of the game.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// The worn dye.
+        int indexActive = 0;
+        /// The dye the choice menus show.
+        int indexTrying = 0;
+    };
+    static State& state();
 
     /// The wardrobe whose dyes it puts on.
     WardrobeCatalogue* wardrobe = nullptr;

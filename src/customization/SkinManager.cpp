@@ -7,6 +7,7 @@
 #include "customization/OwnedFlag.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "runner/PlayerController.h"
 #include "runner/RunnerClips.h"
@@ -14,26 +15,31 @@
 
 namespace vellomir {
 
+SkinManager::State& SkinManager::state() {
+    return Runtime::State<State>();
+}
+
 const Skin* SkinManager::Find(int index) const {
     return wardrobe != nullptr ? wardrobe->FindSkin(index) : nullptr;
 }
 
 void SkinManager::TrySkin() {
-    const Skin* tried = Find(indexTrying);
+    const Skin* tried = Find(state().indexTrying);
     if (tried == nullptr) {
         return;
     }
     skinChoiceActive = tried->selectPose;
-    if (OwnedFlag(Data::data->skinUnlocked, indexTrying)) {
+    if (OwnedFlag(Data::data->skinUnlocked, state().indexTrying)) {
         PlayerData& data = *Data::data;
-        indexActive = indexTrying;
+        state().indexActive = state().indexTrying;
         // A change of outfit in the middle of a run hides behind a puff of smoke.
-        if (data.skinFirstChoiceDoneNew && data.skinActiveNow != indexActive && playerController != nullptr &&
-            playerController->ascensionVortexSpawnPoint != nullptr && !smokePuff.sprite.empty()) {
+        if (data.skinFirstChoiceDoneNew && data.skinActiveNow != state().indexActive &&
+            playerController != nullptr && playerController->ascensionVortexSpawnPoint != nullptr &&
+            !smokePuff.sprite.empty()) {
             SpawnVisualEffect(gameObject().scene(), smokePuff, {},
                               playerController->ascensionVortexSpawnPoint);
         }
-        data.skinActiveNow = indexActive;
+        data.skinActiveNow = state().indexActive;
         Wear(*tried);
         if (CustomizationEvents* events = events_.Get()) {
             events->CheckSkinButtonActive();
@@ -42,12 +48,12 @@ void SkinManager::TrySkin() {
     if (CharacterCustomization* customization = CharacterCustomization::instance) {
         customization->CheckSelectionLocked();
     }
-    ++achSkinChanges;
+    ++state().achSkinChanges;
 }
 
 void SkinManager::ResetSkin() {
-    indexTrying = indexActive;
-    if (const Skin* worn = Find(indexActive)) {
+    state().indexTrying = state().indexActive;
+    if (const Skin* worn = Find(state().indexActive)) {
         skinChoiceActive = worn->selectPose;
     }
 }
@@ -85,11 +91,11 @@ void SkinManager::OnDisable() {
 }
 
 void SkinManager::Update() {
-    if (achSkinChanges > 0) {
+    if (state().achSkinChanges > 0) {
         achTimer += Time::deltaTime;
         if (achTimer > 15) {
             achTimer = 0;
-            achSkinChanges = 0;
+            state().achSkinChanges = 0;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/CatalogueShapes.h"
 #include "customization/Skin.h"
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -21,12 +22,18 @@ struct WardrobeCatalogue;
 /// not owned can be looked at but not worn.
 class SkinManager : public Component, public SingleInstance<SkinManager> {
 public:
-    /// The worn skin.
-    static inline int indexActive = 0;
-    /// The skin the choice menus show.
-    static inline int indexTrying = 0;
-    /// Skin changes in the current fifteen-second window (an achievement counts quick changes).
-    static inline int achSkinChanges = 0;
+    /// Class-wide state, owned by the live runtime (`state()`); it lasts the whole run of the game.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// The worn skin.
+        int indexActive = 0;
+        /// The skin the choice menus show.
+        int indexTrying = 0;
+        /// Skin changes in the current fifteen-second window (an achievement counts quick changes).
+        int achSkinChanges = 0;
+    };
+    static State& state();
 
     /// The wardrobe whose skins it puts on.
     const WardrobeCatalogue* wardrobe = nullptr;

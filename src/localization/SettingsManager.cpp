@@ -1,5 +1,6 @@
 #include "localization/SettingsManager.h"
 
+#include "engine/Runtime.h"
 #include "localization/LanguageManager.h"
 #include "progression/EconomySeams.h"
 
@@ -7,15 +8,19 @@
 
 namespace vellomir {
 
+SettingsManager::State& SettingsManager::state() {
+    return Runtime::State<State>();
+}
+
 void SettingsManager::CacheTranslations() {
     const auto text = [](std::string_view key) { return LanguageManager::GetTranslation(key); };
-    buyTranslation = text("GENERAL.BUY");
-    tierTranslation = text("GENERAL.RESEARCH.TIER");
-    tierToUnlockTranslation = text("GENERAL.RESEARCH.TOUNLOCK");
-    enemyHellhoundTranslation = text("GENERAL.ENEMY.HELLHOUND");
-    enemySpearmanTranslation = text("GENERAL.ENEMY.SPEARMAN");
-    enemyShieldearerTranslation = text("GENERAL.ENEMY.SHIELDBEARER");
-    EconomyInputs::state().buyTranslation = buyTranslation;
+    state().buyTranslation = text("GENERAL.BUY");
+    state().tierTranslation = text("GENERAL.RESEARCH.TIER");
+    state().tierToUnlockTranslation = text("GENERAL.RESEARCH.TOUNLOCK");
+    state().enemyHellhoundTranslation = text("GENERAL.ENEMY.HELLHOUND");
+    state().enemySpearmanTranslation = text("GENERAL.ENEMY.SPEARMAN");
+    state().enemyShieldearerTranslation = text("GENERAL.ENEMY.SHIELDBEARER");
+    EconomyInputs::state().buyTranslation = state().buyTranslation;
     EconomyInputs::state().levelTranslation = text("GENERAL.LEVEL");
 }
 

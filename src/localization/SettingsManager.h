@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 
 #include <string>
@@ -10,12 +11,18 @@ namespace vellomir {
 /// paste in ("Level", "Buy", "Tier {0}"), looked up once when the game scene is built.
 class SettingsManager : public Component {
 public:
-    static inline std::string buyTranslation;
-    static inline std::string tierTranslation;
-    static inline std::string tierToUnlockTranslation;
-    static inline std::string enemyHellhoundTranslation;
-    static inline std::string enemySpearmanTranslation;
-    static inline std::string enemyShieldearerTranslation;
+    /// Class-wide state, owned by the live runtime (`state()`); it lasts the whole run of the game.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        std::string buyTranslation;
+        std::string tierTranslation;
+        std::string tierToUnlockTranslation;
+        std::string enemyHellhoundTranslation;
+        std::string enemySpearmanTranslation;
+        std::string enemyShieldearerTranslation;
+    };
+    static State& state();
 
     /// Looks the common words up in the current language and hands the economy its two.
     static void CacheTranslations();

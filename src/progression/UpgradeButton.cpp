@@ -71,7 +71,7 @@ void UpgradeButton::Setup(int tierImport, int indexImport, UpgradeTier& upgradeT
 }
 
 void UpgradeButton::SetupTexts() {
-    buyButtonTranslation = "<size=150%>" + SettingsManager::buyTranslation + "</size>";
+    buyButtonTranslation = "<size=150%>" + SettingsManager::state().buyTranslation + "</size>";
     const std::string descriptionTemplate =
         UpgradeDescriptionDefaults::ReturnAutomaticDescription(upgradeVariable, OwnerName());
     UpgradeVariables::DeriveVisualIncrement(upgradeVariable);

@@ -54,20 +54,20 @@ int UpgradeTier::Setup(int pointsInPreviousTier, UpgradeManager& manager) {
     for (const auto& upgrade : upgrades) {
         upgrade->Setup(tier, upgrade->index, *this);
     }
-    textTier = FilledOrAsWritten(SettingsManager::tierTranslation, {std::to_string(tier + 1)});
+    textTier = FilledOrAsWritten(SettingsManager::state().tierTranslation, {std::to_string(tier + 1)});
     textEnemyUnlock.clear();
     switch (enemyType) {
     case EnemyType::spearman:
         enemyUnlock = true;
-        textEnemyUnlock = SettingsManager::enemySpearmanTranslation;
+        textEnemyUnlock = SettingsManager::state().enemySpearmanTranslation;
         break;
     case EnemyType::hellhound:
         enemyUnlock = true;
-        textEnemyUnlock = SettingsManager::enemyHellhoundTranslation;
+        textEnemyUnlock = SettingsManager::state().enemyHellhoundTranslation;
         break;
     case EnemyType::shieldBearer:
         enemyUnlock = true;
-        textEnemyUnlock = SettingsManager::enemyShieldearerTranslation;
+        textEnemyUnlock = SettingsManager::state().enemyShieldearerTranslation;
         break;
     case EnemyType::samurai:
         ErrorLog::Write("Bad enemy type (" + VocabularyName(enemyType) + ") for research tier " +
@@ -89,8 +89,8 @@ void UpgradeTier::CheckTierUnlock() {
     if (difference < 0) {
         tierLockShown = true;
         stepsToUnlock = -difference;
-        textToUnlock =
-            FilledOrAsWritten(SettingsManager::tierToUnlockTranslation, {std::to_string(stepsToUnlock)});
+        textToUnlock = FilledOrAsWritten(SettingsManager::state().tierToUnlockTranslation,
+                                         {std::to_string(stepsToUnlock)});
         buyAllButtonShown = false;
         for (const auto& upgrade : upgrades) {
             upgrade->shown = false;

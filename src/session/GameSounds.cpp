@@ -19,7 +19,7 @@ void Play(std::string_view sound) {
 
 void InstallGameSounds() {
     RunHooks::state().playSound = Play;
-    HUDHooks::playSound = Play;
+    HUDHooks::state().playSound = Play;
     RunHooks::state().playCoin = [](int quantity, CurrencyType currency) {
         if (AudioManager::instance != nullptr) {
             AudioManager::instance->PlayCoin(quantity, currency);

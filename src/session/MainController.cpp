@@ -187,7 +187,7 @@ void MainController::Update() {
     }
     if (Input::GetKeyDown(KeyCode::escape)) {
         // Escape first closes the side menu; with it closed it means the pause menu.
-        if (state().gamePaused || state().gameMode == GameMode::challenge || !HUDSideMenu::menuOpen ||
+        if (state().gamePaused || state().gameMode == GameMode::challenge || !HUDSideMenu::state().menuOpen ||
             HUDEvents::instance == nullptr) {
             ButtonOpenPauseMenu();
         } else {

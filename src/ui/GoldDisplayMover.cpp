@@ -7,7 +7,7 @@
 namespace vellomir {
 
 void GoldDisplayMover::OrientationChange() {
-    GameObject* anchor = HUDScaler::orientationLandscape ? anchorLandscape : anchorPortrait;
+    GameObject* anchor = HUDScaler::state().orientationLandscape ? anchorLandscape : anchorPortrait;
     if (goldDisplay == nullptr || anchor == nullptr) {
         return;
     }

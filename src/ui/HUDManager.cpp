@@ -205,11 +205,11 @@ void HUDManager::ButtonDoubleIdleIncome() {
     if (record == nullptr) {
         return;
     }
-    if (record->vipStatus || !HUDHooks::requestDoubleIncomeAdvertisement) {
+    if (record->vipStatus || !HUDHooks::state().requestDoubleIncomeAdvertisement) {
         IdleIncomeSuccesful();
         return;
     }
-    HUDHooks::requestDoubleIncomeAdvertisement();
+    HUDHooks::state().requestDoubleIncomeAdvertisement();
 }
 
 void HUDManager::IdleIncomeSuccesful() {
@@ -234,7 +234,7 @@ void HUDManager::CheckDailyFlyingKey() {
 }
 
 void HUDManager::ButtonOpenAscensionTab() {
-    if (HUDSideMenu::menuOpen || hudSideMenu == nullptr) {
+    if (HUDSideMenu::state().menuOpen || hudSideMenu == nullptr) {
         return;
     }
     hudSideMenu->ButtonToggleMenu(true);
@@ -297,7 +297,8 @@ void HUDManager::TabChanged(MenuTabs tab) {
 void HUDManager::Update() {
     const float deltaTime = Time::deltaTime;
     // The research list scrolls to the first tier not complete once it has been laid out.
-    if (HUDSideMenu::menuTabActive == MenuTabs::upgrades && !EconomyOutputs::state().upgradeTabSorted) {
+    if (HUDSideMenu::state().menuTabActive == MenuTabs::upgrades &&
+        !EconomyOutputs::state().upgradeTabSorted) {
         if (!upgradeLayoutCalled) {
             upgradeLayoutCalled = true;
             EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;

@@ -14,19 +14,19 @@ namespace vellomir {
 
 namespace {
 
-const bool kScalerReset = Runtime::RegisterStaticReset([] {
-    HUDScaler::screenChangeVarsInitialized = false;
-    HUDScaler::lastOrientation = ScreenOrientation::unknown;
-    HUDScaler::lastResolution = {};
-    HUDScaler::lastSafeArea = {};
-    HUDScaler::orientationLandscape = true;
-});
-
 Vector2 ScreenSize() {
     return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
 }
 
 } // namespace
+
+HUDScaler::State& HUDScaler::state() {
+    return Runtime::State<State>();
+}
+
+HUDScaler::RunState& HUDScaler::runState() {
+    return Runtime::State<RunState>();
+}
 
 void HUDScaler::CheckLandscape() {
     const SaveLoadManager* saves = SaveLoadManager::instance;
@@ -49,19 +49,19 @@ void HUDScaler::CheckLandscape() {
     switch (Screen::orientation) {
     case ScreenOrientation::portrait:
     case ScreenOrientation::portraitUpsideDown:
-        orientationLandscape = false;
+        state().orientationLandscape = false;
         break;
     case ScreenOrientation::landscapeLeft:
     case ScreenOrientation::landscapeRight:
-        orientationLandscape = true;
+        state().orientationLandscape = true;
         break;
     case ScreenOrientation::unknown:
     case ScreenOrientation::autoRotation:
         break;
     }
-    for (HUDScaler* scaler : helpers) {
-        scaler->referenceResolution = orientationLandscape ? Vector2{referenceLong, referenceShort}
-                                                           : Vector2{referenceShort, referenceLong};
+    for (HUDScaler* scaler : runState().helpers) {
+        scaler->referenceResolution = state().orientationLandscape ? Vector2{referenceLong, referenceShort}
+                                                                   : Vector2{referenceShort, referenceLong};
     }
     if (HUDEvents::instance != nullptr) {
         HUDEvents::instance->OrientationChange();
@@ -88,22 +88,22 @@ void HUDScaler::ApplySafeArea() {
 }
 
 void HUDScaler::Awake() {
-    (void)kScalerReset;
-    if (std::find(helpers.begin(), helpers.end(), this) == helpers.end()) {
-        helpers.push_back(this);
+    if (std::find(runState().helpers.begin(), runState().helpers.end(), this) == runState().helpers.end()) {
+        runState().helpers.push_back(this);
     }
     CheckLandscape();
-    if (!screenChangeVarsInitialized) {
-        lastOrientation = Screen::orientation;
-        lastResolution = ScreenSize();
-        lastSafeArea = Screen::safeArea;
-        screenChangeVarsInitialized = true;
+    if (!state().screenChangeVarsInitialized) {
+        state().lastOrientation = Screen::orientation;
+        state().lastResolution = ScreenSize();
+        state().lastSafeArea = Screen::safeArea;
+        state().screenChangeVarsInitialized = true;
     }
     ApplySafeArea();
 }
 
 void HUDScaler::OnDestroy() {
-    helpers.erase(std::remove(helpers.begin(), helpers.end(), this), helpers.end());
+    runState().helpers.erase(std::remove(runState().helpers.begin(), runState().helpers.end(), this),
+                             runState().helpers.end());
 }
 
 void HUDScaler::Update() {
@@ -114,8 +114,9 @@ void HUDScaler::Update() {
     }
     orientationCheckTimerNow = orientationCheckSeconds;
     const Vector2 resolution = ScreenSize();
-    const bool changed = Screen::orientation != lastOrientation || !(Screen::safeArea == lastSafeArea) ||
-                         resolution.x != lastResolution.x || resolution.y != lastResolution.y;
+    const bool changed = Screen::orientation != state().lastOrientation ||
+                         !(Screen::safeArea == state().lastSafeArea) ||
+                         resolution.x != state().lastResolution.x || resolution.y != state().lastResolution.y;
     if (changed) {
         orientationCheckTimes = confirmingChecks;
     } else if (orientationCheckTimes > 0) {
@@ -129,22 +130,22 @@ void HUDScaler::Update() {
 }
 
 void HUDScaler::UpdateOrientation() {
-    lastOrientation = Screen::orientation;
-    lastResolution = ScreenSize();
+    state().lastOrientation = Screen::orientation;
+    state().lastResolution = ScreenSize();
     CheckLandscape();
-    OnResolutionOrOrientationChanged.Raise();
+    runState().OnResolutionOrOrientationChanged.Raise();
 }
 
 void HUDScaler::UpdateSafeArea() {
-    lastSafeArea = Screen::safeArea;
-    for (HUDScaler* scaler : helpers) {
+    state().lastSafeArea = Screen::safeArea;
+    for (HUDScaler* scaler : runState().helpers) {
         scaler->ApplySafeArea();
     }
 }
 
 void HUDScaler::UpdateResolution() {
-    lastResolution = ScreenSize();
-    OnResolutionOrOrientationChanged.Raise();
+    state().lastResolution = ScreenSize();
+    runState().OnResolutionOrOrientationChanged.Raise();
 }
 
 } // namespace vellomir

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Screen.h"
@@ -21,16 +22,27 @@ public:
     static constexpr float referenceLong = 1280;
     static constexpr float referenceShort = 720;
 
-    /// Every live scaler.
-    static inline std::vector<HUDScaler*> helpers;
-    /// Raised after every turn or resize.
-    static inline Event<> OnResolutionOrOrientationChanged;
-    static inline bool screenChangeVarsInitialized = false;
-    static inline ScreenOrientation lastOrientation = ScreenOrientation::unknown;
-    static inline Vector2 lastResolution;
-    static inline ScreenRect lastSafeArea;
-    /// The screen is landscape now (read by the camera, the fireflies and the gold display).
-    static inline bool orientationLandscape = true;
+    /// What the scalers share of the screen, owned by the live runtime (`state()`); every scene starts
+    /// afresh.
+    struct State {
+        bool screenChangeVarsInitialized = false;
+        ScreenOrientation lastOrientation = ScreenOrientation::unknown;
+        Vector2 lastResolution;
+        ScreenRect lastSafeArea;
+        /// The screen is landscape now (read by the camera, the fireflies and the gold display).
+        bool orientationLandscape = true;
+    };
+    static State& state();
+    /// The live scalers and their event (`runState()`): each scaler joins and leaves by itself.
+    struct RunState {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// Every live scaler.
+        std::vector<HUDScaler*> helpers;
+        /// Raised after every turn or resize.
+        Event<> OnResolutionOrOrientationChanged;
+    };
+    static RunState& runState();
 
     /// The canvas lays out for this size and scales it to the screen.
     Vector2 referenceResolution{referenceLong, referenceShort};

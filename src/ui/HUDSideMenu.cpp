@@ -9,13 +9,6 @@ namespace vellomir {
 
 namespace {
 
-const bool kSideMenuReset = Runtime::RegisterStaticReset([] {
-    HUDSideMenu::menuTabActive = MenuTabs::buildings;
-    HUDSideMenu::menuOpen = false;
-});
-const bool kMenuOrderReset = Runtime::RegisterStaticReset(
-    [] { HUDSideMenu::achOpenMenusInOrderEarned = false; }, Runtime::ResetOn::newRuntime);
-
 // The tab that must follow `tab` in the menu-order achievement: the list bottom up.
 MenuTabs NextInMenuOrder(MenuTabs tab) {
     switch (tab) {
@@ -56,8 +49,6 @@ void MenuTabButton::ToggleEnable(bool enable) {
 }
 
 HUDSideMenu::HUDSideMenu() {
-    (void)kSideMenuReset;
-    (void)kMenuOrderReset;
     for (int index = 0; index < tabCount; ++index) {
         const auto tab = static_cast<MenuTabs>(index);
         tabs[static_cast<std::size_t>(index)].menuTab = tab;
@@ -66,32 +57,40 @@ HUDSideMenu::HUDSideMenu() {
     }
 }
 
+HUDSideMenu::State& HUDSideMenu::state() {
+    return Runtime::State<State>();
+}
+
+HUDSideMenu::RunState& HUDSideMenu::runState() {
+    return Runtime::State<RunState>();
+}
+
 void HUDSideMenu::ButtonToggleMenu(bool open) {
-    if (menuOpen == open) {
+    if (state().menuOpen == open) {
         return;
     }
     if (HUDEvents::instance != nullptr) {
         HUDEvents::instance->MenuToggleEventOLD(open);
     }
     ++(open ? menuOpenAnimations : menuCloseAnimations);
-    menuOpen = open;
+    state().menuOpen = open;
 }
 
 void HUDSideMenu::AdvanceMenuOrder(MenuTabs tab) {
-    if (achOpenMenusInOrderEarned) {
+    if (runState().achOpenMenusInOrderEarned) {
         return;
     }
     if (!achOpenMenusInOrderProgressing) {
         achOpenMenusInOrderProgressing = tab == MenuTabs::settings;
         return;
     }
-    if (tab != NextInMenuOrder(menuTabActive)) {
+    if (tab != NextInMenuOrder(state().menuTabActive)) {
         // A detour ends the run; the next visit to settings starts a new one.
         achOpenMenusInOrderProgressing = false;
         return;
     }
     if (tab == MenuTabs::buildings) {
-        achOpenMenusInOrderEarned = true;
+        runState().achOpenMenusInOrderEarned = true;
         achOpenMenusInOrderProgressing = false;
     }
 }
@@ -104,7 +103,7 @@ void HUDSideMenu::ButtonChangeTab(MenuTabs tab) {
         }
     }
     AdvanceMenuOrder(tab);
-    menuTabActive = tab;
+    state().menuTabActive = tab;
     EconomyInputs::state().activeMenuTab = tab;
     for (MenuTab& page : tabs) {
         page.canvasEnabled = page.menuTab == tab;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MenuTabs.h"
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
@@ -48,11 +49,21 @@ class HUDSideMenu : public Component, public SingleInstance<HUDSideMenu> {
 public:
     static constexpr int tabCount = 7;
 
-    static inline MenuTabs menuTabActive = MenuTabs::buildings;
-    static inline bool menuOpen = false;
-    /// Opening the tabs in the order settings → amber store → quests → achievements → ascension →
-    /// upgrades → buildings was done (read by the achievements).
-    static inline bool achOpenMenusInOrderEarned = false;
+    /// Class-wide state of the menu, owned by the live runtime (`state()`); every scene starts afresh.
+    struct State {
+        MenuTabs menuTabActive = MenuTabs::buildings;
+        bool menuOpen = false;
+    };
+    static State& state();
+    /// What lasts the whole run of the game (`runState()`).
+    struct RunState {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// Opening the tabs in the order settings → amber store → quests → achievements → ascension →
+        /// upgrades → buildings was done (read by the achievements).
+        bool achOpenMenusInOrderEarned = false;
+    };
+    static RunState& runState();
 
     std::array<MenuTab, tabCount> tabs{};
     std::array<MenuTabButton, tabCount> tabButtons{};

@@ -11,20 +11,17 @@ namespace vellomir {
 
 namespace {
 
-const bool kShineReset = Runtime::RegisterStaticReset([] {
-    UpdateShine::questsButtonPressed = false;
-    UpdateShine::shopFreeAmberButtonPressed = false;
-    UpdateShine::shopFreeKeyButtonPressed = false;
-});
-
 bool EverAscended() {
     return Data::data != nullptr && Data::data->ascendedTimesLifetime > 0;
 }
 
 } // namespace
 
+UpdateShine::State& UpdateShine::state() {
+    return Runtime::State<State>();
+}
+
 void UpdateShine::OnEnable() {
-    (void)kShineReset;
     OnDisable();
     hub_ = HUDEvents::instance;
     if (hub_ != nullptr) {
@@ -88,13 +85,13 @@ void UpdateShine::UpdateShineForTab(MenuTabs tab, bool useRevealAnimation) {
         break;
     case MenuTabs::quests:
         questsShineActivate = true;
-        questsButtonPressed = false;
+        state().questsButtonPressed = false;
         reveal(tab, true);
         break;
     case MenuTabs::amberStore:
         shopShineActivate = true;
-        shopFreeAmberButtonPressed = false;
-        shopFreeKeyButtonPressed = false;
+        state().shopFreeAmberButtonPressed = false;
+        state().shopFreeKeyButtonPressed = false;
         reveal(tab, true);
         break;
     case MenuTabs::settings:
@@ -108,10 +105,10 @@ void UpdateShine::MenuToggle(bool /*open*/) {
 }
 
 void UpdateShine::Update() {
-    if (!HUDSideMenu::menuOpen) {
+    if (!HUDSideMenu::state().menuOpen) {
         return;
     }
-    const MenuTabs active = HUDSideMenu::menuTabActive;
+    const MenuTabs active = HUDSideMenu::state().menuTabActive;
     UpdateBuildings(active);
     if (buildingFirstBuyShineActive) {
         if (EverAscended() || BuildingManager::state().buildingsTotal > 0) {
@@ -182,9 +179,9 @@ void UpdateShine::UpdateStore(MenuTabs active) {
     if (active == MenuTabs::amberStore) {
         shopShineSeen = true;
         storeButtonShine = false;
-        shopFreeAmberShine = !shopFreeAmberButtonPressed;
-        shopFreeKeyShine = !shopFreeKeyButtonPressed;
-        if (shopFreeAmberButtonPressed || shopFreeKeyButtonPressed) {
+        shopFreeAmberShine = !state().shopFreeAmberButtonPressed;
+        shopFreeKeyShine = !state().shopFreeKeyButtonPressed;
+        if (state().shopFreeAmberButtonPressed || state().shopFreeKeyButtonPressed) {
             shopShineActivate = false;
         }
     } else if (shopShineSeen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MenuTabs.h"
+#include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
@@ -46,10 +47,14 @@ public:
     bool buildingShineSeen = false;
     bool ascensionShineSeen = false;
     bool shopShineSeen = false;
-    static inline bool questsButtonPressed = false;
-    /// Set by the store's daily buttons.
-    static inline bool shopFreeAmberButtonPressed = false;
-    static inline bool shopFreeKeyButtonPressed = false;
+    /// Class-wide state, owned by the live runtime (`state()`).
+    struct State {
+        bool questsButtonPressed = false;
+        /// Set by the store's daily buttons.
+        bool shopFreeAmberButtonPressed = false;
+        bool shopFreeKeyButtonPressed = false;
+    };
+    static State& state();
 
     /// Run set-up: every highlight still running ends.
     void Setup();

@@ -87,7 +87,7 @@ TEST_F(CharacterCustomizationTest, ALockedDyeCanBeTriedButIsNotWorn) {
     MakeFirstChoice();
     Play(0.5);
     Wardrobe().wardrobe.dyes.push_back(Dye{3, Color::FromBytes(200, 40, 40)});
-    DyeManager::indexTrying = 3;
+    DyeManager::state().indexTrying = 3;
     DyeManager::instance->TryDye();
     EXPECT_EQ(DyeManager::instance->previewPalette->GetPixel(0, 0), Color::FromBytes(200, 40, 40));
     EXPECT_EQ(WornColourA(), DyeA(0));
@@ -105,10 +105,10 @@ TEST_F(CharacterCustomizationTest, AChangeOfSkinInPlayHidesBehindASmokePuffButWe
                              [&](const auto& object) { return object != nullptr && object->name == puff; });
     };
     const auto before = puffs();
-    SkinManager::indexTrying = 0;
+    SkinManager::state().indexTrying = 0;
     SkinManager::instance->TrySkin();
     EXPECT_EQ(puffs(), before);
-    SkinManager::indexTrying = 1;
+    SkinManager::state().indexTrying = 1;
     SkinManager::instance->TrySkin();
     EXPECT_EQ(puffs(), before + 1);
 }

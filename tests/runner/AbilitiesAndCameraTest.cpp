@@ -89,7 +89,7 @@ TEST_F(AbilitiesAndCamera, EnergyIsOffAgainWhenTheGameSceneIsBuiltAgain) {
 TEST_F(AbilitiesAndCamera, ASkinChangeMovesTheRopeHookToTheNewSkinsHand) {
     AbilityController& abilities = *AbilityController::instance;
     SkinManager& skins = *SkinManager::instance;
-    SkinManager::indexTrying = 1;
+    SkinManager::state().indexTrying = 1;
     CustomizationEvents::instance->SkinChange();
     const Vector2 hand = skins.Find(1)->ropeHookSpawnPoint;
     EXPECT_FLOAT_EQ(abilities.spawnPointRopeHook->transform.localPosition.x, hand.x);

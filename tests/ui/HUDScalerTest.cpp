@@ -11,7 +11,7 @@ namespace {
 
 class ScreenTurn : public SessionFixture {
 protected:
-    static HUDScaler& scaler() { return *HUDScaler::helpers.front(); }
+    static HUDScaler& scaler() { return *HUDScaler::runState().helpers.front(); }
     static void Turn(int width, int height, ScreenOrientation orientation) {
         Screen::width = width;
         Screen::height = height;
@@ -21,13 +21,14 @@ protected:
 };
 
 TEST_F(ScreenTurn, TurnIsPickedUpWithinHalfASecondAndConfirmedFiveTimes) {
-    ASSERT_FALSE(HUDScaler::helpers.empty());
+    ASSERT_FALSE(HUDScaler::runState().helpers.empty());
     Play(3.0); // the checks that follow the start are over
     int changes = 0;
-    const SubscriptionToken token = HUDScaler::OnResolutionOrOrientationChanged.Subscribe([&] { ++changes; });
+    const SubscriptionToken token =
+        HUDScaler::runState().OnResolutionOrOrientationChanged.Subscribe([&] { ++changes; });
     Turn(720, 1280, ScreenOrientation::portrait);
     Play(0.5 + kFrame);
-    EXPECT_FALSE(HUDScaler::orientationLandscape);
+    EXPECT_FALSE(HUDScaler::state().orientationLandscape);
     EXPECT_EQ(scaler().referenceResolution.x, 720);
     EXPECT_EQ(scaler().referenceResolution.y, 1280);
     const int afterTurn = changes;
@@ -36,7 +37,7 @@ TEST_F(ScreenTurn, TurnIsPickedUpWithinHalfASecondAndConfirmedFiveTimes) {
     EXPECT_EQ(changes - afterTurn, 2 * HUDScaler::confirmingChecks); // each pass: orientation and size
     Play(2.0);
     EXPECT_EQ(changes - afterTurn, 2 * HUDScaler::confirmingChecks);
-    HUDScaler::OnResolutionOrOrientationChanged.Unsubscribe(token);
+    HUDScaler::runState().OnResolutionOrOrientationChanged.Unsubscribe(token);
     Turn(1280, 720, ScreenOrientation::landscapeLeft);
 }
 

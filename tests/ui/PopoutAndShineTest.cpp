@@ -51,14 +51,14 @@ TEST_F(PopoutsAndShines, AfterTheFreeAmberTheFreeKeyKeepsShiningUntilTheNextHigh
     Play(kFrame);
     EXPECT_TRUE(shine.shopFreeAmberShine);
     EXPECT_TRUE(shine.shopFreeKeyShine);
-    UpdateShine::shopFreeAmberButtonPressed = true;
+    UpdateShine::state().shopFreeAmberButtonPressed = true;
     Play(kFrame);
     EXPECT_FALSE(shine.shopFreeAmberShine);
     EXPECT_TRUE(shine.shopFreeKeyShine);
     menu.ButtonChangeTab(MenuTabs::buildings);
     Play(2.0);
     EXPECT_TRUE(shine.shopFreeKeyShine);
-    UpdateShine::shopFreeAmberButtonPressed = false;
+    UpdateShine::state().shopFreeAmberButtonPressed = false;
 }
 
 TEST_F(PopoutsAndShines, UnlockedControlShrinksFromTwiceItsSizeInTwoSeconds) {

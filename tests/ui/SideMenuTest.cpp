@@ -14,9 +14,9 @@ class SideMenu : public QuietLog {
 protected:
     void SetUp() override {
         QuietLog::SetUp();
-        HUDSideMenu::menuOpen = false;
-        HUDSideMenu::menuTabActive = MenuTabs::buildings;
-        HUDSideMenu::achOpenMenusInOrderEarned = false;
+        HUDSideMenu::state().menuOpen = false;
+        HUDSideMenu::state().menuTabActive = MenuTabs::buildings;
+        HUDSideMenu::runState().achOpenMenusInOrderEarned = false;
         hub.OnMenuToggleEventOLD.Subscribe([this](bool open) { toggles.push_back(open); });
         hub.OnTabChangedEvent.Subscribe([this](MenuTabs tab) { changes.push_back(tab); });
         menu.ButtonChangeTab(MenuTabs::buildings);
@@ -45,7 +45,7 @@ TEST_F(SideMenu, ActiveTabsButtonCannotBePressedAgain) {
     Press(MenuTabs::upgrades);
     Press(MenuTabs::upgrades);
     EXPECT_EQ(changes, std::vector<MenuTabs>{MenuTabs::upgrades});
-    EXPECT_EQ(HUDSideMenu::menuTabActive, MenuTabs::upgrades);
+    EXPECT_EQ(HUDSideMenu::state().menuTabActive, MenuTabs::upgrades);
     EXPECT_TRUE(menu.tabs[static_cast<std::size_t>(MenuTabs::upgrades)].canvasEnabled);
     EXPECT_FALSE(menu.tabs[static_cast<std::size_t>(MenuTabs::buildings)].canvasEnabled);
 }
@@ -76,13 +76,13 @@ TEST_F(SideMenu, OpeningTheTabsBottomUpEarnsTheMenuOrderAchievementAndADetourRes
         {"not from settings", {amberStore, quests, achievements, ascension, upgrades, buildings}, false},
     };
     for (const auto& example : cases) {
-        HUDSideMenu::achOpenMenusInOrderEarned = false;
+        HUDSideMenu::runState().achOpenMenusInOrderEarned = false;
         menu.achOpenMenusInOrderProgressing = false;
         menu.ButtonChangeTab(buildings);
         for (MenuTabs tab : example.tabs) {
             menu.ButtonChangeTab(tab);
         }
-        EXPECT_EQ(HUDSideMenu::achOpenMenusInOrderEarned, example.earned) << example.name;
+        EXPECT_EQ(HUDSideMenu::runState().achOpenMenusInOrderEarned, example.earned) << example.name;
     }
 }
 

@@ -155,7 +155,8 @@ void HudState::Refresh() {
         Set(buildingsScrollTop_, hud->buildingListScrollToTopRequests, differs);
         research_.Refresh();
         // The tree is read only while its tab shows; the HUD's elixir display every frame.
-        ascension_.Refresh(HUDSideMenu::menuOpen && HUDSideMenu::menuTabActive == MenuTabs::ascension);
+        ascension_.Refresh(HUDSideMenu::state().menuOpen &&
+                           HUDSideMenu::state().menuTabActive == MenuTabs::ascension);
         Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), differs);
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }
@@ -177,8 +178,8 @@ void HudState::Refresh() {
     const MainController* main = MainController::instance;
     Set(paused_, main != nullptr && MainController::state().gamePaused && Shown(main->pauseMenu), differs);
     Set(playing_, MainController::state().bootupDone, differs);
-    Set(menuOpen_, HUDSideMenu::menuOpen, differs);
-    Set(activeTab_, static_cast<int>(HUDSideMenu::menuTabActive), differs);
+    Set(menuOpen_, HUDSideMenu::state().menuOpen, differs);
+    Set(activeTab_, static_cast<int>(HUDSideMenu::state().menuTabActive), differs);
     QVariantList tabs;
     if (HUDSideMenu* menu = HUDSideMenu::instance) {
         for (int tab = 0; tab < HUDSideMenu::tabCount; ++tab) {
@@ -207,9 +208,9 @@ void HudState::Refresh() {
         }
         Set(buyQuantityButtons_, shown, differs);
     }
-    Set(landscape_, HUDScaler::orientationLandscape, differs);
-    if (!HUDScaler::helpers.empty()) {
-        const HUDScaler& scaler = *HUDScaler::helpers.front();
+    Set(landscape_, HUDScaler::state().orientationLandscape, differs);
+    if (!HUDScaler::runState().helpers.empty()) {
+        const HUDScaler& scaler = *HUDScaler::runState().helpers.front();
         Set(safeArea_,
             QRectF(QPointF(scaler.safeAreaAnchorMin.x, scaler.safeAreaAnchorMin.y),
                    QPointF(scaler.safeAreaAnchorMax.x, scaler.safeAreaAnchorMax.y)),

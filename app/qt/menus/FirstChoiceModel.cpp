@@ -92,7 +92,7 @@ void FirstChoiceModel::Refresh() {
         }
         skins.append(QVariantMap{{"name", QString::fromStdString(skin->GetName())},
                                  {"picture", LookImageProvider::Source(skin->selectPose, tried)},
-                                 {"selected", button->index == SkinManager::indexTrying},
+                                 {"selected", button->index == SkinManager::state().indexTrying},
                                  {"locked", !button->unlocked}});
     }
     QVariantList dyes;
@@ -103,7 +103,7 @@ void FirstChoiceModel::Refresh() {
         }
         dyes.append(QVariantMap{{"name", QString::fromStdString(dye->GetName())},
                                 {"colour", QColor(RgbOf(dye->colorA))},
-                                {"selected", button->index == DyeManager::indexTrying},
+                                {"selected", button->index == DyeManager::state().indexTrying},
                                 {"locked", !button->unlocked}});
     }
     const QString triedName = QString::fromStdString(customization->textName);
