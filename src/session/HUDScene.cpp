@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "localization/LanguageManager.h"
 #include "localization/SettingsManager.h"
+#include "session/MainController.h"
 #include "ui/GoldDisplayMover.h"
 #include "ui/HUDManager.h"
 #include "ui/HUDScaler.h"
@@ -24,7 +25,7 @@ HUDScene HUDScene::Build(Scene& scene, MainController& mainController, BuildingM
     built.scaler = &canvas.AddComponent<HUDScaler>();
     HUDManager& hud = canvas.AddComponent<HUDManager>();
     built.hud = &hud;
-    hud.mainController = &mainController;
+    hud.idleIncomeBankOpen = [&mainController] { mainController.IdleIncomeBankOpen(); };
     hud.unlockButtonAnimation = &canvas.AddComponent<UnlockButtonAnimation>();
     auto control = [&scene](const char* name, GameObject* parent) {
         return &scene.CreateObject(name, parent);

@@ -215,8 +215,8 @@ void HUDManager::ButtonDoubleIdleIncome() {
 void HUDManager::IdleIncomeSuccesful() {
     doubleIncomeText.clear();
     SetShown(doubleIncomeButton, false);
-    if (mainController != nullptr) {
-        mainController->IdleIncomeBankOpen();
+    if (idleIncomeBankOpen) {
+        idleIncomeBankOpen();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/SingleInstance.h"
 #include "ui/ToastEvent.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ namespace vellomir {
 class GameObject;
 class HUDEvents;
 class HUDSideMenu;
-class MainController;
 class PlayerEvents;
 class UnlockButtonAnimation;
 class UpgradeEvents;
@@ -39,7 +39,8 @@ public:
     /// Seconds a changed research list is given to lay itself out before it is scrolled.
     static constexpr float layoutSettleSeconds = 0.1f;
 
-    MainController* mainController = nullptr;
+    /// Pays the away-income bank a second time (`MainController::IdleIncomeBankOpen`, wired by the scene).
+    std::function<void()> idleIncomeBankOpen;
     GameObject* doubleIncomeButton = nullptr;
     HUDSideMenu* hudSideMenu = nullptr;
     UnlockButtonAnimation* unlockButtonAnimation = nullptr;

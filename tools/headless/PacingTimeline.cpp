@@ -2,7 +2,6 @@
 
 #include "core/AwayIncome.h"
 #include "core/Data.h"
-#include "core/MainController.h"
 #include "headless/AutoplayShopper.h"
 #include "progression/BuildingCatalogue.h"
 #include "progression/BuildingManager.h"
@@ -10,6 +9,7 @@
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
+#include "session/MainController.h"
 
 #include <algorithm>
 #include <cmath>
