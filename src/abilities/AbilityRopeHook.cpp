@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
-#include "runner/CharacterState.h"
+#include "core/CharacterState.h"
 #include "runner/RunSeams.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PlayerEvents.h"
-#include "runner/CharacterState.h"
+#include "core/CharacterState.h"
 
 namespace vellomir {
 

@@ -1,6 +1,6 @@
 #include "launch/FrontEnd.h"
 
-#include "core/GameSession.h"
+#include "session/GameSession.h"
 #include "host/GameHost.h"
 #include "hud/HudState.h"
 #include "launch/ContentFolder.h"
