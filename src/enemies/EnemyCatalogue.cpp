@@ -31,7 +31,7 @@ std::optional<ShieldTemplate> ReadShield(CatalogueEntryReader& enemy) {
 std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& where, bool firefly) {
     CatalogueEntryReader reader(object, "enemy template", where);
     reader.OnlyKeys({"name", "type", "health", "sprite", "spriteSize", "centre", "hitBox", "blockingBox",
-                     "destroyOnImpact", "detectableByEnergy", "speed", "shield"});
+                     "destroyOnImpact", "detectableByEnergy", "speed", "shield", "ronin"});
     EnemyTemplate enemy;
     enemy.name = reader.RequiredString("name");
     enemy.type = reader.Name<EnemyType>("type", EnemyType::none, true);
@@ -71,6 +71,10 @@ std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& wh
     enemy.speed = static_cast<float>(reader.Number("speed", 0.0, 0.0));
     if (enemy.type == EnemyType::hellhound && enemy.speed <= 0) {
         reader.Problem("a hellhound needs a 'speed' above 0");
+    }
+    enemy.ronin = reader.Bool("ronin", false);
+    if (enemy.ronin && (enemy.speed <= 0 || enemy.type == EnemyType::shieldBearer)) {
+        reader.Problem("a ronin needs a 'speed' above 0 and the type of a one-piece fighter");
     }
     return reader.Ok() ? std::optional(enemy) : std::nullopt;
 }

@@ -39,8 +39,10 @@ struct EnemyTemplate {
     bool destroyOnImpact = false;
     /// Whether the runner's detection area reacts to it (energy slashes it by itself).
     bool detectableByEnergy = true;
-    /// Running speed towards the runner (hellhounds), units per second.
+    /// Running speed towards the runner (hellhounds, ronin), units per second.
     float speed = 0;
+    /// A ronin: he charges the runner and swings at it, and counts as his `type`.
+    bool ronin = false;
     std::optional<ShieldTemplate> shield;
 };
 

@@ -4,6 +4,7 @@
 #include "enemies/EnemyCollider.h"
 #include "enemies/EnemyController.h"
 #include "enemies/Hellhound.h"
+#include "enemies/Ronin.h"
 #include "enemies/Samurai.h"
 #include "enemies/Shieldbearer.h"
 #include "enemies/Spearman.h"
@@ -27,6 +28,16 @@ BoxCollider2D& AddBox(GameObject& object, const BoxShape& shape) {
     return box;
 }
 
+// A move's frames beside the template's picture ("enemy/ronin/run/0" → "enemy/ronin/<move>/<n>").
+AnimationClip FramesOf(const std::string& sprite, const char* move, int frames, float perSecond, bool loop) {
+    const std::string kind = sprite.substr(0, sprite.find('/', sprite.find('/') + 1) + 1);
+    AnimationClip clip{move, {}, perSecond, loop, loop ? "" : "run"};
+    for (int frame = 0; frame < frames; ++frame) {
+        clip.frames.push_back(kind + move + "/" + std::to_string(frame));
+    }
+    return clip;
+}
+
 } // namespace
 
 EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const EnemyCatalogue& catalogue,
@@ -41,7 +52,7 @@ EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const Enem
     Animator& animator = root.AddComponent<Animator>();
     // Standing enemies keep one still body, so their boxes move only when they do.
     Rigidbody2D& body = root.AddComponent<Rigidbody2D>();
-    body.kind = enemy.type == EnemyType::hellhound ? BodyKind::moved : BodyKind::still;
+    body.kind = enemy.type == EnemyType::hellhound || enemy.ronin ? BodyKind::moved : BodyKind::still;
     body.fixedRotation = true;
 
     EnemyController& controller = root.AddComponent<EnemyController>();
@@ -75,6 +86,19 @@ EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const Enem
         StopPlayerCollider& stop = blocking.AddComponent<StopPlayerCollider>();
         stop.destroyOnImpact = enemy.destroyOnImpact;
         controller.stopPlayerCollider = Handle<StopPlayerCollider>(stop);
+    }
+
+    if (enemy.ronin) {
+        Ronin& kind = root.AddComponent<Ronin>();
+        kind.enemyController = &controller;
+        kind.rb = &body;
+        kind.animator = &animator;
+        kind.healthMax = enemy.health;
+        kind.speed = enemy.speed;
+        animator.AddClip(FramesOf(enemy.sprite, "run", 4, 10, true));
+        animator.AddClip(FramesOf(enemy.sprite, "slash", 3, 12, false));
+        animator.BindTrigger("slash", "slash");
+        return controller;
     }
 
     switch (enemy.type) {
