@@ -1,5 +1,6 @@
 #include "core/Data.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
@@ -32,6 +33,8 @@ public:
     }
     ~LateGameBuildings() { Data::data.reset(); }
 
+    /// The buildings' shared state lives in a runtime.
+    Runtime runtime;
     BuildingManager manager;
 };
 
@@ -85,6 +88,7 @@ void BM_ResearchReplayMaximalCatalogue(benchmark::State& state) {
     ErrorLog::SetEcho(false);
     Data::data = std::make_shared<PlayerData>();
     const int steps = static_cast<int>(state.range(0));
+    Runtime runtime;
     UpgradeManager manager;
     manager.UseCatalogue(MaximalCatalogue(steps));
     for (auto& tier : Data::data->upgrades) {
@@ -103,6 +107,7 @@ BENCHMARK(BM_ResearchReplayMaximalCatalogue)->Arg(1)->Arg(10);
 void BM_ResearchReplayShippedCatalogue(benchmark::State& state) {
     ErrorLog::SetEcho(false);
     Data::data = std::make_shared<PlayerData>();
+    Runtime runtime;
     UpgradeManager manager;
     manager.UseCatalogue(ResearchCatalogue::Load(ResearchCatalogue::DefaultPath()));
     for (const auto& tier : manager.tiers) {
