@@ -1,16 +1,19 @@
 #include "session/StartScene.h"
 
 #include "core/Data.h"
+#include "core/PlayerControls.h"
 #include "engine/ErrorLog.h"
 #include "engine/Runtime.h"
 #include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"
+#include "platform/StoredPreferences.h"
 
 namespace vellomir {
 
 void StartScene::Start() {
     if (SaveLoadManager* saves = SaveLoadManager::instance; saves != nullptr && !saves->localLoadingDone) {
         saves->LoadAtStart();
+        PlayerControls::Load(StoredPreferences::Active());
     }
     if (Data::data == nullptr) {
         // Without a save manager (a test of one scene) the game still gets a record to play with.

@@ -208,6 +208,7 @@ void HudState::Refresh() {
         }
         Set(buyQuantityButtons_, shown, differs);
     }
+    settings_.Refresh();
     Set(landscape_, HUDScaler::state().orientationLandscape, differs);
     if (!HUDScaler::runState().helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::runState().helpers.front();

@@ -5,6 +5,7 @@
 #include "hud/ChangedField.h"
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
+#include "hud/SettingsView.h"
 
 #include <QColor>
 #include <QObject>
@@ -109,6 +110,8 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* research READ research CONSTANT)
     /// The ascension tab, its popout, the element menu and the HUD's elixir display.
     Q_PROPERTY(QObject* ascension READ ascension CONSTANT)
+    /// The player's settings and controls (scale, palette, reduced motion, low power, keys, confirmations).
+    Q_PROPERTY(QObject* settings READ settings CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -203,6 +206,8 @@ public:
     QObject* buildings() { return &buildings_; }
     QObject* research() { return &research_; }
     QObject* ascension() { return &ascension_; }
+    QObject* settings() { return &settings_; }
+    SettingsView& settingsView() { return settings_; }
     AscensionView& ascensionView() { return ascension_; }
     BuildingRows& buildingRows() { return buildings_; }
     ResearchRows& researchRows() { return research_; }
@@ -220,6 +225,7 @@ private:
     BuildingRows buildings_;
     ResearchRows research_;
     AscensionView ascension_;
+    SettingsView settings_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 

@@ -9,12 +9,21 @@ Item {
     // Play, and with it the HUD, begins once the first character has been chosen.
     visible: hud.ready && hud.playing
     focus: true
-    Keys.onSpacePressed: event => { hud.katanaSlash(); event.accepted = true }
+    // The keys are the player's own (the settings bind them); each is the twin of a HUD control.
     Keys.onPressed: event => {
-        if (event.isAutoRepeat) return
-        if (event.key === Qt.Key_Q) { hud.shurikenVortex(); event.accepted = true }
-        else if (event.key === Qt.Key_W) { hud.ropeHook(); event.accepted = true }
-        else if (event.key === Qt.Key_E) { hud.energy(); event.accepted = true }
+        const action = hud.settings.actionOfKey(event.key, event.modifiers)
+        if (action === "") return
+        event.accepted = true
+        // Held down, only the katana repeats.
+        if (event.isAutoRepeat && action !== "katanaSlash") return
+        if (action === "katanaSlash") hud.katanaSlash()
+        else if (action === "shurikenVortex") hud.shurikenVortex()
+        else if (action === "ropeHook") hud.ropeHook()
+        else if (action === "energy") hud.energy()
+        else if (action === "menu") hud.toggleMenu(!hud.menuOpen)
+        else if (action === "pause") { if (hud.paused) hud.resume(); else hud.pause() }
+        else if (action === "doubleIncome") { if (hud.doubleIncomeShown) hud.doubleIncomeBank() }
+        else event.accepted = false
     }
     readonly property bool landscape: hud.landscape
     readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)

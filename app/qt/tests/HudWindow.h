@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/Data.h"
+#include "customization/FirstCharacterChoice.h"
+#include "engine/Clock.h"
+#include "host/GameHost.h"
+#include "host/RuntimeGame.h"
+#include "hud/HudState.h"
+#include "launch/GameWindow.h"
+#include "menus/FirstChoiceModel.h"
+#include "menus/LookImageProvider.h"
+#include "platform/MemoryStoredPreferences.h"
+#include "progression/BuildingManager.h"
+#include "stage/SpriteArt.h"
+#include "stage/StageItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vellomir {
+
+// The real game in the real window (offscreen), pressed with the mouse as a player would.
+class HudWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dataFolder.isValid());
+        Clock::SetDevice(&clock);
+        Start();
+    }
+    void TearDown() override {
+        Stop();
+        Clock::SetDevice(nullptr);
+    }
+
+    /// Starts the game on the test's data folder in a new window, past the first character choice.
+    void Start() {
+        GameSessionSetup setup;
+        setup.dataFolder = dataFolder.path().toStdString();
+        setup.assetsFolder = VELLOMIR_WINDOW_ASSETS_DIR;
+        setup.preferences = &preferences;
+        game = std::make_unique<RuntimeGame>(setup);
+        hud = std::make_unique<HudState>(IconFolderUrl(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)));
+        firstChoice = std::make_unique<FirstChoiceModel>();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        SpriteArt art = SpriteArt::Load(QDir(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)).filePath("art"));
+        engine->addImageProvider(QLatin1String(LookImageProvider::kName), new LookImageProvider(art));
+        window = LoadGameWindow(*engine, *hud, *firstChoice);
+        ASSERT_NE(window, nullptr);
+        auto* stage = window->findChild<StageItem*>(QStringLiteral("stage"));
+        ASSERT_NE(stage, nullptr);
+        stage->SetArt(std::move(art));
+        host = std::make_unique<GameHost>(*game);
+        host->SetFixedFrameTime(0.02f);
+        QObject::connect(host.get(), &GameHost::frameRun, hud.get(), &HudState::Refresh);
+        window->resize(1280, 720);
+        host->Attach(*window, *stage);
+        ASSERT_TRUE(WaitFor([this] { return hud->ready(); })) << "the game scene did not start";
+        if (!hud->playing()) {
+            StartupButtonSelectCharacter(0, 0); // the first start's character choice
+        }
+        ASSERT_TRUE(WaitFor([this] { return hud->playing(); }));
+    }
+    /// The player quits: the game hears it and saves, and the window closes.
+    void Stop() {
+        if (game != nullptr) {
+            game->ApplicationQuit();
+        }
+        host.reset();
+        engine.reset();
+        window = nullptr;
+        firstChoice.reset();
+        hud.reset();
+        game.reset();
+    }
+
+    /// Lets the window run until `done` holds; false when it never does.
+    bool WaitFor(const std::function<bool()>& done, int milliseconds = 20'000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > milliseconds) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    /// Lets the game play `seconds` of its frames.
+    void Play(double seconds) {
+        const double until = host->secondsRun() + seconds;
+        ASSERT_TRUE(WaitFor([&] { return host->secondsRun() >= until; }));
+    }
+    /// The item of that name on screen, looked for through the visual tree (list rows are not the
+    /// window's QObject children).
+    QQuickItem* Item(const QString& name) { return Find(window->contentItem(), name); }
+    static QQuickItem* Find(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = Find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    /// Clicks the middle of the named item; it must be on screen.
+    void Click(const QString& name) {
+        QQuickItem* item = Item(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        ASSERT_TRUE(item->isVisible()) << name.toStdString();
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, middle.toPoint());
+    }
+    void Photograph(const QString& file) {
+        const QString folder = QStringLiteral(VELLOMIR_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.save(QDir(folder).filePath(file))) << file.toStdString();
+    }
+    /// Opens the side menu and buys the first farm, with the gold for it given.
+    void BuyTheFirstFarm() {
+        Data::data->GoldIncrease(1000);
+        Click(QStringLiteral("menuButton"));
+        ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+        Play(0.2);
+        Click(QStringLiteral("buyBuilding0"));
+        Play(0.2);
+        ASSERT_EQ(Data::data->buildingLevel[0], 1);
+    }
+    /// The first tier's buy buttons hold their "Buy", price and coin inside them.
+    void ExpectResearchPricesFitTheirButtons() {
+        for (int upgrade = 0; upgrade < 5; ++upgrade) {
+            QQuickItem* button = Item(QStringLiteral("buyResearch0_%1").arg(upgrade));
+            ASSERT_NE(button, nullptr) << upgrade;
+            QQuickItem* price = Find(button, QStringLiteral("researchPrice"));
+            ASSERT_NE(price, nullptr) << upgrade;
+            EXPECT_LE(price->implicitWidth(), button->width()) << upgrade;
+            EXPECT_LE(price->implicitHeight(), button->height()) << upgrade;
+        }
+    }
+    void Turn(QSize size) {
+        window->resize(size);
+        // The game looks at the screen every half second.
+        Play(0.7);
+        ASSERT_EQ(hud->landscape(), size.width() >= size.height());
+    }
+
+    QTemporaryDir dataFolder;
+    MemoryStoredPreferences preferences;
+    ManualClock clock{DateTime::FromCivil(2026, 12, 22, 18, 0, 0)};
+    std::unique_ptr<RuntimeGame> game;
+    std::unique_ptr<HudState> hud;
+    std::unique_ptr<FirstChoiceModel> firstChoice;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    std::unique_ptr<GameHost> host;
+};
+
+} // namespace vellomir
