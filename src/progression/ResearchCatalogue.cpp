@@ -81,55 +81,29 @@ std::optional<ResearchTierEntry> ReadTier(const json& object, const std::string&
     return tier;
 }
 
-struct LevelCap {
-    UpgradeType type;
-    int subType;
-    int cap;
-};
-
-// Level bonuses with a cap: research steps beyond the cap are paid for and change nothing.
-constexpr LevelCap levelCaps[] = {
-    {UpgradeType::building, static_cast<int>(UpgradeTypeBuilding::BuildingCostDecreaseLevel),
-     Upgrades::buildingCostDecreaseLevelMax},
-    {UpgradeType::upgrades, static_cast<int>(UpgradeTypeUpgrades::UpgradeCostDecreaseLevel),
-     Upgrades::upgradeCostDecreaseLevelMax},
-    {UpgradeType::enemy, static_cast<int>(UpgradeTypeEnemy::EnemyWaveDensityLevel),
-     Upgrades::enemyWaveDensityLevelMax},
-    {UpgradeType::enemy, static_cast<int>(UpgradeTypeEnemy::EnemySpawnRateLevel),
-     Upgrades::enemySpawnRateLevelMax},
-    {UpgradeType::firefly, static_cast<int>(UpgradeTypeFirefly::FireflySpeedLevel),
-     Upgrades::fireflySpeedLevelMax},
-    {UpgradeType::firefly, static_cast<int>(UpgradeTypeFirefly::FireflySizeLevel),
-     Upgrades::fireflySizeLevelMax},
-    {UpgradeType::firefly, static_cast<int>(UpgradeTypeFirefly::FireflyRespawnLevel),
-     Upgrades::fireflyRespawnLevelMax},
-    {UpgradeType::speedStep, static_cast<int>(UpgradeTypeSpeedStep::SpeedStepDeteriorationByHitLevel),
-     Upgrades::speedStepDeteriorationByHitLevelMax},
-    {UpgradeType::katanaSlash, static_cast<int>(UpgradeTypeKatanaSlash::KatanaSlashSlashRangeLevel),
-     Upgrades::katanaSlashSlashRangeLevelMax},
-    {UpgradeType::shurikenVortex, static_cast<int>(UpgradeTypeShurikenVortex::ShurikenVortexCooldownLevel),
-     Upgrades::shurikenVortexCooldownLevelMax},
-};
-
 void WarnAboutStepsBeyondCaps(const ResearchCatalogue& catalogue, std::string_view fileName) {
-    for (const LevelCap& capped : levelCaps) {
+    // Level bonuses with a cap: research steps beyond the cap are paid for and change nothing.
+    ForEachBonusRow([&](UpgradeType type, int subType, const BonusRow& row) {
+        if (row.kind != BonusKind::step) {
+            return;
+        }
         int steps = 0;
         std::string name;
         for (const ResearchTierEntry& tier : catalogue.tiers) {
             for (const ResearchUpgradeEntry& upgrade : tier.upgrades) {
-                if (upgrade.upgradeVariable.upgradeType == capped.type &&
-                    upgrade.upgradeVariable.SubType() == capped.subType) {
+                if (upgrade.upgradeVariable.upgradeType == type &&
+                    upgrade.upgradeVariable.SubType() == subType) {
                     steps += upgrade.Steps();
                     name = upgrade.upgradeVariable.SubTypeName();
                 }
             }
         }
-        if (steps > capped.cap) {
+        if (steps > row.maximum) {
             ErrorLog::Write("Bad research catalogue (" + std::string(fileName) +
                             "): " + std::to_string(steps) + " steps of " + name + " exceed its cap of " +
-                            std::to_string(capped.cap));
+                            std::to_string(row.maximum));
         }
-    }
+    });
     int ropeHookSecondsOff = 0;
     for (const ResearchTierEntry& tier : catalogue.tiers) {
         for (const ResearchUpgradeEntry& upgrade : tier.upgrades) {
@@ -139,7 +113,8 @@ void WarnAboutStepsBeyondCaps(const ResearchCatalogue& catalogue, std::string_vi
             }
         }
     }
-    if (Upgrades{}.ropeHookCooldown - ropeHookSecondsOff <= Upgrades::ropeHookCooldownFloor) {
+    const int cooldownFloor = BonusRowOf(UpgradeTypeRopeHook::RopeHookCooldownLevel)->maximum;
+    if (Upgrades{}.ropeHookCooldown - ropeHookSecondsOff <= cooldownFloor) {
         ErrorLog::Write("Bad research catalogue (" + std::string(fileName) +
                         "): the rope hook cooldown steps take " + std::to_string(ropeHookSecondsOff) +
                         " s off, leaving 5 s or less");

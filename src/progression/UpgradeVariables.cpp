@@ -1,7 +1,5 @@
 #include "progression/UpgradeVariables.h"
 
-#include <array>
-
 namespace vellomir {
 
 namespace {
@@ -13,36 +11,11 @@ using Rule = IncrementRule;
 template <class Result, class Visitor>
 Result WithSubTypeField(UpgradeType type, Result fallback, Visitor&& visit) {
     switch (type) {
-    case UpgradeType::gps:
-        return visit(&UpgradeVariables::upgradeGps, "upgradeGps");
-    case UpgradeType::coin:
-        return visit(&UpgradeVariables::upgradeCoin, "upgradeCoin");
-    case UpgradeType::elixir:
-        return visit(&UpgradeVariables::upgradeElixir, "upgradeElixir");
-    case UpgradeType::building:
-        return visit(&UpgradeVariables::upgradeBuilding, "upgradeBuilding");
-    case UpgradeType::upgrades:
-        return visit(&UpgradeVariables::upgradeUpgrades, "upgradeUpgrades");
-    case UpgradeType::enemy:
-        return visit(&UpgradeVariables::upgradeEnemy, "upgradeEnemy");
-    case UpgradeType::firefly:
-        return visit(&UpgradeVariables::upgradeFirefly, "upgradeFirefly");
-    case UpgradeType::fireflyEvent:
-        return visit(&UpgradeVariables::upgradeFireflyEvent, "upgradeFireflyEvent");
-    case UpgradeType::vip:
-        return visit(&UpgradeVariables::upgradeVIP, "upgradeVIP");
-    case UpgradeType::speedStep:
-        return visit(&UpgradeVariables::upgradeSpeedStep, "upgradeSpeedStep");
-    case UpgradeType::katanaSlash:
-        return visit(&UpgradeVariables::upgradeKatanaSlash, "upgradeKatanaSlash");
-    case UpgradeType::shurikenVortex:
-        return visit(&UpgradeVariables::upgradeShurikenVortex, "upgradeShurikenVortex");
-    case UpgradeType::ropeHook:
-        return visit(&UpgradeVariables::upgradeRopeHook, "upgradeRopeHook");
-    case UpgradeType::energy:
-        return visit(&UpgradeVariables::upgradeEnergy, "upgradeEnergy");
-    case UpgradeType::critical:
-        return visit(&UpgradeVariables::upgradeCritical, "upgradeCritical");
+#define VELLOMIR_BONUS_FIELD(type, Vocabulary, field, ROWS)                                                  \
+    case UpgradeType::type:                                                                                  \
+        return visit(&UpgradeVariables::field, #field);
+        VELLOMIR_BONUS_TYPES(VELLOMIR_BONUS_FIELD)
+#undef VELLOMIR_BONUS_FIELD
     case UpgradeType::none:
         break;
     }
@@ -52,50 +25,25 @@ Result WithSubTypeField(UpgradeType type, Result fallback, Visitor&& visit) {
 template <class Member>
 using SubTypeOf = std::remove_reference_t<decltype(std::declval<UpgradeVariables>().*std::declval<Member>())>;
 
-// One rule per sub-type value, checked against the vocabulary's size.
-template <class E, std::size_t N> constexpr std::array<Rule, N> RulesFor(const Rule (&rules)[N]) {
-    static_assert(N == static_cast<std::size_t>(VocabularySize<E>()), "one rule per sub-type");
-    return std::to_array(rules);
-}
-
-// Rules per sub-type value (entry 0 is the sub-type `none`, never a valid bonus).
-constexpr auto gpsRules = RulesFor<UpgradeTypeGps>(
-    {Rule::invalid, Rule::needsX, Rule::needsX, Rule::needsX, Rule::needsX, Rule::needsX, Rule::needsX});
-constexpr auto coinRules =
-    RulesFor<UpgradeTypeCoin>({Rule::invalid, Rule::needsX, Rule::needsX, Rule::needsX, Rule::needsX,
-                               Rule::needsX, Rule::needsX, Rule::needsX, Rule::needsX});
-constexpr auto elixirRules =
-    RulesFor<UpgradeTypeElixir>({Rule::invalid, Rule::noX, Rule::noX, Rule::noX, Rule::noX, Rule::needsX,
-                                 Rule::noX, Rule::needsX, Rule::needsX, Rule::needsX, Rule::noX});
-constexpr auto buildingRules =
-    RulesFor<UpgradeTypeBuilding>({Rule::invalid, Rule::noX, Rule::needsX, Rule::needsX, Rule::noX});
-constexpr auto upgradesRules = RulesFor<UpgradeTypeUpgrades>({Rule::invalid, Rule::noX, Rule::noX});
-constexpr auto enemyRules =
-    RulesFor<UpgradeTypeEnemy>({Rule::invalid, Rule::noX, Rule::noX, Rule::needsX, Rule::needsX, Rule::needsX,
-                                Rule::needsX, Rule::needsX, Rule::needsX, Rule::needsX});
-constexpr auto fireflyRules =
-    RulesFor<UpgradeTypeFirefly>({Rule::invalid, Rule::noX, Rule::noX, Rule::noX, Rule::noX, Rule::noX});
-constexpr auto fireflyEventRules = RulesFor<UpgradeTypeFireflyEvent>(
-    {Rule::invalid, Rule::noX, Rule::noX, Rule::needsX, Rule::noX, Rule::needsX});
-// Only the three store items the store applies itself pass through the shared operation.
-constexpr auto vipRules =
-    RulesFor<UpgradeTypeVIP>({Rule::invalid, Rule::noX, Rule::noX, Rule::noX, Rule::invalid, Rule::invalid,
-                              Rule::invalid, Rule::invalid});
-constexpr auto speedStepRules = RulesFor<UpgradeTypeSpeedStep>(
-    {Rule::invalid, Rule::noX, Rule::noX, Rule::needsX, Rule::needsX, Rule::noX});
-constexpr auto katanaSlashRules = RulesFor<UpgradeTypeKatanaSlash>({Rule::invalid, Rule::noX, Rule::noX});
-constexpr auto shurikenVortexRules =
-    RulesFor<UpgradeTypeShurikenVortex>({Rule::invalid, Rule::noX, Rule::needsX, Rule::noX});
-constexpr auto ropeHookRules =
-    RulesFor<UpgradeTypeRopeHook>({Rule::invalid, Rule::noX, Rule::needsX, Rule::needsX, Rule::needsX});
-constexpr auto energyRules =
-    RulesFor<UpgradeTypeEnergy>({Rule::invalid, Rule::noX, Rule::needsX, Rule::needsX});
-constexpr auto criticalRules =
-    RulesFor<UpgradeCritical>({Rule::invalid, Rule::noX, Rule::needsX, Rule::needsX});
-
-template <std::size_t N> Rule RuleAt(const std::array<Rule, N>& rules, int subType) {
-    return subType >= 0 && static_cast<std::size_t>(subType) < N ? rules[static_cast<std::size_t>(subType)]
-                                                                 : Rule::invalid;
+constexpr Rule RuleOf(BonusKind kind) {
+    switch (kind) {
+    case BonusKind::add:
+    case BonusKind::whole:
+    case BonusKind::list:
+    case BonusKind::multiply:
+    case BonusKind::reach:
+    case BonusKind::shorten:
+    case BonusKind::note:
+        return Rule::needsX;
+    case BonusKind::step:
+    case BonusKind::unlock:
+    case BonusKind::unlockWithChance:
+    case BonusKind::store:
+        return Rule::noX;
+    case BonusKind::unused:
+        break;
+    }
+    return Rule::invalid;
 }
 
 } // namespace
@@ -130,42 +78,10 @@ std::optional<int> UpgradeVariables::ParseSubType(UpgradeType type, std::string_
 }
 
 IncrementRule IncrementRuleOf(const UpgradeVariables& variable) {
-    const int subType = variable.SubType();
-    switch (variable.upgradeType) {
-    case UpgradeType::gps:
-        return RuleAt(gpsRules, subType);
-    case UpgradeType::coin:
-        return RuleAt(coinRules, subType);
-    case UpgradeType::elixir:
-        return RuleAt(elixirRules, subType);
-    case UpgradeType::building:
-        return RuleAt(buildingRules, subType);
-    case UpgradeType::upgrades:
-        return RuleAt(upgradesRules, subType);
-    case UpgradeType::enemy:
-        return RuleAt(enemyRules, subType);
-    case UpgradeType::firefly:
-        return RuleAt(fireflyRules, subType);
-    case UpgradeType::fireflyEvent:
-        return RuleAt(fireflyEventRules, subType);
-    case UpgradeType::vip:
-        return RuleAt(vipRules, subType);
-    case UpgradeType::speedStep:
-        return RuleAt(speedStepRules, subType);
-    case UpgradeType::katanaSlash:
-        return RuleAt(katanaSlashRules, subType);
-    case UpgradeType::shurikenVortex:
-        return RuleAt(shurikenVortexRules, subType);
-    case UpgradeType::ropeHook:
-        return RuleAt(ropeHookRules, subType);
-    case UpgradeType::energy:
-        return RuleAt(energyRules, subType);
-    case UpgradeType::critical:
-        return RuleAt(criticalRules, subType);
-    case UpgradeType::none:
-        break;
-    }
-    return Rule::invalid;
+    return WithSubTypeField(variable.upgradeType, Rule::invalid, [&variable](auto member, std::string_view) {
+        const BonusRow* row = BonusRowOf(variable.*member);
+        return row != nullptr ? RuleOf(row->kind) : Rule::invalid;
+    });
 }
 
 } // namespace vellomir

@@ -18,12 +18,21 @@ void StepLevel(int& level, int max, std::string_view capMessage) {
     ++level;
 }
 
-// An ability unlock bought twice keeps the ability, and says so.
-void Unlock(bool& flag) {
-    if (flag) {
-        ErrorLog::Write("Already unlocked");
+// An unlock bought twice keeps what it unlocked; those with a message say so.
+void Unlock(bool& flag, std::string_view repeatMessage) {
+    if (flag && !repeatMessage.empty()) {
+        ErrorLog::Write(repeatMessage);
     }
     flag = true;
+}
+
+// Takes `by` off `value` unless that would leave it at `floor` or less: then the step is refused and logged.
+void Shorten(int& value, int by, int floor, std::string_view floorMessage) {
+    if (value - by <= floor) {
+        ErrorLog::Write(floorMessage);
+        return;
+    }
+    value -= by;
 }
 
 int WholePart(float x) {
@@ -48,163 +57,53 @@ void Upgrades::ListModifierManager(int tier, int index, UpgradeList::Source sour
     list.push_back(entry);
 }
 
-void Upgrades::GpsMod(int tier, int index, UpgradeList::Source source, float x) {
-    ListModifierManager(tier, index, source, gpsModList, x);
-}
-void Upgrades::GpsExtraForAchievements(float x) {
-    gpsExtraForAchievements += x;
-}
-void Upgrades::GpsExtraForCompletedUpgradeTier(int tier, int index, UpgradeList::Source source, float x) {
-    ListModifierManager(tier, index, source, gpsExtraForCompletedUpgradeTierList, x);
-}
-void Upgrades::AwayIncomePercentBonus(int tier, int index, UpgradeList::Source source, float x) {
-    ListModifierManager(tier, index, source, awayIncomeModList, x);
-}
-void Upgrades::DaysSinceStartBonus(float x) {
-    gpsExtraForDaysSinceStartBase += x;
-}
-void Upgrades::AwayDuration(float x) {
-    awayIncomeMaxDurationMinutes += WholePart(x);
-}
+// What one step of each kind of the bonus table does; `member` is the bonus's field, `x` the amount.
+#define VELLOMIR_STEP_add(member, maximum, text) member += x
+#define VELLOMIR_STEP_whole(member, maximum, text) member += WholePart(x)
+#define VELLOMIR_STEP_list(member, maximum, text)                                                            \
+    ListModifierManager(from.tier, from.index, from.source, member, x)
+#define VELLOMIR_STEP_multiply(member, maximum, text) member = member == 0.0f ? 1.0f + x : member * (1.0f + x)
+#define VELLOMIR_STEP_reach(member, maximum, text) member += ropeHookRangeBase * x
+#define VELLOMIR_STEP_shorten(member, maximum, text) Shorten(member, WholePart(x), maximum, text)
+#define VELLOMIR_STEP_step(member, maximum, text) StepLevel(member, maximum, text)
+#define VELLOMIR_STEP_unlock(member, maximum, text) Unlock(member, text)
+#define VELLOMIR_STEP_unlockWithChance(member, maximum, text)                                                \
+    Unlock(member, text);                                                                                    \
+    criticalChance += criticalChanceWithUnlock
+#define VELLOMIR_STEP_note(member, maximum, text) ErrorLog::Write(text)
+#define VELLOMIR_STEP_store(member, maximum, text)
+#define VELLOMIR_STEP_unused(member, maximum, text)
 
-void Upgrades::CoinValueGpsValuePercent(float x) {
-    coinValueAsGpsValuePercent += x;
-}
-void Upgrades::CoinBaseValue(int tier, int index, UpgradeList::Source source, float x) {
-    ListModifierManager(tier, index, source, coinBaseValueList, x);
-}
-void Upgrades::CoinExtraDropChance(float x) {
-    coinExtraDropChance += x;
-}
-void Upgrades::CoinChanceForEmerald(float x) {
-    coinChanceForEmerald += x;
-}
-void Upgrades::CoinChanceForSapphire(float x) {
-    coinChanceForSapphire += x;
-}
-void Upgrades::CoinChanceForRuby(float x) {
-    coinChanceForRuby += x;
-}
-void Upgrades::CoinChanceForDiamond(float x) {
-    coinChanceForDiamond += x;
-}
-void Upgrades::GemstoneValueIncrease(float x) {
-    gemstoneValueIncrease += x;
-}
-
-void Upgrades::AchievementsUnlocked(bool duringPlay) {
-    achievementsUnlocked = true;
-    if (duringPlay) {
-        achievementsUnlockedThisSession = true;
+#define VELLOMIR_BONUS_CASE(name, kind, member, maximum, text)                                               \
+    case Bonus::name:                                                                                        \
+        VELLOMIR_STEP_##kind(member, maximum, text);                                                         \
+        return BonusKind::kind != BonusKind::unused;
+#define VELLOMIR_BONUS_APPLY(type, Vocabulary, field, ROWS)                                                  \
+    bool Upgrades::Apply(Vocabulary bonus, [[maybe_unused]] float x,                                         \
+                         [[maybe_unused]] const BonusContribution& from) {                                   \
+        using Bonus = Vocabulary;                                                                            \
+        switch (bonus) {                                                                                     \
+            ROWS(VELLOMIR_BONUS_CASE)                                                                        \
+        case Bonus::none:                                                                                    \
+            break;                                                                                           \
+        }                                                                                                    \
+        return false;                                                                                        \
     }
-}
-void Upgrades::AscensionUnlocked() {
-    ascensionUnlocked = true;
-}
-void Upgrades::DragonShopUnlocked() {
-    dragonShopUnlocked = true;
-}
-void Upgrades::MpsBonusUnlocked() {
-    mpsBonusUnlocked = true;
-}
-void Upgrades::ElixirExtraModList(float x) {
-    elixirExtraModList = elixirExtraModList == 0.0f ? 1.0f + x : elixirExtraModList * (1.0f + x);
-}
-void Upgrades::ChallengesUnlocked() {
-    challengesUnlocked = true;
-}
-// The levels of the two repeatable skills live in the game-state record; here they are only noted.
-void Upgrades::InfiniteBonusGps() {
-    ErrorLog::Write("Infinite GpS bonus +");
-}
-void Upgrades::ChallengesGoldMultiplier(float x) {
-    challengesGoldMultiplier += x;
-}
-void Upgrades::InfiniteBonusCoin() {
-    ErrorLog::Write("Infinite Coin bonus +");
-}
-void Upgrades::ElementUnlocked() {
-    elementUnlocked = true;
-}
+VELLOMIR_BONUS_TYPES(VELLOMIR_BONUS_APPLY)
+#undef VELLOMIR_BONUS_APPLY
+#undef VELLOMIR_BONUS_CASE
 
-void Upgrades::BuildingCostDecreaseLevel() {
-    StepLevel(buildingCostDecreaseLevel, buildingCostDecreaseLevelMax, "Building cost reduction too much");
-}
-void Upgrades::BuildingGpsForEveryBuildingLevelMultiplier(float x) {
-    buildingGpsForEveryBuildingLevelMultiplier += x;
-}
-void Upgrades::BuildingGpsForEveryBuildingMilestoneMultiplier(float x) {
-    buildingGpsForEveryBuildingMilestoneMultiplier += x;
-}
-void Upgrades::BuildingTreasuryUnlock() {
-    buildingTreasuryUnlocked = true;
-}
-
-void Upgrades::UpgradeCostDecreaseLevel() {
-    StepLevel(upgradeCostDecreaseLevel, upgradeCostDecreaseLevelMax, "Upgrade cost reduction too much");
-}
-void Upgrades::UpgradeBuyAllUnlocked() {
-    upgradeBuyAllUnlocked = true;
-}
-
-void Upgrades::EnemyWaveDensityLevel() {
-    StepLevel(enemyWaveDensityLevel, enemyWaveDensityLevelMax, "Enemy density level too high");
-}
-void Upgrades::EnemySpawnRateLevel() {
-    StepLevel(enemySpawnRateLevel, enemySpawnRateLevelMax, "Enemy spawn rate level too high");
-}
-void Upgrades::EnemySamuraiExtraCoinDropped(float x) {
-    enemySamuraiExtraCoinDropped += x;
-}
-void Upgrades::EnemyArcherExtraCoinDropped(float x) {
-    enemyArcherExtraCoinDropped += x;
-}
-void Upgrades::EnemySpearmanExtraCoinDropped(float x) {
-    enemySpearmanExtraCoinDropped += x;
-}
-void Upgrades::EnemyHoundExtraCoinDropped(float x) {
-    enemyHoundExtraCoinDropped += x;
-}
-void Upgrades::EnemyShieldBearerExtraCoinDropped(float x) {
-    enemyShieldBearerExtraCoinDropped += x;
-}
-void Upgrades::EnemyRoninExtraCoinDropped(float x) {
-    enemyRoninExtraCoinDropped += x;
-}
-void Upgrades::EnemyFlyingExtraCoinDropped(float x) {
-    enemyFlyingExtraCoinDropped += x;
-}
-
-void Upgrades::FireflyUnlocked() {
-    fireflyUnlocked = true;
-}
-void Upgrades::FireflySpeedLevel() {
-    StepLevel(fireflySpeedLevel, fireflySpeedLevelMax, "Firefly Speed Level exceeded");
-}
-void Upgrades::FireflySizeLevel() {
-    StepLevel(fireflySizeLevel, fireflySizeLevelMax, "Firefly Size Level exceeded");
-}
-void Upgrades::FireflyRespawnLevel() {
-    StepLevel(fireflyRespawnLevel, fireflyRespawnLevelMax, "Firefly Respawn Level exceeded");
-}
-void Upgrades::FireflyRainbowUnlocked() {
-    fireflyRainbowUnlocked = true;
-}
-
-void Upgrades::EventUnlockGemstoneFever() {
-    eventUnlockedGemstoneFever = true;
-}
-void Upgrades::EventUnlockFireflySwarm() {
-    eventUnlockedFireflySwarm = true;
-}
-void Upgrades::EventFireflyCoinDropMultiplier(int tier, int index, UpgradeList::Source source, float x) {
-    ListModifierManager(tier, index, source, fireflyCoinMultiplierList, x);
-}
-void Upgrades::EventUnlockedKeyDrop() {
-    eventUnlockedKeyDrop = true;
-}
-void Upgrades::EventBigMoreCommon(float x) {
-    bigEventChanceModifier += x;
+bool Upgrades::Apply(const UpgradeVariables& variable, const BonusContribution& from) {
+    switch (variable.upgradeType) {
+#define VELLOMIR_BONUS_OF_TYPE(type, Vocabulary, field, ROWS)                                                \
+    case UpgradeType::type:                                                                                  \
+        return Apply(variable.field, variable.incrementBy, from);
+        VELLOMIR_BONUS_TYPES(VELLOMIR_BONUS_OF_TYPE)
+#undef VELLOMIR_BONUS_OF_TYPE
+    case UpgradeType::none:
+        break;
+    }
+    return false;
 }
 
 void Upgrades::VipOfflinePackUnlocked() {
@@ -213,80 +112,6 @@ void Upgrades::VipOfflinePackUnlocked() {
 }
 void Upgrades::AwayIncomeDurationUnlimited() {
     awayIncomeDurationUnlimited = true;
-}
-
-void Upgrades::SpeedStepUnlocked() {
-    speedStepUnlocked = true;
-}
-void Upgrades::SpeedStepCoinMultiplierUnlocked() {
-    speedStepCoinMultiplierUnlocked = true;
-}
-void Upgrades::SpeedStepMaxMod(float x) {
-    speedStepMaxMod += static_cast<int>(x);
-}
-void Upgrades::SpeedStepIncreaseByHitMod(float x) {
-    speedStepIncreaseByHitMod += static_cast<int>(x);
-}
-void Upgrades::SpeedStepDeteriorationByHitLevel() {
-    StepLevel(speedStepDeteriorationByHitLevel, speedStepDeteriorationByHitLevelMax,
-              "Speed step deterioation level exceeded");
-}
-
-void Upgrades::KatanaSlashCooldownRemoved() {
-    katanaSlashNoCooldown = true;
-}
-void Upgrades::KatanaSlashSlashRangeLevel() {
-    StepLevel(katanaSlashSlashRangeLevel, katanaSlashSlashRangeLevelMax, "Katana slash exceeding max range");
-}
-
-void Upgrades::ShurikenVortexUnlocked() {
-    shurikenVortexUnlocked = true;
-}
-void Upgrades::ShurikenVortexGoldMultiplier(float x) {
-    shurikenVortexMultiplier += WholePart(x);
-}
-void Upgrades::ShurikenVortexCooldownLevel() {
-    StepLevel(shurikenVortexCooldownLevel, shurikenVortexCooldownLevelMax,
-              "Shuriken Vortex cooldown exceeding max range");
-}
-
-void Upgrades::RopeHookUnlocked() {
-    Unlock(ropeHookUnlocked);
-}
-void Upgrades::RopeHookGoldMultiplier(float x) {
-    ropeHookGoldMultiplier += WholePart(x);
-}
-void Upgrades::RopeHookCooldownLevel(float x) {
-    const int shortened = ropeHookCooldown - WholePart(x);
-    if (shortened <= ropeHookCooldownFloor) {
-        ErrorLog::Write("Rope Hook cooldown exceeding max range");
-        return;
-    }
-    ropeHookCooldown = shortened;
-}
-void Upgrades::RopeHookRange(float x) {
-    ropeHookRange += ropeHookRangeBase * x;
-}
-
-void Upgrades::EnergyUnlocked() {
-    Unlock(energyUnlocked);
-}
-void Upgrades::EnergyTimeGotPerEnemy(float x) {
-    energyTimeGotPerEnemy += x;
-}
-void Upgrades::EnergyTimerMax(float x) {
-    energyTimerMax += x;
-}
-
-void Upgrades::CriticalUnlocked() {
-    Unlock(criticalUnlocked);
-    criticalChance += criticalChanceWithUnlock;
-}
-void Upgrades::CriticalChance(float x) {
-    criticalChance += x;
-}
-void Upgrades::CriticalMultiplier(float x) {
-    criticalMultiplier += x;
 }
 
 } // namespace vellomir

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "progression/UpgradeList.h"
+#include "progression/UpgradeVariables.h"
 #include "progression/UpgradeVocabulary.h"
 
 #include <vector>
 
 namespace vellomir {
+
+/// Where a step of a list bonus comes from: its (tier, index) names its contribution.
+struct BonusContribution {
+    int tier = 0;
+    int index = 0;
+    UpgradeList::Source source = UpgradeList::Source::upgrade;
+};
 
 /// The live record of every modifier that bonuses feed: building income, coin and gemstone
 /// chances, enemy waves, fireflies, the runner's speed steps and the abilities. It is never
@@ -30,18 +38,6 @@ public:
     using UpgradeTypeEnergy = vellomir::UpgradeTypeEnergy;
     using UpgradeCritical = vellomir::UpgradeCritical;
 
-    static constexpr int buildingCostDecreaseLevelMax = 6;
-    static constexpr int upgradeCostDecreaseLevelMax = 6;
-    static constexpr int enemyWaveDensityLevelMax = 4;
-    static constexpr int enemySpawnRateLevelMax = 4;
-    static constexpr int fireflySpeedLevelMax = 3;
-    static constexpr int fireflySizeLevelMax = 3;
-    static constexpr int fireflyRespawnLevelMax = 4;
-    static constexpr int speedStepDeteriorationByHitLevelMax = 3;
-    static constexpr int katanaSlashSlashRangeLevelMax = 3;
-    static constexpr int shurikenVortexCooldownLevelMax = 2;
-    /// The rope hook's cooldown must stay above this many seconds.
-    static constexpr int ropeHookCooldownFloor = 5;
     /// Critical chance that comes with the unlock itself.
     static constexpr float criticalChanceWithUnlock = 0.01f;
 
@@ -168,94 +164,19 @@ public:
     static void ListModifierManager(int tier, int index, UpgradeList::Source source,
                                     std::vector<UpgradeList>& list, float upgradeBy);
 
-    // One operation per sub-type; `x` is the bonus's `incrementBy`. Level steps beyond their
-    // cap and repeated unlocks are logged and change nothing (apart from the flag).
-    void GpsMod(int tier, int index, UpgradeList::Source source, float x);
-    void GpsExtraForAchievements(float x);
-    void GpsExtraForCompletedUpgradeTier(int tier, int index, UpgradeList::Source source, float x);
-    void AwayIncomePercentBonus(int tier, int index, UpgradeList::Source source, float x);
-    void DaysSinceStartBonus(float x);
-    void AwayDuration(float x);
-
-    void CoinValueGpsValuePercent(float x);
-    void CoinBaseValue(int tier, int index, UpgradeList::Source source, float x);
-    void CoinExtraDropChance(float x);
-    void CoinChanceForEmerald(float x);
-    void CoinChanceForSapphire(float x);
-    void CoinChanceForRuby(float x);
-    void CoinChanceForDiamond(float x);
-    void GemstoneValueIncrease(float x);
-
-    void AchievementsUnlocked(bool duringPlay);
-    void AscensionUnlocked();
-    void DragonShopUnlocked();
-    void MpsBonusUnlocked();
-    void ElixirExtraModList(float x);
-    void ChallengesUnlocked();
-    void InfiniteBonusGps();
-    void ChallengesGoldMultiplier(float x);
-    void InfiniteBonusCoin();
-    void ElementUnlocked();
-
-    void BuildingCostDecreaseLevel();
-    void BuildingGpsForEveryBuildingLevelMultiplier(float x);
-    void BuildingGpsForEveryBuildingMilestoneMultiplier(float x);
-    void BuildingTreasuryUnlock();
-
-    void UpgradeCostDecreaseLevel();
-    void UpgradeBuyAllUnlocked();
-
-    void EnemyWaveDensityLevel();
-    void EnemySpawnRateLevel();
-    void EnemySamuraiExtraCoinDropped(float x);
-    void EnemyArcherExtraCoinDropped(float x);
-    void EnemySpearmanExtraCoinDropped(float x);
-    void EnemyHoundExtraCoinDropped(float x);
-    void EnemyShieldBearerExtraCoinDropped(float x);
-    void EnemyRoninExtraCoinDropped(float x);
-    void EnemyFlyingExtraCoinDropped(float x);
-
-    void FireflyUnlocked();
-    void FireflySpeedLevel();
-    void FireflySizeLevel();
-    void FireflyRespawnLevel();
-    void FireflyRainbowUnlocked();
-
-    void EventUnlockGemstoneFever();
-    void EventUnlockFireflySwarm();
-    void EventFireflyCoinDropMultiplier(int tier, int index, UpgradeList::Source source, float x);
-    void EventUnlockedKeyDrop();
-    void EventBigMoreCommon(float x);
+    // One step of a bonus, `x` its amount: what the step does is the bonus's row in
+    // progression/BonusTable.h. Level steps beyond their cap are logged and change nothing. False for
+    // `none` and for names the vocabulary keeps that are no bonus.
+#define VELLOMIR_BONUS_APPLY(type, Vocabulary, field, ROWS)                                                  \
+    bool Apply(Vocabulary bonus, float x = 0.0f, const BonusContribution& from = {});
+    VELLOMIR_BONUS_TYPES(VELLOMIR_BONUS_APPLY)
+#undef VELLOMIR_BONUS_APPLY
+    /// One step of the bonus an upgrade, skill or star names; false when it names none.
+    bool Apply(const UpgradeVariables& variable, const BonusContribution& from);
 
     /// The store's unlimited offline pack: no offline income cap from now on.
     void VipOfflinePackUnlocked();
     void AwayIncomeDurationUnlimited();
-
-    void SpeedStepUnlocked();
-    void SpeedStepCoinMultiplierUnlocked();
-    void SpeedStepMaxMod(float x);
-    void SpeedStepIncreaseByHitMod(float x);
-    void SpeedStepDeteriorationByHitLevel();
-
-    void KatanaSlashCooldownRemoved();
-    void KatanaSlashSlashRangeLevel();
-
-    void ShurikenVortexUnlocked();
-    void ShurikenVortexGoldMultiplier(float x);
-    void ShurikenVortexCooldownLevel();
-
-    void RopeHookUnlocked();
-    void RopeHookGoldMultiplier(float x);
-    void RopeHookCooldownLevel(float x);
-    void RopeHookRange(float x);
-
-    void EnergyUnlocked();
-    void EnergyTimeGotPerEnemy(float x);
-    void EnergyTimerMax(float x);
-
-    void CriticalUnlocked();
-    void CriticalChance(float x);
-    void CriticalMultiplier(float x);
 
     friend bool operator==(const Upgrades&, const Upgrades&) = default;
 };

@@ -31,7 +31,7 @@ protected:
         BuildingManager::instance->SetEnabled(false);
         Record().gpsRaw = 100.0;
         Upgrade::state().upgrade.enemySamuraiExtraCoinDropped = 1.0f;
-        Upgrade::state().upgrade.SpeedStepUnlocked();
+        Upgrade::state().upgrade.Apply(UpgradeTypeSpeedStep::SpeedStepUnlocked);
         UpgradeManager::RecalculateModifiers();
     }
     /// What the away income pays for `seconds` with `GiveIncome`, at the share the research gives now.

@@ -80,7 +80,7 @@ TEST_F(Buildings, TreasuryStaysHiddenUntilResearchUnlocksIt) {
     EXPECT_FALSE(Row(15).shown);
     EXPECT_EQ(BuildingManager::state().buildingsDiscovered, 15);
 
-    Upgrade::state().upgrade.BuildingTreasuryUnlock();
+    Upgrade::state().upgrade.Apply(UpgradeTypeBuilding::BuildingTreasuryUnlock);
     ForcedFrame();
     EXPECT_TRUE(Row(15).shown);
     EXPECT_EQ(BuildingManager::state().buildingsDiscovered, 16);
@@ -123,11 +123,13 @@ TEST_F(Buildings, IncomeMultipliesEveryBonusInTurn) {
     SetLevel(1, 10); // lumberyard: 1 per level, doubled at 10 -> 20
     record().elixirBonusGps = 0.5f;
     record().infiniteBonusGpsLevel = 5;
-    Upgrade::state().upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);     // x2
-    Upgrade::state().upgrade.BuildingGpsForEveryBuildingLevelMultiplier(0.01f);    // 10 levels: x1.1
-    Upgrade::state().upgrade.BuildingGpsForEveryBuildingMilestoneMultiplier(0.5f); // 1 milestone: x1.5
-    Upgrade::state().upgrade.GpsExtraForAchievements(0.02f);                       // 5 achievements: x1.1
-    Upgrade::state().upgrade.MpsBonusUnlocked();                                   // elixir: x1.5
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 1.0f, {0, 0, UpgradeList::Source::upgrade}); // x2
+    Upgrade::state().upgrade.Apply(UpgradeTypeBuilding::BuildingGpsForEveryBuildingLevelMultiplier,
+                                   0.01f); // 10 levels: x1.1
+    Upgrade::state().upgrade.Apply(UpgradeTypeBuilding::BuildingGpsForEveryBuildingMilestoneMultiplier,
+                                   0.5f);                                           // 1 milestone: x1.5
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsExtraForAchievements, 0.02f); // 5 achievements: x1.1
+    Upgrade::state().upgrade.Apply(UpgradeTypeElixir::MpsBonusUnlocked);            // elixir: x1.5
     EconomyInputs::state().achievementsDone = 5;
     EconomyInputs::state().increaseMpSByEffective = 1.0f;  // firefly event: x2, only in the full income
     EconomyInputs::state().shopGpsBoostByEffective = 3.0f; // store boost: x3
@@ -148,7 +150,7 @@ TEST_F(Buildings, GoldFlowsEveryFrameWhileIncomesAreRecomputedEveryFiveSeconds) 
     Frame(0.5f);
     EXPECT_NEAR(record().GoldNow(), 1.0, 1e-9);
     // A bonus that arrives without a recomputation request waits for the five-second mark.
-    Upgrade::state().upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 1.0f, {0, 0, UpgradeList::Source::upgrade});
     Upgrade::state().upgrade.gpsMod = 2.0f;
     Frame(1.0f);
     EXPECT_NEAR(record().GoldNow(), 3.0, 1e-9);
@@ -221,7 +223,7 @@ TEST_F(Buildings, NextMilestoneFromLevel37BuysThirteenLevels) {
 
 TEST_F(Buildings, SixCostReductionsLeaveFortyPercentOfEveryPrice) {
     for (int level = 0; level < 6; ++level) {
-        Upgrade::state().upgrade.BuildingCostDecreaseLevel();
+        Upgrade::state().upgrade.Apply(UpgradeTypeBuilding::BuildingCostDecreaseLevel);
     }
     SetLevel(5, 12);
     for (int id = 0; id < BuildingManager::buildingCount; ++id) {

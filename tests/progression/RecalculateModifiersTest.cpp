@@ -16,40 +16,41 @@ TEST_F(ModifierRecalculation, ContributionsOfOneUpgradeAddWhileDifferentUpgrades
     EXPECT_EQ(Upgrade::state().upgrade.awayIncomeMod, 0.0f);
     EXPECT_EQ(Upgrade::state().upgrade.fireflyCoinMultiplier, 1.0f);
 
-    Upgrade::state().upgrade.GpsMod(3, 1, Source::upgrade, 0.5f);
-    Upgrade::state().upgrade.GpsMod(3, 1, Source::upgrade, 0.5f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 0.5f, {3, 1, Source::upgrade});
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 0.5f, {3, 1, Source::upgrade});
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsMod, 2.0f);
 
     Upgrade::state().upgrade = Upgrades{};
-    Upgrade::state().upgrade.GpsMod(3, 1, Source::upgrade, 0.5f);
-    Upgrade::state().upgrade.GpsMod(3, 2, Source::upgrade, 0.5f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 0.5f, {3, 1, Source::upgrade});
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 0.5f, {3, 2, Source::upgrade});
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsMod, 2.25f);
 }
 
 TEST_F(ModifierRecalculation, AwayIncomeBonusesAreTheShareAddedToTheBaseShare) {
-    Upgrade::state().upgrade.AwayIncomePercentBonus(2, 5, Source::upgrade, 0.25f);
-    Upgrade::state().upgrade.AwayIncomePercentBonus(2, 5, Source::upgrade, 0.25f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::AwayIncomePercentBonus, 0.25f, {2, 5, Source::upgrade});
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::AwayIncomePercentBonus, 0.25f, {2, 5, Source::upgrade});
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.awayIncomeMod, 0.5f);
-    Upgrade::state().upgrade.AwayIncomePercentBonus(-1, 7, Source::skill, 1.0f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::AwayIncomePercentBonus, 1.0f, {-1, 7, Source::skill});
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.awayIncomeMod, 2.0f); // 1.5 × 2 − 1
 }
 
 TEST_F(ModifierRecalculation, CompletedTierBonusScalesWithTheTiersComplete) {
-    Upgrade::state().upgrade.GpsExtraForCompletedUpgradeTier(5, 0, Source::upgrade, 0.01f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsExtraForCompletedUpgradeTier, 0.01f,
+                                   {5, 0, Source::upgrade});
     UpgradeManager::state().tiersComplete = 10;
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsExtraForCompletedUpgradeTier, 0.1f);
 }
 
 TEST_F(ModifierRecalculation, GemstoneThresholdsAccumulateAndAreWarnedAboutButNeverCut) {
-    Upgrade::state().upgrade.CoinChanceForEmerald(0.3f);
-    Upgrade::state().upgrade.CoinChanceForSapphire(0.3f);
-    Upgrade::state().upgrade.CoinChanceForRuby(0.2f);
-    Upgrade::state().upgrade.CoinChanceForDiamond(0.2f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeCoin::CoinChanceForEmerald, 0.3f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeCoin::CoinChanceForSapphire, 0.3f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeCoin::CoinChanceForRuby, 0.2f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeCoin::CoinChanceForDiamond, 0.2f);
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.coinChanceForEmeraldEffective, 0.3f);
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.coinChanceForSapphireEffective, 0.6f);
@@ -59,8 +60,8 @@ TEST_F(ModifierRecalculation, GemstoneThresholdsAccumulateAndAreWarnedAboutButNe
 }
 
 TEST_F(ModifierRecalculation, GemstoneFeverMultipliesEveryChance) {
-    Upgrade::state().upgrade.CoinChanceForEmerald(0.02f);
-    Upgrade::state().upgrade.CoinChanceForDiamond(0.01f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeCoin::CoinChanceForEmerald, 0.02f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeCoin::CoinChanceForDiamond, 0.01f);
     EconomyInputs::state().gemstoneFeverEffective = 5.0f;
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.coinChanceForEmeraldEffective, 0.1f);
@@ -75,16 +76,17 @@ TEST_F(ModifierRecalculation, PublishesTheRunnerTheKatanaAndTheWaves) {
     EXPECT_FLOAT_EQ(EconomyOutputs::state().enemyWaveDensityEffective, 0.2f);
     EXPECT_FLOAT_EQ(EconomyOutputs::state().distanceToSpawnNextClusterNormal, 35.0f);
 
-    Upgrade::state().upgrade.SpeedStepMaxMod(2.0f); // counts only once speed steps are unlocked
+    Upgrade::state().upgrade.Apply(UpgradeTypeSpeedStep::SpeedStepMaxMod,
+                                   2.0f); // counts only once speed steps are unlocked
     UpgradeManager::RecalculateModifiers();
     EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 1);
-    Upgrade::state().upgrade.SpeedStepUnlocked();
+    Upgrade::state().upgrade.Apply(UpgradeTypeSpeedStep::SpeedStepUnlocked);
     for (int level = 0; level < 4; ++level) {
-        Upgrade::state().upgrade.EnemyWaveDensityLevel();
-        Upgrade::state().upgrade.EnemySpawnRateLevel();
+        Upgrade::state().upgrade.Apply(UpgradeTypeEnemy::EnemyWaveDensityLevel);
+        Upgrade::state().upgrade.Apply(UpgradeTypeEnemy::EnemySpawnRateLevel);
     }
-    Upgrade::state().upgrade.KatanaSlashSlashRangeLevel();
-    Upgrade::state().upgrade.KatanaSlashSlashRangeLevel();
+    Upgrade::state().upgrade.Apply(UpgradeTypeKatanaSlash::KatanaSlashSlashRangeLevel);
+    Upgrade::state().upgrade.Apply(UpgradeTypeKatanaSlash::KatanaSlashSlashRangeLevel);
     UpgradeManager::RecalculateModifiers();
     EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 6);
     EXPECT_EQ(EconomyOutputs::state().katanaSlashRangeLevel, 2);
@@ -93,7 +95,7 @@ TEST_F(ModifierRecalculation, PublishesTheRunnerTheKatanaAndTheWaves) {
 }
 
 TEST_F(ModifierRecalculation, DaysPlayedCountFromOneToAHundred) {
-    Upgrade::state().upgrade.DaysSinceStartBonus(0.01f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::DaysSinceStartBonus, 0.01f);
     const std::pair<int, float> days[] = {{0, 0.01f}, {1, 0.01f}, {37, 0.37f}, {100, 1.0f}, {250, 1.0f}};
     for (const auto& [daysSinceStart, bonus] : days) {
         record().daysSinceStart = daysSinceStart;
@@ -106,7 +108,7 @@ TEST_F(ModifierRecalculation, ResearchPriceFactorFollowsTheCostReductionLevels) 
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.upgradeCostDecreaseEffective, 1.0f);
     for (int level = 0; level < 6; ++level) {
-        Upgrade::state().upgrade.UpgradeCostDecreaseLevel();
+        Upgrade::state().upgrade.Apply(UpgradeTypeUpgrades::UpgradeCostDecreaseLevel);
     }
     UpgradeManager::RecalculateModifiers();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.upgradeCostDecreaseEffective, 0.4f);
@@ -125,11 +127,11 @@ TEST_F(ModifierRecalculation, AsksForTheIncomeAndTheFireflyChancesToFollow) {
 TEST_F(ModifierRecalculation, BuyingABonusRecalculatesThroughTheHubWhileTheManagerListens) {
     UpgradeManager manager;
     manager.OnEnable();
-    Upgrade::state().upgrade.GpsMod(0, 0, Source::upgrade, 1.0f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 1.0f, {0, 0, Source::upgrade});
     upgradeEvents.RecheckUpgradeManager();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsMod, 2.0f);
     manager.OnDisable();
-    Upgrade::state().upgrade.GpsMod(0, 0, Source::upgrade, 1.0f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 1.0f, {0, 0, Source::upgrade});
     upgradeEvents.RecheckUpgradeManager();
     EXPECT_FLOAT_EQ(Upgrade::state().upgrade.gpsMod, 2.0f);
 }

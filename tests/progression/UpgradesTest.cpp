@@ -47,7 +47,7 @@ TEST_F(UpgradesRecord, FreshRecordHoldsTheNeutralDefaults) {
 
 TEST_F(UpgradesRecord, RunSetUpReplacesTheLiveRecordWithDefaults) {
     Upgrade::state().upgrade.ropeHookCooldown = 7;
-    Upgrade::state().upgrade.GpsMod(0, 0, UpgradeList::Source::upgrade, 1.0f);
+    Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 1.0f, {0, 0, UpgradeList::Source::upgrade});
     Upgrade::state().upgrade = Upgrades{};
     EXPECT_EQ(Upgrade::state().upgrade.ropeHookCooldown, 20);
     EXPECT_TRUE(Upgrade::state().upgrade.gpsModList.empty());
@@ -66,6 +66,11 @@ TEST_F(UpgradesRecord, ContributionsMergeByTierAndIndexWhateverTheirSource) {
     EXPECT_EQ(list[1].source, UpgradeList::Source::skill);
 }
 
+// One step of a bonus, as a research replay would apply it.
+template <class Bonus> std::function<void(Upgrades&)> StepOf(Bonus bonus) {
+    return [bonus](Upgrades& record) { record.Apply(bonus); };
+}
+
 struct CappedLevel {
     std::string name;
     std::function<void(Upgrades&)> step;
@@ -76,26 +81,26 @@ struct CappedLevel {
 
 TEST_F(UpgradesRecord, LevelStepsStopAtTheirCapAndLogTheirMessage) {
     const CappedLevel cases[] = {
-        {"building cost", &Upgrades::BuildingCostDecreaseLevel, &Upgrades::buildingCostDecreaseLevel, 6,
-         "Building cost reduction too much"},
-        {"upgrade cost", &Upgrades::UpgradeCostDecreaseLevel, &Upgrades::upgradeCostDecreaseLevel, 6,
-         "Upgrade cost reduction too much"},
-        {"density", &Upgrades::EnemyWaveDensityLevel, &Upgrades::enemyWaveDensityLevel, 4,
+        {"building cost", StepOf(UpgradeTypeBuilding::BuildingCostDecreaseLevel),
+         &Upgrades::buildingCostDecreaseLevel, 6, "Building cost reduction too much"},
+        {"upgrade cost", StepOf(UpgradeTypeUpgrades::UpgradeCostDecreaseLevel),
+         &Upgrades::upgradeCostDecreaseLevel, 6, "Upgrade cost reduction too much"},
+        {"density", StepOf(UpgradeTypeEnemy::EnemyWaveDensityLevel), &Upgrades::enemyWaveDensityLevel, 4,
          "Enemy density level too high"},
-        {"spawn rate", &Upgrades::EnemySpawnRateLevel, &Upgrades::enemySpawnRateLevel, 4,
+        {"spawn rate", StepOf(UpgradeTypeEnemy::EnemySpawnRateLevel), &Upgrades::enemySpawnRateLevel, 4,
          "Enemy spawn rate level too high"},
-        {"firefly speed", &Upgrades::FireflySpeedLevel, &Upgrades::fireflySpeedLevel, 3,
+        {"firefly speed", StepOf(UpgradeTypeFirefly::FireflySpeedLevel), &Upgrades::fireflySpeedLevel, 3,
          "Firefly Speed Level exceeded"},
-        {"firefly size", &Upgrades::FireflySizeLevel, &Upgrades::fireflySizeLevel, 3,
+        {"firefly size", StepOf(UpgradeTypeFirefly::FireflySizeLevel), &Upgrades::fireflySizeLevel, 3,
          "Firefly Size Level exceeded"},
-        {"firefly respawn", &Upgrades::FireflyRespawnLevel, &Upgrades::fireflyRespawnLevel, 4,
-         "Firefly Respawn Level exceeded"},
-        {"deterioration", &Upgrades::SpeedStepDeteriorationByHitLevel,
+        {"firefly respawn", StepOf(UpgradeTypeFirefly::FireflyRespawnLevel), &Upgrades::fireflyRespawnLevel,
+         4, "Firefly Respawn Level exceeded"},
+        {"deterioration", StepOf(UpgradeTypeSpeedStep::SpeedStepDeteriorationByHitLevel),
          &Upgrades::speedStepDeteriorationByHitLevel, 3, "Speed step deterioation level exceeded"},
-        {"slash range", &Upgrades::KatanaSlashSlashRangeLevel, &Upgrades::katanaSlashSlashRangeLevel, 3,
-         "Katana slash exceeding max range"},
-        {"vortex cooldown", &Upgrades::ShurikenVortexCooldownLevel, &Upgrades::shurikenVortexCooldownLevel, 2,
-         "Shuriken Vortex cooldown exceeding max range"},
+        {"slash range", StepOf(UpgradeTypeKatanaSlash::KatanaSlashSlashRangeLevel),
+         &Upgrades::katanaSlashSlashRangeLevel, 3, "Katana slash exceeding max range"},
+        {"vortex cooldown", StepOf(UpgradeTypeShurikenVortex::ShurikenVortexCooldownLevel),
+         &Upgrades::shurikenVortexCooldownLevel, 2, "Shuriken Vortex cooldown exceeding max range"},
     };
     for (const CappedLevel& capped : cases) {
         ErrorLog::Clear();
@@ -113,22 +118,22 @@ TEST_F(UpgradesRecord, LevelStepsStopAtTheirCapAndLogTheirMessage) {
 
 TEST_F(UpgradesRecord, RopeHookCooldownMustStayAboveFiveSeconds) {
     Upgrades record;
-    record.RopeHookCooldownLevel(15.0f); // would be 5
+    record.Apply(UpgradeTypeRopeHook::RopeHookCooldownLevel, 15.0f); // would be 5
     EXPECT_EQ(record.ropeHookCooldown, 20);
     EXPECT_TRUE(ErrorLog::Contains("Rope Hook cooldown exceeding max range"));
-    record.RopeHookCooldownLevel(14.9f); // whole seconds only
+    record.Apply(UpgradeTypeRopeHook::RopeHookCooldownLevel, 14.9f); // whole seconds only
     EXPECT_EQ(record.ropeHookCooldown, 6);
 }
 
 TEST_F(UpgradesRecord, RepeatedAbilityUnlockKeepsTheAbilityAndSaysSo) {
     Upgrades record;
-    record.RopeHookUnlocked();
-    record.EnergyUnlocked();
-    record.CriticalUnlocked();
+    record.Apply(UpgradeTypeRopeHook::RopeHookUnlocked);
+    record.Apply(UpgradeTypeEnergy::EnergyUnlocked);
+    record.Apply(UpgradeCritical::CriticalUnlocked);
     EXPECT_FALSE(ErrorLog::Contains("Already unlocked"));
-    record.RopeHookUnlocked();
-    record.EnergyUnlocked();
-    record.CriticalUnlocked();
+    record.Apply(UpgradeTypeRopeHook::RopeHookUnlocked);
+    record.Apply(UpgradeTypeEnergy::EnergyUnlocked);
+    record.Apply(UpgradeCritical::CriticalUnlocked);
     EXPECT_EQ(ErrorLog::CountContaining("Already unlocked"), 3u);
     EXPECT_TRUE(record.ropeHookUnlocked && record.energyUnlocked && record.criticalUnlocked);
     EXPECT_FLOAT_EQ(record.criticalChance, 0.02f); // each unlock brings its 1 %
@@ -136,11 +141,11 @@ TEST_F(UpgradesRecord, RepeatedAbilityUnlockKeepsTheAbilityAndSaysSo) {
 
 TEST_F(UpgradesRecord, WholeNumberBonusesDropTheirFraction) {
     Upgrades record;
-    record.AwayDuration(59.9f);
-    record.ShurikenVortexGoldMultiplier(2.7f);
-    record.RopeHookGoldMultiplier(1.2f);
-    record.SpeedStepMaxMod(2.9f);
-    record.SpeedStepIncreaseByHitMod(1.5f);
+    record.Apply(UpgradeTypeGps::AwayDuration, 59.9f);
+    record.Apply(UpgradeTypeShurikenVortex::ShurikenVortexGoldMultiplier, 2.7f);
+    record.Apply(UpgradeTypeRopeHook::RopeHookGoldMultiplier, 1.2f);
+    record.Apply(UpgradeTypeSpeedStep::SpeedStepMaxMod, 2.9f);
+    record.Apply(UpgradeTypeSpeedStep::SpeedStepIncreaseByHitMod, 1.5f);
     EXPECT_EQ(record.awayIncomeMaxDurationMinutes, 720 + 59);
     EXPECT_EQ(record.shurikenVortexMultiplier, 7);
     EXPECT_EQ(record.ropeHookGoldMultiplier, 6);
@@ -150,15 +155,15 @@ TEST_F(UpgradesRecord, WholeNumberBonusesDropTheirFraction) {
 
 TEST_F(UpgradesRecord, ElixirExtraModulesMultiplyFromTheirFirstStep) {
     Upgrades record;
-    record.ElixirExtraModList(0.5f);
+    record.Apply(UpgradeTypeElixir::ElixirExtraModList, 0.5f);
     EXPECT_FLOAT_EQ(record.elixirExtraModList, 1.5f);
-    record.ElixirExtraModList(1.0f);
+    record.Apply(UpgradeTypeElixir::ElixirExtraModList, 1.0f);
     EXPECT_FLOAT_EQ(record.elixirExtraModList, 3.0f);
 }
 
 TEST_F(UpgradesRecord, RopeHookRangeGrowsByFractionsOfItsBaseReach) {
     Upgrades record;
-    record.RopeHookRange(0.5f);
+    record.Apply(UpgradeTypeRopeHook::RopeHookRange, 0.5f);
     EXPECT_FLOAT_EQ(record.ropeHookRange, 9.0f);
 }
 
@@ -169,14 +174,12 @@ TEST_F(UpgradesRecord, OfflinePackLiftsTheAwayCap) {
     EXPECT_TRUE(record.awayIncomeDurationUnlimited);
 }
 
-TEST_F(UpgradesRecord, AchievementsUnlockedDuringPlayIsMarkedForThisSession) {
+// Marking an unlock bought during play is the activation's part (see UpgradeActivation).
+TEST_F(UpgradesRecord, AchievementsUnlockedOnTheRecordAloneIsNotMarkedForThisSession) {
     Upgrades replayed;
-    replayed.AchievementsUnlocked(false);
+    EXPECT_TRUE(replayed.Apply(UpgradeTypeElixir::AchievementsUnlocked));
     EXPECT_TRUE(replayed.achievementsUnlocked);
     EXPECT_FALSE(replayed.achievementsUnlockedThisSession);
-    Upgrades bought;
-    bought.AchievementsUnlocked(true);
-    EXPECT_TRUE(bought.achievementsUnlockedThisSession);
 }
 
 } // namespace
