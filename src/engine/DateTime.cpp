@@ -163,6 +163,12 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     return FromCivil(c);
 }
 
+std::string DateTime::ToReadable() const {
+    std::string text = ToIso().substr(0, 19);
+    text[10] = ' ';
+    return text;
+}
+
 std::string DateTime::ToIso() const {
     // Written digit by digit: every save writes thousands of these, and a formatted print of each was a
     // large share of a save's time.

@@ -38,6 +38,8 @@ public:
     static std::optional<DateTime> ParseIso(std::string_view text);
     /// "YYYY-MM-DDTHH:MM:SS.fffffff": always seven fraction digits, so it round-trips to the tick.
     std::string ToIso() const;
+    /// "YYYY-MM-DD hh:mm:ss", the way a player reads a time stamp.
+    std::string ToReadable() const;
 
     std::int64_t Ticks() const { return ticks_; }
     Civil ToCivil() const;

@@ -106,12 +106,32 @@ FileError RecordSnapshots::Take(const nlohmann::ordered_json& record, DateTime n
     if (FileError error = fileSystem_.CreateFolders(paths_.snapshots)) {
         return error;
     }
-    const KeyedEntries entries{{saveKey_, record}, {kTimeKey, now.ToIso()}};
-    if (FileError error = KeyedStore::Write(fileSystem_, FreeName(now), entries)) {
+    const std::string bytes = KeyedStore::Serialize({{saveKey_, record}, {kTimeKey, now.ToIso()}});
+    const std::optional<std::uintmax_t> free = fileSystem_.FreeBytes(paths_.snapshots);
+    if (free && *free < bytes.size() * (1 + kSaveRoomsKept)) {
+        return "only " + std::to_string(*free) + " bytes are free: that room is kept for the saves";
+    }
+    if (FileError error = WriteFileDurably(fileSystem_, FreeName(now), bytes)) {
         return error;
     }
     Prune(List());
     return std::nullopt;
+}
+
+bool RecordSnapshots::GiveWayOldest() {
+    const std::vector<SnapshotInfo> snapshots = List();
+    if (snapshots.empty()) {
+        return false;
+    }
+    const std::filesystem::path& oldest = snapshots.back().path;
+    if (FileError error = fileSystem_.Remove(oldest)) {
+        ErrorLog::Write("save error - snapshot not removed to make room: " + *error);
+        return false;
+    }
+    ErrorLog::Write("save - the device is full: snapshot " + oldest.filename().string() +
+                    " removed to make room for the save");
+    List(); // the newest known may have gone
+    return true;
 }
 
 void RecordSnapshots::Prune(const std::vector<SnapshotInfo>& snapshots) {

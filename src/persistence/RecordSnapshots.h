@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     static constexpr double kPlaySecondsBetween = 30 * 60;
     static constexpr std::size_t kNewestKept = 8;
     static constexpr std::size_t kDaysKept = 7;
+    /// Writes of the record's size (the main save and the backup) the device must still have room for
+    /// after a snapshot.
+    static constexpr std::uintmax_t kSaveRoomsKept = 2;
 
     RecordSnapshots(FileSystem& fileSystem, const SaveFilePaths& paths, std::string saveKey);
 
@@ -39,7 +43,12 @@ public:
     /// True when a snapshot of a record at this play time is due now. Reads the folder only the first time.
     bool Due(double timeActivePlay, DateTime now) const;
     /// Writes a snapshot durably, then drops those no longer kept. The error says why it was not written.
+    /// A snapshot never takes the room the saves need: it is not written when the device would be left
+    /// with less than `kSaveRoomsKept` times its size.
     FileError Take(const nlohmann::ordered_json& record, DateTime now);
+    /// Removes the oldest snapshot to make room for the main save on a full device. False when there was
+    /// none left to remove.
+    bool GiveWayOldest();
 
     /// The record a snapshot holds; nothing when it no longer reads.
     std::optional<nlohmann::ordered_json> Record(const SnapshotInfo& snapshot) const;

@@ -3,6 +3,7 @@
 #include "engine/ErrorLog.h"
 #include "persistence/DebugLogger.h"
 #include "persistence/KeyedStore.h"
+#include "persistence/RecordSnapshots.h"
 #include "persistence/SetAside.h"
 
 #include <cmath>
@@ -40,6 +41,27 @@ bool TryFile(FileSystem& fileSystem, const std::filesystem::path& file, const st
     DebugLogger::DebugLog("save load - " + FileName(file) + " is damaged: " + stored.problem, false);
     if (damaged == DamagedSaves::leaveInPlace || !SetDamagedSaveAside(fileSystem, file, rescueName, now)) {
         loaded.damagedInPlace.push_back(file);
+    }
+    return false;
+}
+
+// The newest snapshot that still reads, when it is further ahead in play than `aheadOf` (a record the
+// chain found) or there is no such record.
+bool TryNewestSnapshot(FileSystem& fileSystem, const SaveFilePaths& paths, const std::string& saveKey,
+                       LoadedSave& loaded, const StoredRecord* aheadOf) {
+    const RecordSnapshots snapshots(fileSystem, paths, saveKey);
+    for (const SnapshotInfo& snapshot : snapshots.List()) {
+        std::optional<nlohmann::ordered_json> record = snapshots.Record(snapshot);
+        if (!record) {
+            continue;
+        }
+        if (aheadOf != nullptr && snapshot.timeActivePlay <= aheadOf->TimeActivePlay()) {
+            return false;
+        }
+        loaded.record = std::move(*record);
+        loaded.snapshotTime = snapshot.time;
+        DebugLogger::DebugLog("save load - playing on from the snapshot " + FileName(snapshot.path), false);
+        return true;
     }
     return false;
 }
@@ -108,8 +130,20 @@ LoadedSave LoadSaveFiles(FileSystem& fileSystem, const SaveFilePaths& paths, con
     // Tried even when the main file is simply missing: a new game must never hide a readable backup.
     if (TryFile(fileSystem, paths.backup, SaveFilePaths::kCorruptedBackupName, saveKey, now, damaged, loaded,
                 loaded.backupBroken)) {
+        StoredRecord backup;
+        backup.record = std::move(loaded.record);
+        // The backup is refreshed less often than snapshots are taken: a snapshot may be further ahead.
+        if (TryNewestSnapshot(fileSystem, paths, saveKey, loaded, &backup)) {
+            loaded.source = LoadedSave::Source::snapshot;
+            return loaded;
+        }
+        loaded.record = std::move(backup.record);
         loaded.source = LoadedSave::Source::backup;
         DebugLogger::DebugLog("save load - playing on from " + FileName(paths.backup), false);
+        return loaded;
+    }
+    if (TryNewestSnapshot(fileSystem, paths, saveKey, loaded, nullptr)) {
+        loaded.source = LoadedSave::Source::snapshot;
         return loaded;
     }
     if (fileSystem.Exists(paths.olderFormat)) {

@@ -33,9 +33,10 @@ StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::pat
 
 /// What the start of a run found in the save files.
 struct LoadedSave {
-    enum class Source { main, backup, none };
+    enum class Source { main, backup, snapshot, none };
     Source source = Source::none;
     nlohmann::ordered_json record; ///< the stored record, unless the source is none
+    DateTime snapshotTime;         ///< when the snapshot played on was taken (source snapshot)
     bool mainBroken = false;
     bool backupBroken = false;
     /// Damaged files that could not be moved aside; nothing may be written over them until they are.
@@ -48,7 +49,9 @@ enum class DamagedSaves {
     leaveInPlace ///< a look that only reads: the folder stays as it was
 };
 
-/// The fallback chain at the start of a run: the main file, else the backup, else nothing (a new game).
+/// The fallback chain at the start of a run: the main file, else the backup, else the newest snapshot that
+/// reads, else nothing (a new game). The newest snapshot is also played instead of a backup that is behind
+/// it in play.
 /// A damaged file is moved aside under its rescue name before the next one is tried (unless told to leave
 /// it); one that is not moved is listed in `damagedInPlace`. A file of the older format is left unread and
 /// untouched. Every problem is logged; nothing throws.

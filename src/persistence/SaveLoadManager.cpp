@@ -118,6 +118,7 @@ std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
     saveMainBroken = loaded.mainBroken;
     saveBackupBroken = loaded.backupBroken;
     loadedFrom = loaded.source;
+    loadedSnapshotTime = loaded.snapshotTime;
     damagedInPlace_ = loaded.damagedInPlace;
 
     if (std::shared_ptr<PlayerData> record = StoredRecordToPlay(loaded)) {
@@ -208,7 +209,7 @@ bool SaveLoadManager::DataSaveLocal() {
                     LogSaveError("the settings were not stored");
                 }
                 if (filesLocked_.empty()) {
-                    BackupStep(record, playerDataSaves->timeActivePlay);
+                    BackupStep(record, playerDataSaves->timeActivePlay, saved);
                     if (saved) {
                         SnapshotStep(record, playerDataSaves->timeActivePlay);
                     }
@@ -241,19 +242,34 @@ std::string SaveLoadManager::WriteMainSave(const nlohmann::ordered_json& record)
     if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
         return *error;
     }
-    if (FileError error = KeyedStore::Write(fileSystem_, paths_.main, {{options_.saveKey, record}})) {
+    if (FileError error = WriteMakingRoom(paths_.main, {{options_.saveKey, record}})) {
         return *error;
     }
     return {};
 }
 
-void SaveLoadManager::BackupStep(const nlohmann::ordered_json& record, double timeActivePlay) {
-    if (backupDoneThisSession || savesThisSession < kBackupAtSave - 1) {
+FileError SaveLoadManager::WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries) {
+    FileError error = KeyedStore::Write(fileSystem_, path, entries);
+    while (IsOutOfSpace(error) && snapshots_.GiveWayOldest()) {
+        error = KeyedStore::Write(fileSystem_, path, entries);
+    }
+    return error;
+}
+
+void SaveLoadManager::BackupStep(const nlohmann::ordered_json& record, double timeActivePlay,
+                                 bool mainSaved) {
+    if (savesThisSession < kBackupAtSave - 1) {
+        return;
+    }
+    // After the first backup of the run, only a record that was just saved whole refreshes it.
+    if (backupDoneThisSession &&
+        (!mainSaved || timeActivePlay - backupPlaySeconds_ < kBackupRefreshPlaySeconds)) {
         return;
     }
     const StoredRecord backup = ReadStoredRecord(fileSystem_, paths_.backup, options_.saveKey);
     if (backup.status == StoredRecord::Status::record && backup.TimeActivePlay() >= timeActivePlay) {
         // A backup further ahead in play than the live record is never written over.
+        backupPlaySeconds_ = backup.TimeActivePlay();
         backupDoneThisSession = true;
         return;
     }
@@ -261,10 +277,11 @@ void SaveLoadManager::BackupStep(const nlohmann::ordered_json& record, double ti
         !SetDamagedSaveAside(fileSystem_, paths_.backup, SaveFilePaths::kCorruptedBackupName, clock_.Now())) {
         return; // tried again at the next save
     }
-    if (FileError error = KeyedStore::Write(fileSystem_, paths_.backup, {{options_.saveKey, record}})) {
+    if (FileError error = WriteMakingRoom(paths_.backup, {{options_.saveKey, record}})) {
         LogSaveError("backup not written: " + *error);
         return; // tried again at the next save
     }
+    backupPlaySeconds_ = timeActivePlay;
     backupDoneThisSession = true;
 }
 

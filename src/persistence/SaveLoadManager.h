@@ -41,9 +41,10 @@ struct SaveLoadOptions {
 };
 
 /// Keeps the game record on the device. At the start of a run it loads the main save, else the backup,
-/// else starts a new game, setting every damaged file aside for rescue by hand. During play it saves when
-/// asked (within the save delay, never more often than the cooldown) or at once, refreshes the backup once
-/// per run, and keeps rotating snapshots. Every write is durable (old or new file, never a torn one); a
+/// else the newest snapshot, else starts a new game, setting every damaged file aside for rescue by hand.
+/// During play it saves when asked (within the save delay, never more often than the cooldown) or at once,
+/// refreshes the backup every ten minutes of play, and keeps rotating snapshots, which give way to the saves
+/// when the device is full. Every write is durable (old or new file, never a torn one); a
 /// failed save is retried and, when saves keep failing, announced so that the player can be told.
 /// Nothing here throws.
 class SaveLoadManager : public SingleInstance<SaveLoadManager> {
@@ -54,6 +55,8 @@ public:
     static constexpr float kSaveCooldownSeconds = 5;
     /// The backup is refreshed at this save of a run at the earliest (counting from 1).
     static constexpr int kBackupAtSave = 3;
+    /// Then again from a save that worked once the record is this many seconds of play ahead of it.
+    static constexpr double kBackupRefreshPlaySeconds = 10 * 60;
     /// Failed saves in a row after which the player is told.
     static constexpr int kFailuresBeforeTelling = 3;
 
@@ -126,6 +129,8 @@ public:
     bool saveBackupBroken = false;
     /// Which file this start's record came from (none: a new game).
     LoadedSave::Source loadedFrom = LoadedSave::Source::none;
+    /// When the snapshot this start's record came from was taken (`loadedFrom` snapshot).
+    DateTime loadedSnapshotTime;
     /// The backup step has run in this run.
     bool backupDoneThisSession = false;
 
@@ -146,7 +151,9 @@ private:
     /// A brand-new record in the device's language.
     std::shared_ptr<PlayerData> NewRecord() const;
     std::string WriteMainSave(const nlohmann::ordered_json& record);
-    void BackupStep(const nlohmann::ordered_json& record, double timeActivePlay);
+    /// Writes the file, removing the oldest snapshots one by one while the device is too full for it.
+    FileError WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries);
+    void BackupStep(const nlohmann::ordered_json& record, double timeActivePlay, bool mainSaved);
     void SnapshotStep(const nlohmann::ordered_json& record, double timeActivePlay);
     void CountSaveResult(bool saved);
     void AutosaveStep();
@@ -164,6 +171,8 @@ private:
     /// When the last save was made, on the real-time clock, and what it wrote.
     double lastSaveRealSeconds_ = 0;
     nlohmann::ordered_json lastSavedRecord_;
+    /// The play time of the record in the backup as this run last wrote or read it.
+    double backupPlaySeconds_ = 0;
 };
 
 } // namespace vellomir

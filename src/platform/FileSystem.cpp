@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace vellomir {
@@ -69,6 +70,19 @@ private:
 };
 
 } // namespace
+
+bool IsOutOfSpace(const FileError& error) {
+    if (!error) {
+        return false;
+    }
+    // Every step's error ends with the system's words for its code.
+    for (const int code : {ENOSPC, EDQUOT}) {
+        if (error->ends_with(std::strerror(code))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 FileSystem& FileSystem::Device() {
     static LocalFileSystem localFileSystem;
@@ -207,6 +221,15 @@ std::vector<std::string> LocalFileSystem::ListFiles(const std::filesystem::path&
         }
     }
     return names;
+}
+
+std::optional<std::uintmax_t> LocalFileSystem::FreeBytes(const std::filesystem::path& folder) {
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    // The blocks an unprivileged writer may use: the root reserve is not the player's.
+    return static_cast<std::uintmax_t>(info.f_bavail) * static_cast<std::uintmax_t>(info.f_frsize);
 }
 
 } // namespace vellomir

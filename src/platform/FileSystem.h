@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,9 @@ namespace vellomir {
 
 /// Why a file step failed, in the system's words; empty when the step worked.
 using FileError = std::optional<std::string>;
+
+/// True when the step failed because the device (or the player's quota) is full.
+bool IsOutOfSpace(const FileError& error);
 
 /// A file open for writing. Only `Sync` makes its bytes durable; destroying it without `Close` releases it.
 class OutputFile {
@@ -54,6 +58,8 @@ public:
     virtual bool Exists(const std::filesystem::path& path) = 0;
     /// The names of the regular files in the folder (links not followed); empty when it cannot be read.
     virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder) = 0;
+    /// The bytes the folder's device still lets the player write; nothing when it cannot be told.
+    virtual std::optional<std::uintmax_t> FreeBytes(const std::filesystem::path& folder) = 0;
 
     /// The file system the game uses. Defaults to the device's own.
     static FileSystem& Device();
@@ -72,6 +78,7 @@ public:
     FileError CreateFolders(const std::filesystem::path& folder) override;
     bool Exists(const std::filesystem::path& path) override;
     std::vector<std::string> ListFiles(const std::filesystem::path& folder) override;
+    std::optional<std::uintmax_t> FreeBytes(const std::filesystem::path& folder) override;
 };
 
 } // namespace vellomir

@@ -8,6 +8,7 @@
 #include "core/Languages.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
+#include "core/TextFormat.h"
 #include "core/UpgradeEvents.h"
 #include "customization/CharacterCustomization.h"
 #include "engine/Application.h"
@@ -62,7 +63,7 @@ std::string LanguageNameOf(Languages language) {
     return index < languageNames.size() ? std::string(languageNames[index]) : std::to_string(index);
 }
 
-// What start-up tells the player about damaged save files; nullptr when nothing was damaged.
+// The start-up error toast's text for damaged save files; nullptr when nothing was damaged.
 const char* DamagedSavesToastKey(const SaveLoadManager& saves) {
     if (saves.saveMainBroken && saves.saveBackupBroken) {
         return "GENERAL.SAVECORRUPTED.BACKUP";
@@ -75,6 +76,16 @@ const char* DamagedSavesToastKey(const SaveLoadManager& saves) {
                                                               : "GENERAL.SAVECORRUPTED.NOBACKUP";
     }
     return nullptr;
+}
+
+// What start-up tells the player about damaged save files; empty when nothing was damaged.
+std::string DamagedSavesToast(const SaveLoadManager& saves) {
+    if (saves.loadedFrom == LoadedSave::Source::snapshot) {
+        return FilledOrAsWritten(LanguageManager::GetTranslation("GENERAL.SAVECORRUPTED.SNAPSHOT"),
+                                 {saves.loadedSnapshotTime.ToReadable()});
+    }
+    const char* key = DamagedSavesToastKey(saves);
+    return key != nullptr ? LanguageManager::GetTranslation(key) : std::string();
 }
 
 } // namespace
@@ -128,8 +139,8 @@ void MainController::Start() {
     }
 
     if (const SaveLoadManager* saves = SaveLoadManager::instance) {
-        if (const char* key = DamagedSavesToastKey(*saves)) {
-            Toast(LanguageManager::GetTranslation(key), true);
+        if (const std::string toast = DamagedSavesToast(*saves); !toast.empty()) {
+            Toast(toast, true);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "session/MainController.h"
 
 #include "SessionFixture.h"
+#include "core/TextFormat.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -369,15 +370,19 @@ TEST_F(MainControllerTest, TheStartToastSaysWhatHappenedToTheSaveFiles) {
         bool tearBackup;
         const char* key;
         double gold;
+        bool keepSnapshots = false;
     };
     const Case cases[] = {
         {"main torn, backup read", false, true, false, "GENERAL.SAVECORRUPTED.REGULAR", 500.0},
         {"both torn", false, true, true, "GENERAL.SAVECORRUPTED.BACKUP", 0.0},
         {"main missing, backup torn", true, false, true, "GENERAL.SAVECORRUPTED.BACKUPONLY", 0.0},
         {"main torn, no backup", false, true, false, "GENERAL.SAVECORRUPTED.NOBACKUP", 0.0},
+        {"both torn, a snapshot kept", false, true, true, "GENERAL.SAVECORRUPTED.SNAPSHOT", 500.0, true},
+        {"main torn, no backup, a snapshot kept", false, true, false, "GENERAL.SAVECORRUPTED.SNAPSHOT", 500.0,
+         true},
     };
     for (const Case& harm : cases) {
-        const bool noBackup = std::string(harm.key) == "GENERAL.SAVECORRUPTED.NOBACKUP";
+        const bool noBackup = std::string(harm.name).find("no backup") != std::string::npos;
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
         StartSession();
@@ -400,12 +405,20 @@ TEST_F(MainControllerTest, TheStartToastSaysWhatHappenedToTheSaveFiles) {
         if (harm.tearBackup) {
             testing::WriteWholeFile(backup, "{ torn");
         }
+        const DateTime snapshotTime = session->saves().Snapshots().List().at(0).time;
+        if (!harm.keepSnapshots) {
+            std::filesystem::remove_all(session->saves().Paths().snapshots);
+        }
         toasts.clear();
         StartSession();
         EXPECT_DOUBLE_EQ(Record().gold, harm.gold) << harm.name;
         ASSERT_EQ(toasts.size(), 1u) << harm.name;
         EXPECT_TRUE(toasts[0].error);
-        EXPECT_EQ(toasts[0].text, LanguageManager::GetTranslation(harm.key)) << harm.name;
+        const std::string expected =
+            harm.keepSnapshots
+                ? FilledOrAsWritten(LanguageManager::GetTranslation(harm.key), {snapshotTime.ToReadable()})
+                : LanguageManager::GetTranslation(harm.key);
+        EXPECT_EQ(toasts[0].text, expected) << harm.name;
         session->ApplicationQuit();
     }
 }

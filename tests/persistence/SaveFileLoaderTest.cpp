@@ -2,6 +2,7 @@
 
 #include "engine/ErrorLog.h"
 #include "persistence/KeyedStore.h"
+#include "persistence/RecordSnapshots.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TemporaryFolder.h"
 
@@ -56,7 +57,13 @@ struct ChainCase {
     double gold; // of the record loaded
     bool mainBroken;
     bool backupBroken;
+    /// Play time (and gold) of a snapshot in backups/; 0 for none.
+    double snapshotPlay = 0;
+    /// A torn file under a newer snapshot's name as well.
+    bool newerSnapshotTorn = false;
 };
+
+const DateTime kSnapshotTime = DateTime::FromCivil(2026, 3, 3, 20, 15, 0);
 
 class SaveFileChain : public ::testing::TestWithParam<ChainCase> {};
 
@@ -67,6 +74,14 @@ TEST_P(SaveFileChain, LoadsTheMostRecentSurvivingProgressAndKeepsEveryDamagedFil
     const SaveFilePaths paths(folder.Path());
     Put(files, paths.main, c.main, 200);
     Put(files, paths.backup, c.backup, 100);
+    if (c.snapshotPlay > 0) {
+        RecordSnapshots snapshots(files, paths, kKey);
+        ASSERT_FALSE(snapshots.Take(json{{"gold", c.snapshotPlay}, {"timeActivePlay", c.snapshotPlay}},
+                                    kSnapshotTime));
+    }
+    if (c.newerSnapshotTorn) {
+        WriteWholeFile(paths.snapshots / "Vellomir 2026-03-04 01-00-00.data", "{ torn");
+    }
     const std::string mainBytes = ReadWholeFile(paths.main);
     const std::string backupBytes = ReadWholeFile(paths.backup);
 
@@ -75,6 +90,9 @@ TEST_P(SaveFileChain, LoadsTheMostRecentSurvivingProgressAndKeepsEveryDamagedFil
     EXPECT_EQ(loaded.source, c.source);
     if (c.source != LoadedSave::Source::none) {
         EXPECT_EQ(loaded.record.at("gold"), c.gold);
+    }
+    if (c.source == LoadedSave::Source::snapshot) {
+        EXPECT_EQ(loaded.snapshotTime, kSnapshotTime);
     }
     EXPECT_EQ(loaded.mainBroken, c.mainBroken);
     EXPECT_EQ(loaded.backupBroken, c.backupBroken);
@@ -113,7 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"both_damaged", Content::damaged, Content::damaged, Source::none, 0, true, true},
         ChainCase{"main_damaged_backup_without_key", Content::damaged, Content::otherKey, Source::none, 0,
                   true, true},
-        ChainCase{"main_damaged_no_backup", Content::damaged, Content::absent, Source::none, 0, true, false}),
+        ChainCase{"main_damaged_no_backup", Content::damaged, Content::absent, Source::none, 0, true, false},
+        // A snapshot in backups/ is played when nothing fresher reads.
+        ChainCase{"both_damaged_snapshot", Content::damaged, Content::damaged, Source::snapshot, 300, true,
+                  true, 300},
+        ChainCase{"both_damaged_newest_snapshot_torn", Content::damaged, Content::damaged, Source::snapshot,
+                  250, true, true, 250, true},
+        ChainCase{"backup_behind_the_snapshot", Content::damaged, Content::record, Source::snapshot, 300,
+                  true, false, 300},
+        ChainCase{"backup_ahead_of_the_snapshot", Content::damaged, Content::record, Source::backup, 100,
+                  true, false, 50},
+        ChainCase{"main_good_snapshot_ahead", Content::record, Content::record, Source::main, 200, false,
+                  false, 300},
+        ChainCase{"only_a_snapshot_left", Content::absent, Content::absent, Source::snapshot, 300, false,
+                  false, 300},
+        ChainCase{"only_a_torn_snapshot_left", Content::absent, Content::absent, Source::none, 0, false,
+                  false, 0, true}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 TEST(SaveFileLoader, AnEarlierRescuedCopyIsKeptWhenAnotherFileIsSetAside) {

@@ -327,7 +327,7 @@ TEST_F(SaveLoadManagerTest, AFailedBackupIsTriedAgainAndNeverStopsTheMainSave) {
     manager->SaveNow();
     manager->SaveNow();
     files.FailOnlyPathsContaining("backup");
-    files.FailAt(FileStep::write, 1);
+    files.FailAt(FileStep::write, 1, EIO); // a full disk would make a snapshot give way instead
 
     EXPECT_TRUE(manager->SaveNow());
     EXPECT_FALSE(manager->backupDoneThisSession);
@@ -335,6 +335,104 @@ TEST_F(SaveLoadManagerTest, AFailedBackupIsTriedAgainAndNeverStopsTheMainSave) {
 
     EXPECT_TRUE(manager->SaveNow());
     EXPECT_EQ(Read(paths.backup).status, StoredRecord::Status::record);
+}
+
+TEST_F(SaveLoadManagerTest, TheBackupIsRefreshedFromAGoodSaveEveryTenMinutesOfPlay) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    Data::data->timeActivePlay = 100;
+    for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
+        manager->SaveNow();
+    }
+    ASSERT_EQ(Read(paths.backup).TimeActivePlay(), 100);
+
+    Data::data->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds - 1;
+    manager->SaveNow();
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
+
+    Data::data->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds;
+    manager->SaveNow();
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 700);
+
+    // A save whose main file failed is no good save: the backup keeps the last good one.
+    Data::data->timeActivePlay = 2000;
+    files.FailOnlyPathsContaining(SaveFilePaths::kMainName);
+    files.FailAt(FileStep::write, 1, EIO);
+    EXPECT_FALSE(manager->SaveNow());
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 700);
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 2000);
+}
+
+TEST_F(SaveLoadManagerTest, ABackupAheadOfTheRecordIsNotRefreshedOverLaterInTheRun) {
+    const SaveFilePaths paths(folder.Path());
+    Store(paths.main, RecordWith(1, 50));
+    Store(paths.backup, RecordWith(2, 5000));
+    const auto manager = Start();
+    for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
+        manager->SaveNow();
+    }
+    Data::data->timeActivePlay = 4000; // 10 minutes past the start, still behind the backup
+    manager->SaveNow();
+    EXPECT_EQ(Read(paths.backup).record.at("gold"), 2);
+
+    Data::data->timeActivePlay = 5000 + SaveLoadManager::kBackupRefreshPlaySeconds;
+    manager->SaveNow();
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 5600);
+}
+
+// A disk that fills up: the snapshots give way, oldest first, so that the main save keeps being written.
+TEST_F(SaveLoadManagerTest, OnAFullDiskTheOldestSnapshotsMakeRoomForTheMainSave) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    for (int hour = 0; hour < 4; ++hour) {
+        ASSERT_FALSE(manager->Snapshots().Take(RecordWith(hour, hour * 3600.0f).ToJson(),
+                                               DateTime::FromCivil(2026, 5, 1, 10 + hour)));
+    }
+    Data::data->gold = 77;
+    files.FailOnlyPathsContaining(SaveFilePaths::kMainName);
+    files.FailAt(FileStep::write, 2, ENOSPC);
+
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_EQ(Read(paths.main).record.at("gold"), 77);
+    std::vector<double> left;
+    for (const SnapshotInfo& snapshot : manager->Snapshots().List()) {
+        left.push_back(snapshot.gold);
+    }
+    EXPECT_EQ(left, (std::vector<double>{77, 3, 2})) << "the two oldest went first; the save took its own";
+
+    // With every snapshot gone and the disk still full, the save fails and says so; nothing else is lost.
+    files.FailAt(FileStep::write, -1, ENOSPC);
+    Data::data->gold = 78;
+    EXPECT_FALSE(manager->SaveNow());
+    EXPECT_TRUE(manager->Snapshots().List().empty());
+    EXPECT_EQ(Read(paths.main).record.at("gold"), 77);
+    EXPECT_TRUE(ErrorLog::Contains("No space left on device"));
+}
+
+TEST_F(SaveLoadManagerTest, AnotherWriteFailureRemovesNoSnapshot) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    ASSERT_FALSE(manager->Snapshots().Take(RecordWith(1, 10).ToJson(), DateTime::FromCivil(2026, 5, 1)));
+    files.FailOnlyPathsContaining(SaveFilePaths::kMainName);
+    files.FailAt(FileStep::write, 1, EIO);
+
+    EXPECT_FALSE(manager->SaveNow());
+    EXPECT_EQ(manager->Snapshots().List().size(), 1u);
+}
+
+TEST_F(SaveLoadManagerTest, ASnapshotLeavesRoomForTheSaves) {
+    const auto manager = Start();
+    const std::size_t recordBytes = KeyedStore::Serialize({{kKey, Data::data->ToJson()}}).size();
+    files.SetFreeBytes(recordBytes * 2);
+
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_TRUE(manager->Snapshots().List().empty());
+    EXPECT_TRUE(ErrorLog::Contains("snapshot not written"));
+
+    files.SetFreeBytes(recordBytes * 10);
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_EQ(manager->Snapshots().List().size(), 1u);
 }
 
 struct FailedStep {

@@ -74,6 +74,11 @@ public:
     std::vector<std::string> ListFiles(const std::filesystem::path& folder) override {
         return local_.ListFiles(folder);
     }
+    /// The free space the device reports: the real one unless a test says how much is left.
+    void SetFreeBytes(std::optional<std::uintmax_t> bytes) { freeBytes_ = bytes; }
+    std::optional<std::uintmax_t> FreeBytes(const std::filesystem::path& folder) override {
+        return freeBytes_ ? freeBytes_ : local_.FreeBytes(folder);
+    }
 
 private:
     struct Fault {
@@ -132,6 +137,7 @@ private:
     std::array<Fault, static_cast<std::size_t>(FileStep::count)> faults_{};
     std::array<int, static_cast<std::size_t>(FileStep::count)> refusals_{};
     std::string pathFilter_;
+    std::optional<std::uintmax_t> freeBytes_;
 };
 
 } // namespace vellomir::testing

@@ -23,15 +23,6 @@ std::filesystem::path FolderOf(const HeadlessOptions& options) {
     return options.dataDir.empty() ? DataFolder::Path() : std::filesystem::path(options.dataDir);
 }
 
-// "2026-05-01 09:00:00"
-std::string TimeText(DateTime time) {
-    const DateTime::Civil c = time.ToCivil();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour,
-                  c.minute, c.second);
-    return text;
-}
-
 // "3d 04:05:06" or "04:05:06"
 std::string PlayTimeText(double seconds) {
     const auto whole = static_cast<long long>(std::max(0.0, std::floor(seconds)));
@@ -58,7 +49,7 @@ int RunBackupsCommand(const HeadlessOptions& options, std::ostream& out, std::os
     }
     std::size_t number = 0;
     for (const SnapshotInfo& snapshot : listed) {
-        out << ++number << "  " << TimeText(snapshot.time) << "  play "
+        out << ++number << "  " << snapshot.time.ToReadable() << "  play "
             << PlayTimeText(snapshot.timeActivePlay) << "  gold "
             << NumberFormatting::ReturnNumberFormatted(snapshot.gold, NumberFormatting::nrScientific) << "\n";
     }
