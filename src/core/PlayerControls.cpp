@@ -41,6 +41,9 @@ PlayerControls PlayerControls::FromJson(const nlohmann::json& stored) {
     for (float* volume : {&controls.volumeSfxBeforeMute, &controls.volumeMusicBeforeMute}) {
         *volume = *volume > 0 && *volume <= 1 ? *volume : 1.0f;
     }
+    if (controls.decimalSeparator != "." && controls.decimalSeparator != ",") {
+        controls.decimalSeparator.clear();
+    }
     // A key stored twice would fire two actions: the later binding gives way.
     for (std::size_t action = 0; action < controls.hotkeys.size(); ++action) {
         if (std::optional<HotkeyAction> first = controls.ActionOfKey(controls.hotkeys[action]);

@@ -57,6 +57,8 @@ struct PlayerControls {
     /// The volumes a muted channel comes back to (0 to 1).
     float volumeSfxBeforeMute = 1;
     float volumeMusicBeforeMute = 1;
+    /// The decimal separator numbers are written with: "" for the device's own, otherwise "." or ",".
+    std::string decimalSeparator;
 
     friend bool operator==(const PlayerControls&, const PlayerControls&) = default;
 
@@ -69,6 +71,7 @@ struct PlayerControls {
         visit("hotkeys", self.hotkeys);
         visit("volumeSfxBeforeMute", self.volumeSfxBeforeMute);
         visit("volumeMusicBeforeMute", self.volumeMusicBeforeMute);
+        visit("decimalSeparator", self.decimalSeparator);
     }
 
     bool Confirms(ConfirmedAction action) const { return confirmations[static_cast<std::size_t>(action)]; }

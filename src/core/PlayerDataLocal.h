@@ -21,7 +21,9 @@ struct PlayerDataLocal {
     float volumeMusic = 1;                         ///< 0 to 1
     std::array<std::string, 6> vipAmberPackPrices; ///< price texts of the amber packs; not otherwise used
     ScreenOrientationNow screenOrientation = ScreenOrientationNow::autoRotate;
-    int pcFullscreenOption = 0;
+    /// 0 borderless full screen, 1 exclusive full screen, 2 a window (`PcScreenOption`); the desktop game
+    /// opens in a window until the player chooses full screen.
+    int pcFullscreenOption = 2;
     int pcResolutionOption = 0;
     int pcResolutionWidth = 0;
     int pcResolutionHeight = 0;

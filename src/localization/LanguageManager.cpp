@@ -1,6 +1,8 @@
 #include "localization/LanguageManager.h"
 
+#include "core/Data.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 
 #include <array>
 #include <utility>
@@ -50,6 +52,34 @@ std::string LanguageManager::CheckParameter(std::string text) {
         }
     }
     return text;
+}
+
+LanguageManager::State& LanguageManager::state() {
+    return Runtime::State<State>();
+}
+
+bool LanguageManager::ChangeLanguage(Languages languageNew) {
+    PlayerData& data = *Data::data;
+    if (languageNew == data.languageActive) {
+        return false;
+    }
+    ++state().achMultilingualTimes;
+    data.languageActive = languageNew;
+    if (!table.OffersLanguage(languageNames[static_cast<std::size_t>(languageNew)])) {
+        data.languageActive = Languages::English;
+    }
+    table.SetCurrentLanguage(languageNames[static_cast<std::size_t>(data.languageActive)]);
+    return true;
+}
+
+std::vector<Languages> LanguageManager::OfferedLanguages() {
+    std::vector<Languages> offered;
+    for (std::size_t index = 0; index < languageNames.size(); ++index) {
+        if (table.OffersLanguage(languageNames[index])) {
+            offered.push_back(static_cast<Languages>(index));
+        }
+    }
+    return offered;
 }
 
 } // namespace vellomir

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Languages.h"
+#include "engine/ClassStates.h"
 #include "localization/TranslationTable.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vellomir {
 
@@ -18,6 +21,21 @@ public:
     static std::string GetTranslation(std::string_view idKey);
     /// Replaces every token, every time it occurs.
     static std::string CheckParameter(std::string text);
+
+    /// Owned by the live runtime (`state()`); it lasts the whole run of the game.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// Real language changes in this run (read by an achievement).
+        int achMultilingualTimes = 0;
+    };
+    static State& state();
+
+    /// Makes `languageNew` the record's language and the tables' (English when the tables lack it); false
+    /// when it already is the language, and nothing changes. The caller then rebuilds every screen.
+    static bool ChangeLanguage(Languages languageNew);
+    /// The languages whose tables the game has, in the order of `Languages`.
+    static std::vector<Languages> OfferedLanguages();
 };
 
 } // namespace vellomir

@@ -21,6 +21,8 @@ public:
         std::string enemyHellhoundTranslation;
         std::string enemySpearmanTranslation;
         std::string enemyShieldearerTranslation;
+        /// Notation changes in this run, the same notation chosen again included (read by an achievement).
+        int achNotationChangedTimes = 0;
     };
     static State& state();
 

@@ -49,6 +49,8 @@ public:
     /// The device's culture name, language and region joined by a hyphen ("pt-BR", "es-ES", "en"); may be
     /// empty.
     virtual std::string CultureName() const = 0;
+    /// The decimal separator of the device's region (UTF-8); "." where the device does not say.
+    virtual std::string DecimalSeparator() const { return "."; }
 
     /// The device language the game reads. Defaults to the process environment (`EnvironmentDeviceLanguage`).
     static const DeviceLanguage& Device();

@@ -7,6 +7,7 @@
 #include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/StoredPreferences.h"
+#include "ui/SettingsMenu.h"
 
 namespace vellomir {
 
@@ -20,6 +21,7 @@ void StartScene::Start() {
         Data::data = std::make_shared<PlayerData>();
     }
     UseRecordLanguage();
+    SettingsMenu::ApplyDecimalSeparator();
     gameObject().runtime().LoadScene(Runtime::kGameScene);
 }
 

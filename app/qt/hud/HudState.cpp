@@ -208,7 +208,7 @@ void HudState::Refresh() {
         }
         Set(buyQuantityButtons_, shown, differs);
     }
-    settings_.Refresh();
+    settings_.Refresh(HUDSideMenu::state().menuOpen && HUDSideMenu::state().menuTabActive == MenuTabs::settings);
     Set(landscape_, HUDScaler::state().orientationLandscape, differs);
     if (!HUDScaler::runState().helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::runState().helpers.front();

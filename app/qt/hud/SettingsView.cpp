@@ -1,9 +1,16 @@
 #include "hud/SettingsView.h"
 
+#include "core/Data.h"
+#include "core/DataLocal.h"
+#include "core/NumberFormatting.h"
 #include "core/PlayerControls.h"
+#include "localization/LanguageManager.h"
+#include "platform/DeviceLanguage.h"
 #include "ui/SettingsMenu.h"
 
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <array>
 #include <optional>
 
@@ -27,7 +34,8 @@ std::optional<std::size_t> IndexOfName(const std::array<std::string_view, N>& na
 
 } // namespace
 
-void SettingsView::Refresh() {
+void SettingsView::Refresh(bool tabShown) {
+    tabShown_ = tabShown;
     const PlayerControls& controls = PlayerControls::Live();
     bool differs = false;
     SetChanged(uiScalePercent_, controls.uiScalePercent, differs);
@@ -39,15 +47,153 @@ void SettingsView::Refresh() {
         confirmations.push_back(asks);
     }
     SetChanged(confirmations_, std::move(confirmations), differs);
-    QStringList hotkeys;
-    for (const std::string& key : controls.hotkeys) {
-        hotkeys.push_back(QKeySequence(QString::fromStdString(key), QKeySequence::PortableText)
-                              .toString(QKeySequence::NativeText));
+    if (controls.hotkeys != storedHotkeys_ || hotkeys_.isEmpty()) {
+        storedHotkeys_ = controls.hotkeys;
+        QStringList hotkeys;
+        for (const std::string& key : controls.hotkeys) {
+            hotkeys.push_back(QKeySequence(QString::fromStdString(key), QKeySequence::PortableText)
+                                  .toString(QKeySequence::NativeText));
+        }
+        SetChanged(hotkeys_, std::move(hotkeys), differs);
     }
-    SetChanged(hotkeys_, std::move(hotkeys), differs);
+    const PlayerDataLocal& device = DataLocal::dataLocal;
+    SetChanged(decimalSeparator_, QString::fromStdString(PlayerControls::Live().decimalSeparator), differs);
+    SetChanged(volumeSfx_, static_cast<double>(device.volumeSfx), differs);
+    SetChanged(volumeMusic_, static_cast<double>(device.volumeMusic), differs);
+    SetChanged(audioInBg_, device.audioInBg, differs);
+    SetChanged(orientation_, static_cast<int>(device.screenOrientation), differs);
+    SetChanged(windowMode_, device.pcFullscreenOption, differs);
+    if (Data::data != nullptr) {
+        SetChanged(notation_, static_cast<int>(Data::data->numberNotationActive), differs);
+        SetChanged(language_, static_cast<int>(Data::data->languageActive), differs);
+    }
+    // The window size is read once at the start (the window takes it), then while the tab shows.
+    if (tabShown || !listsRead_) {
+        listsRead_ = true;
+        RefreshTabLists(differs);
+    }
     if (differs) {
         emit changed();
     }
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 5> notationKeys{
+    "GENERAL.NOTATION.MATH", "GENERAL.NOTATION.ENGINEER", "GENERAL.NOTATION.SCIENTIFIC",
+    "GENERAL.NOTATION.ALPHABETICLONG", "GENERAL.NOTATION.ALPHABETICSHORT"};
+
+} // namespace
+
+void SettingsView::RefreshTabLists(bool& differs) {
+    const PlayerDataLocal& device = DataLocal::dataLocal;
+    SetChanged(deviceSeparator_, QString::fromStdString(DeviceLanguage::Device().DecimalSeparator()),
+               differs);
+    // The sizes come from the screen the window is on before any choice reads them.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen != nullptr ? screen->size() : QSize();
+    const int hz = screen != nullptr ? static_cast<int>(screen->refreshRate()) : 0;
+    offeredResolutions_ = OfferedResolutions(screenSize.width(), screenSize.height(), hz);
+    QStringList sizes;
+    for (const Resolution& offered : offeredResolutions_) {
+        sizes.push_back(QStringLiteral("%1 × %2").arg(offered.width).arg(offered.height));
+    }
+    SetChanged(resolutions_, std::move(sizes), differs);
+    int chosen = -1;
+    for (std::size_t index = 0; index < offeredResolutions_.size(); ++index) {
+        if (offeredResolutions_[index].width == device.pcResolutionWidth &&
+            offeredResolutions_[index].height == device.pcResolutionHeight) {
+            chosen = static_cast<int>(index);
+        }
+    }
+    SetChanged(resolution_, chosen, differs);
+    QSize size;
+    if (device.pcResolutionWidth > 0 && device.pcResolutionHeight > 0 && screenSize.isValid()) {
+        const Resolution fitted = WindowSizeOnScreen(device.pcResolutionWidth, device.pcResolutionHeight,
+                                                     screenSize.width(), screenSize.height(), hz);
+        size = QSize(fitted.width, fitted.height);
+    }
+    SetChanged(windowSize_, size, differs);
+    if (Data::data == nullptr) {
+        return;
+    }
+    const PlayerData& data = *Data::data;
+    QStringList samples;
+    for (std::size_t notation = 0; notation < notationKeys.size(); ++notation) {
+        samples.push_back(QString::fromStdString(
+            "<size=75%>" + LanguageManager::GetTranslation(notationKeys[notation]) + " </size> " +
+            NumberFormatting::ReturnNumberFormatted(data.GoldNow(), static_cast<int>(notation))));
+    }
+    SetChanged(notationSamples_, std::move(samples), differs);
+    QVariantList languages;
+    for (Languages offered : LanguageManager::OfferedLanguages()) {
+        const std::string_view name = languageNames[static_cast<std::size_t>(offered)];
+        languages.push_back(QVariantMap{
+            {QStringLiteral("value"), static_cast<int>(offered)},
+            {QStringLiteral("name"), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))}});
+    }
+    SetChanged(languages_, std::move(languages), differs);
+}
+
+void SettingsView::setNotation(int notation) {
+    SettingsMenu::ButtonChangeNumberNotation(notation);
+    Refresh();
+}
+
+void SettingsView::setDecimalSeparator(const QString& separator) {
+    SettingsMenu::ButtonChangeDecimalSeparator(separator.toStdString());
+    Refresh();
+}
+
+void SettingsView::setLanguage(int language) {
+    if (language >= 0 && language < enumValueCount<Languages>) {
+        SettingsMenu::ButtonChangeLanguage(static_cast<Languages>(language));
+        Refresh();
+    }
+}
+
+void SettingsView::setVolumeSfx(double volume) {
+    SettingsMenu::ButtonChangeVolumeSfx(static_cast<float>(volume));
+    Refresh();
+}
+
+void SettingsView::setVolumeMusic(double volume) {
+    SettingsMenu::ButtonChangeVolumeMusic(static_cast<float>(volume));
+    Refresh();
+}
+
+void SettingsView::setSfxOn(bool on) {
+    SettingsMenu::ToggleSfx(on);
+    Refresh();
+}
+
+void SettingsView::setMusicOn(bool on) {
+    SettingsMenu::ToggleMusic(on);
+    Refresh();
+}
+
+void SettingsView::setAudioInBg(bool on) {
+    SettingsMenu::ToggleAudioInBg(on);
+    Refresh();
+}
+
+void SettingsView::setOrientation(int orientation) {
+    if (orientation >= 0 && orientation < enumValueCount<ScreenOrientationNow>) {
+        SettingsMenu::ButtonChangeScreenOrientation(static_cast<ScreenOrientationNow>(orientation));
+        Refresh();
+    }
+}
+
+void SettingsView::setWindowMode(int mode) {
+    if (mode >= 0 && mode <= static_cast<int>(PcScreenOption::window)) {
+        SettingsMenu::ButtonChangePcScreenOption(static_cast<PcScreenOption>(mode));
+        Refresh();
+    }
+}
+
+void SettingsView::setResolution(int index) {
+    SettingsMenu::ButtonChangePcResolution(index, offeredResolutions_);
+    Refresh();
 }
 
 QStringList SettingsView::hotkeyActions() const {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/PlayerControls.h"
+#include "core/ScreenOptions.h"
 #include "hud/ChangedField.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QVariantList>
+#include <vector>
 
 namespace vellomir {
 
@@ -27,12 +31,35 @@ class SettingsView : public QObject {
     /// key as the player reads it ("Space", "Q"), empty when it has none.
     Q_PROPERTY(QStringList hotkeys READ hotkeys NOTIFY changed)
     Q_PROPERTY(QStringList hotkeyActions READ hotkeyActions CONSTANT)
+    /// The notation in use (0 to 4) and, per notation, its name and the player's gold written in it.
+    Q_PROPERTY(int notation READ notation NOTIFY changed)
+    Q_PROPERTY(QStringList notationSamples READ notationSamples NOTIFY changed)
+    /// The decimal separator chosen: "" the device's own (`deviceSeparator`), "." or ",".
+    Q_PROPERTY(QString decimalSeparator READ decimalSeparator NOTIFY changed)
+    Q_PROPERTY(QString deviceSeparator READ deviceSeparator NOTIFY changed)
+    /// The languages offered (`Languages` numbers, their names) and the one in use.
+    Q_PROPERTY(QVariantList languages READ languages NOTIFY changed)
+    Q_PROPERTY(int language READ language NOTIFY changed)
+    /// Volumes 0..1 and whether each channel is on; sound while the game is in the background.
+    Q_PROPERTY(double volumeSfx READ volumeSfx NOTIFY changed)
+    Q_PROPERTY(double volumeMusic READ volumeMusic NOTIFY changed)
+    Q_PROPERTY(bool audioInBg READ audioInBg NOTIFY changed)
+    /// The phone's orientation choice (`ScreenOrientationNow`: 0 auto, 1 landscape, 2 portrait).
+    Q_PROPERTY(int orientation READ orientation NOTIFY changed)
+    /// Desktop: the window mode (`PcScreenOption`), the sizes offered ("1920 × 1080") and the one chosen
+    /// (-1 before any).
+    Q_PROPERTY(int windowMode READ windowMode NOTIFY changed)
+    Q_PROPERTY(QStringList resolutions READ resolutions NOTIFY changed)
+    Q_PROPERTY(int resolution READ resolution NOTIFY changed)
+    /// The window size to take in window mode (the stored size on this screen), invalid before any choice.
+    Q_PROPERTY(QSize windowSize READ windowSize NOTIFY changed)
 
 public:
     explicit SettingsView(QObject* parent = nullptr) : QObject(parent) {}
 
-    /// Reads the settings again; announces `changed` only when something differs.
-    void Refresh();
+    /// Reads the settings again (the tab's lists only while `tabShown`); announces `changed` only when
+    /// something differs.
+    void Refresh(bool tabShown);
 
     Q_INVOKABLE void setUiScale(int percent);
     Q_INVOKABLE void setColourBlindPalette(bool on);
@@ -46,6 +73,17 @@ public:
     Q_INVOKABLE void resetHotkeys();
     /// The HUD action a key event stands for ("" when none): what the HUD does when a key is pressed.
     Q_INVOKABLE QString actionOfKey(int key, int modifiers) const;
+    Q_INVOKABLE void setNotation(int notation);
+    Q_INVOKABLE void setDecimalSeparator(const QString& separator);
+    Q_INVOKABLE void setLanguage(int language);
+    Q_INVOKABLE void setVolumeSfx(double volume);
+    Q_INVOKABLE void setVolumeMusic(double volume);
+    Q_INVOKABLE void setSfxOn(bool on);
+    Q_INVOKABLE void setMusicOn(bool on);
+    Q_INVOKABLE void setAudioInBg(bool on);
+    Q_INVOKABLE void setOrientation(int orientation);
+    Q_INVOKABLE void setWindowMode(int mode);
+    Q_INVOKABLE void setResolution(int index);
 
     double uiScale() const { return uiScalePercent_ / 100.0; }
     int uiScalePercent() const { return uiScalePercent_; }
@@ -55,6 +93,20 @@ public:
     const QVariantList& confirmations() const { return confirmations_; }
     const QStringList& hotkeys() const { return hotkeys_; }
     QStringList hotkeyActions() const;
+    int notation() const { return notation_; }
+    const QStringList& notationSamples() const { return notationSamples_; }
+    const QString& decimalSeparator() const { return decimalSeparator_; }
+    const QString& deviceSeparator() const { return deviceSeparator_; }
+    const QVariantList& languages() const { return languages_; }
+    int language() const { return language_; }
+    double volumeSfx() const { return volumeSfx_; }
+    double volumeMusic() const { return volumeMusic_; }
+    bool audioInBg() const { return audioInBg_; }
+    int orientation() const { return orientation_; }
+    int windowMode() const { return windowMode_; }
+    const QStringList& resolutions() const { return resolutions_; }
+    int resolution() const { return resolution_; }
+    QSize windowSize() const { return windowSize_; }
 
     /// A key event as the stored text of its key sequence ("Ctrl+K", "F1"); empty for a lone modifier.
     static QString KeyText(int key, int modifiers);
@@ -63,12 +115,34 @@ signals:
     void changed();
 
 private:
+    void Refresh() { Refresh(tabShown_); }
+    void RefreshTabLists(bool& differs);
+
+    bool tabShown_ = false;
+    bool listsRead_ = false;
+    std::array<std::string, hotkeyActionCount> storedHotkeys_;
+
     int uiScalePercent_ = 100;
     bool colourBlindPalette_ = false;
     bool reducedMotion_ = false;
     bool lowPower_ = false;
     QVariantList confirmations_;
     QStringList hotkeys_;
+    int notation_ = 0;
+    QStringList notationSamples_;
+    QString decimalSeparator_;
+    QString deviceSeparator_;
+    QVariantList languages_;
+    int language_ = 0;
+    double volumeSfx_ = 1;
+    double volumeMusic_ = 1;
+    bool audioInBg_ = false;
+    int orientation_ = 0;
+    int windowMode_ = 0;
+    QStringList resolutions_;
+    std::vector<Resolution> offeredResolutions_;
+    int resolution_ = -1;
+    QSize windowSize_;
 };
 
 } // namespace vellomir

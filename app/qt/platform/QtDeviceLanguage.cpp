@@ -10,7 +10,12 @@ QLocale InterfaceLocale(const QLocale& locale) {
 }
 } // namespace
 
-QtDeviceLanguage::QtDeviceLanguage(QLocale locale) : localeText_(LocaleTextOf(InterfaceLocale(locale))) {}
+QtDeviceLanguage::QtDeviceLanguage(QLocale locale)
+    : localeText_(LocaleTextOf(InterfaceLocale(locale))), decimalSeparator_(locale.decimalPoint().toStdString()) {}
+
+std::string QtDeviceLanguage::DecimalSeparator() const {
+    return decimalSeparator_;
+}
 
 SystemLanguage QtDeviceLanguage::Language() const {
     return EnvironmentDeviceLanguage::LanguageOf(localeText_);

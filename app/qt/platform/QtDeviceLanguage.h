@@ -14,12 +14,14 @@ public:
 
     SystemLanguage Language() const override;
     std::string CultureName() const override;
+    std::string DecimalSeparator() const override;
 
     /// The locale as a text the game's language rules read ("pt_BR", "zh_HK@hant").
     static std::string LocaleTextOf(const QLocale& locale);
 
 private:
     std::string localeText_;
+    std::string decimalSeparator_;
 };
 
 } // namespace vellomir

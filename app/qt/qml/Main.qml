@@ -12,6 +12,33 @@ Window {
     title: "Vellomir"
     color: "black"
 
+    // The desktop window follows the player's window mode; a size chosen in the settings is taken at once
+    // (at the next start the window comes back where and as large as it was).
+    property bool windowSettingsRead: false
+    property int windowModeApplied: 2
+    property size windowSizeApplied: Qt.size(0, 0)
+    function followWindowSettings() {
+        const view = hud.settings
+        if (Qt.platform.os === "android" || Qt.platform.os === "ios") return
+        const sizeChanged = view.windowSize.width !== windowSizeApplied.width
+                          || view.windowSize.height !== windowSizeApplied.height
+        windowSizeApplied = view.windowSize
+        if (view.windowMode !== windowModeApplied) {
+            windowModeApplied = view.windowMode
+            if (view.windowMode === 2) window.showNormal()
+            else window.showFullScreen()
+        } else if (windowSettingsRead && sizeChanged && view.windowMode === 2 && view.windowSize.width > 0) {
+            window.showNormal()
+            window.width = view.windowSize.width
+            window.height = view.windowSize.height
+        }
+        windowSettingsRead = true
+    }
+    Connections {
+        target: hud.settings
+        function onChanged() { window.followWindowSettings() }
+    }
+
     StageItem {
         id: stage
         objectName: "stage"

@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 
-// The side menu: tab buttons, the buy-quantity selector, the buildings and research lists and the
-// ascension tab.
+// The side menu: tab buttons, the buy-quantity selector, the buildings and research lists, the
+// ascension tab and the settings.
 // Only tabs whose pages exist are offered; the others stay hidden until their systems join the game.
 Rectangle {
     id: menu
     property real u: 1
-    readonly property var pages: [0, 1, 2]
+    readonly property var pages: [0, 1, 2, 6]
     readonly property var tabKeys: ["MENU.TAB.BUILDINGS", "MENU.TAB.UPGRADES", "MENU.TAB.ASCENSION",
         "MENU.TAB.ACHIEVEMENTS", "MENU.TAB.QUESTS", "MENU.TAB.AMBERSTORE", "MENU.TAB.SETTINGS"]
-    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg", "sprite-6.svg"]
+    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg", "sprite-6.svg", "", "", "", "settings.svg"]
     readonly property var quantityKeys: ["MENU.BUYQUANTITY.X1", "MENU.BUYQUANTITY.X10", "MENU.BUYQUANTITY.X25",
         "MENU.BUYQUANTITY.XNEXT", "MENU.BUYQUANTITY.XMAX"]
 
@@ -159,6 +159,13 @@ Rectangle {
             objectName: "ascensionPage"
             anchors.fill: parent
             visible: hud.activeTab === 2
+            u: menu.u
+        }
+
+        SettingsPage {
+            objectName: "settingsPage"
+            anchors.fill: parent
+            visible: hud.activeTab === 6
             u: menu.u
         }
 

@@ -1,6 +1,10 @@
 #include "HudWindow.h"
 #include "abilities/AbilityEnergy.h"
+#include "audio/AudioManager.h"
+#include "core/DataLocal.h"
+#include "core/NumberFormatting.h"
 #include "core/PlayerControls.h"
+#include "platform/CountingAudioOutput.h"
 #include "progression/Upgrade.h"
 #include "ui/HUDManager.h"
 
@@ -12,6 +16,40 @@ namespace {
 
 class SettingsWindow : public HudWindow {
 protected:
+    void SetUp() override {
+        AudioOutput::SetActive(&sound);
+        HudWindow::SetUp();
+    }
+    void TearDown() override {
+        HudWindow::TearDown();
+        AudioOutput::SetActive(nullptr);
+        NumberFormatting::SetDecimalSeparator(".");
+    }
+    void OpenSettings() {
+        if (!hud->menuOpen()) {
+            Click(QStringLiteral("menuButton"));
+            ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+        }
+        Click(QStringLiteral("tab6"));
+        ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 6; }));
+        Play(0.2);
+    }
+    /// Scrolls the options until the named control is in view, then clicks it.
+    void ClickSetting(const QString& name) {
+        QQuickItem* control = Item(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        auto* list = qobject_cast<QQuickItem*>(Item(QStringLiteral("settingsOptions")));
+        ASSERT_NE(list, nullptr);
+        const QPointF inList = control->mapToItem(list, QPointF(0, control->height() / 2));
+        if (inList.y() < 0 || inList.y() > list->height()) {
+            list->setProperty("contentY",
+                              list->property("contentY").toDouble() + inList.y() - list->height() / 2);
+            Play(0.1);
+        }
+        Click(name);
+        Play(0.1);
+    }
+    CountingAudioOutput sound;
     SettingsView& settings() { return hud->settingsView(); }
     void UnlockEnergy() {
         Upgrade::state().upgrade.energyUnlocked = true;
@@ -65,6 +103,94 @@ TEST_F(SettingsWindow, TheControlsChangedInTheWindowAreReadBackAfterARestart) {
     EXPECT_TRUE(settings().lowPower());
     EXPECT_FALSE(settings().confirms(QStringLiteral("ascend")));
     EXPECT_TRUE(settings().confirms(QStringLiteral("import")));
+}
+
+TEST_F(SettingsWindow, TheSettingsTabInBothOrientations) {
+    OpenSettings();
+    ASSERT_TRUE(Item(QStringLiteral("settingsPage"))->isVisible());
+    Photograph(QStringLiteral("settings-landscape.png"));
+    Turn(QSize(720, 1280));
+    Play(0.3);
+    Photograph(QStringLiteral("settings-portrait.png"));
+}
+
+TEST_F(SettingsWindow, NotationAndSeparatorChangeTheNumbersAtOnceAndAfterARestart) {
+    Data::data->GoldIncrease(1234567);
+    OpenSettings();
+    ClickSetting(QStringLiteral("notation2"));
+    EXPECT_EQ(Data::data->numberNotationActive, 2);
+    ClickSetting(QStringLiteral("separator2"));
+    EXPECT_EQ(NumberFormatting::DecimalSeparator(), ",");
+    Play(0.3);
+    EXPECT_TRUE(hud->gold().contains(QStringLiteral("1,23e06"))) << hud->gold().toStdString();
+
+    Stop();
+    NumberFormatting::SetDecimalSeparator(".");
+    Start();
+    EXPECT_EQ(Data::data->numberNotationActive, 2);
+    EXPECT_EQ(NumberFormatting::DecimalSeparator(), ",");
+    OpenSettings();
+    ClickSetting(QStringLiteral("separator1"));
+    EXPECT_EQ(NumberFormatting::DecimalSeparator(), ".");
+    ClickSetting(QStringLiteral("separator0"));
+    EXPECT_EQ(PlayerControls::Live().decimalSeparator, "");
+}
+
+TEST_F(SettingsWindow, SoundSwitchesAndVolumesReachTheSpeakersAndAreKept) {
+    OpenSettings();
+    ClickSetting(QStringLiteral("sfxOn"));
+    EXPECT_EQ(DataLocal::dataLocal.volumeSfx, 0);
+    EXPECT_EQ(sound.effectsVolume, 0);
+    ClickSetting(QStringLiteral("sfxOn"));
+    EXPECT_EQ(DataLocal::dataLocal.volumeSfx, 1) << "back to the volume it had";
+    settings().setVolumeMusic(0.4);
+    EXPECT_NEAR(sound.musicVolume,
+                0.4 * AudioManager::musicVolumeLimiter * AudioManager::instance->volumeMusicDip, 1e-4);
+    ClickSetting(QStringLiteral("musicOn"));
+    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0);
+    EXPECT_EQ(sound.musicVolume, 0);
+    ClickSetting(QStringLiteral("audioInBg"));
+    EXPECT_TRUE(DataLocal::dataLocal.audioInBg);
+
+    Stop();
+    Start();
+    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0);
+    EXPECT_TRUE(DataLocal::dataLocal.audioInBg);
+    OpenSettings();
+    ClickSetting(QStringLiteral("musicOn"));
+    EXPECT_FLOAT_EQ(DataLocal::dataLocal.volumeMusic, 0.4f)
+        << "the volume before the mute survived the restart";
+    // Sound in the background: the game loses the focus and keeps its effects.
+    game->ApplicationFocus(false);
+    Play(0.1);
+    EXPECT_GT(sound.effectsVolume, 0);
+    EXPECT_FALSE(sound.musicPaused);
+    ClickSetting(QStringLiteral("audioInBg"));
+    game->ApplicationFocus(false);
+    Play(0.1);
+    EXPECT_EQ(sound.effectsVolume, 0);
+    EXPECT_TRUE(sound.musicPaused);
+    game->ApplicationFocus(true);
+}
+
+TEST_F(SettingsWindow, FullScreenAndAWindowSizeAreTakenAtOnceAndTheModeAfterARestart) {
+    OpenSettings();
+    ClickSetting(QStringLiteral("windowMode0"));
+    ASSERT_TRUE(WaitFor([this] { return window->visibility() == QWindow::FullScreen; }, 5'000));
+    Stop();
+    Start();
+    ASSERT_TRUE(WaitFor([this] { return window->visibility() == QWindow::FullScreen; }, 5'000))
+        << "the window opens full screen again";
+    OpenSettings();
+    ClickSetting(QStringLiteral("windowMode1"));
+    ASSERT_TRUE(WaitFor([this] { return window->visibility() != QWindow::FullScreen; }, 5'000));
+    EXPECT_EQ(DataLocal::dataLocal.pcFullscreenOption, 2);
+    ASSERT_GE(settings().resolutions().size(), 1);
+    const int last = static_cast<int>(settings().resolutions().size()) - 1;
+    ClickSetting(QStringLiteral("resolution%1").arg(last));
+    EXPECT_EQ(settings().resolution(), last);
+    ASSERT_TRUE(WaitFor([this] { return window->size() == settings().windowSize(); }, 5'000))
+        << window->width() << "x" << window->height();
 }
 
 } // namespace
