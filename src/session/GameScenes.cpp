@@ -1,5 +1,6 @@
 #include "session/GameScenes.h"
 
+#include "achievements/AchievementManager.h"
 #include "core/ChallengeEvents.h"
 #include "core/CustomizationEvents.h"
 #include "core/HUDEvents.h"
@@ -12,6 +13,7 @@
 #include "session/EconomyScene.h"
 #include "session/GameSounds.h"
 #include "session/HUDScene.h"
+#include "session/LiveAchievementCounters.h"
 #include "session/MainController.h"
 #include "session/RunScene.h"
 #include "session/StartScene.h"
@@ -42,6 +44,11 @@ void BuildGameScene(Scene& scene) {
     main.pauseMenuSteam = menu("Pause menu desktop");
     main.mainMenuButton = menu("Main menu button");
     main.challengeMenuButton = menu("Challenge menu button");
+
+    AchievementManager& achievements =
+        scene.CreateObject("AchievementManager").AddComponent<AchievementManager>();
+    achievements.UseCatalogue(AchievementCatalogue::Load(AchievementCatalogue::DefaultPath()));
+    achievements.readCounters = ReadLiveAchievementCounters;
 
     const EconomyScene economy = EconomyScene::Build(scene);
     BuildRunScene(scene, RunContent::Shipped());

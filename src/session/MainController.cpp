@@ -1,5 +1,6 @@
 #include "session/MainController.h"
 
+#include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
 #include "core/AwayIncome.h"
 #include "core/CalendarDay.h"
@@ -110,7 +111,9 @@ void MainController::Start() {
     data.autoKatanaSlash = false;
 
     const DateTime now = Clock::Device().Now();
+    AchievementManager::state().achRestartGameEarnable = true;
     if (RestartWindowClosed(data.achGameRestartsStartTime, now)) {
+        AchievementManager::state().achRestartGameEarnable = false;
         data.achGameRestartsDone = 0;
         data.achGameRestartsStartTime = now;
     }
@@ -118,6 +121,9 @@ void MainController::Start() {
         ++data.achGameRestartsDone;
     }
 
+    if (AchievementManager* achievements = AchievementManager::instance) {
+        achievements->Setup();
+    }
     if (AudioManager* audio = AudioManager::instance) {
         audio->VolumeUpdateSfx();
     }
