@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AwayTimeline.h"
 #include "core/GameMode.h"
 #include "engine/ClassStates.h"
 
@@ -38,6 +39,9 @@ struct MainControllerState {
     int counter = 0;
     /// The first away-income check has run.
     bool idleProgressChecked = false;
+    /// The clock time away is measured on, and whether it was taken up from the save of this run yet.
+    AwayTimeline awayTimeline;
+    bool awayTimelineRestored = false;
 };
 
 } // namespace vellomir

@@ -15,7 +15,6 @@ namespace vellomir {
 
 namespace {
 
-constexpr const char* kTimeKey = "snapshotTime";
 constexpr const char* kExtension = ".data";
 
 double NumberField(const nlohmann::ordered_json& record, const char* name) {
@@ -102,11 +101,15 @@ std::filesystem::path RecordSnapshots::FreeName(DateTime now) const {
     return path;
 }
 
-FileError RecordSnapshots::Take(const nlohmann::ordered_json& record, DateTime now) {
+FileError RecordSnapshots::Take(const nlohmann::ordered_json& record, DateTime now,
+                                const KeyedEntries& beside) {
     if (FileError error = fileSystem_.CreateFolders(paths_.snapshots)) {
         return error;
     }
-    const std::string bytes = KeyedStore::Serialize({{saveKey_, record}, {kTimeKey, now.ToIso()}});
+    KeyedEntries entries = beside;
+    entries[saveKey_] = record;
+    entries[kTimeKey] = now.ToIso();
+    const std::string bytes = KeyedStore::Serialize(entries);
     const std::optional<std::uintmax_t> free = fileSystem_.FreeBytes(paths_.snapshots);
     if (free && *free < bytes.size() * (1 + kSaveRoomsKept)) {
         return "only " + std::to_string(*free) + " bytes are free: that room is kept for the saves";
@@ -163,12 +166,13 @@ void RecordSnapshots::Prune(const std::vector<SnapshotInfo>& snapshots) {
     }
 }
 
-std::optional<nlohmann::ordered_json> RecordSnapshots::Record(const SnapshotInfo& snapshot) const {
+std::optional<StoredRecord> RecordSnapshots::Read(const SnapshotInfo& snapshot) const {
     StoredRecord stored = ReadStoredRecord(fileSystem_, snapshot.path, saveKey_);
     if (stored.status != StoredRecord::Status::record) {
         return std::nullopt;
     }
-    return std::move(stored.record);
+    stored.beside.erase(kTimeKey);
+    return stored;
 }
 
 FileError RecordSnapshots::Restore(std::size_t index, DateTime now) {
@@ -176,8 +180,8 @@ FileError RecordSnapshots::Restore(std::size_t index, DateTime now) {
     if (index >= snapshots.size()) {
         return "there is no snapshot " + std::to_string(index + 1);
     }
-    const std::optional<nlohmann::ordered_json> record = Record(snapshots[index]);
-    if (!record) {
+    const std::optional<StoredRecord> stored = Read(snapshots[index]);
+    if (!stored) {
         return snapshots[index].path.filename().string() + " no longer reads as a snapshot";
     }
     // The current save is copied aside, not moved: should the restore fail, it is still the main save.
@@ -195,7 +199,9 @@ FileError RecordSnapshots::Restore(std::size_t index, DateTime now) {
             return error;
         }
     }
-    return KeyedStore::Write(fileSystem_, paths_.main, KeyedEntries{{saveKey_, *record}});
+    KeyedEntries entries = stored->beside;
+    entries[saveKey_] = stored->record;
+    return KeyedStore::Write(fileSystem_, paths_.main, entries);
 }
 
 } // namespace vellomir

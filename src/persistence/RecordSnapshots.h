@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/DateTime.h"
+#include "persistence/KeyedStore.h"
+#include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
 #include "platform/FileSystem.h"
 
@@ -45,19 +47,21 @@ public:
     /// Writes a snapshot durably, then drops those no longer kept. The error says why it was not written.
     /// A snapshot never takes the room the saves need: it is not written when the device would be left
     /// with less than `kSaveRoomsKept` times its size.
-    FileError Take(const nlohmann::ordered_json& record, DateTime now);
+    FileError Take(const nlohmann::ordered_json& record, DateTime now, const KeyedEntries& beside = {});
     /// Removes the oldest snapshot to make room for the main save on a full device. False when there was
     /// none left to remove.
     bool GiveWayOldest();
 
-    /// The record a snapshot holds; nothing when it no longer reads.
-    std::optional<nlohmann::ordered_json> Record(const SnapshotInfo& snapshot) const;
+    /// The record a snapshot holds, with the entries beside it; nothing when it no longer reads.
+    std::optional<StoredRecord> Read(const SnapshotInfo& snapshot) const;
 
     /// Makes the snapshot at `index` of `List()` (0 = newest) the main save: the current main file is first
     /// copied aside as "Vellomir_before_restore.data" (never over an earlier one). The error says why not.
     FileError Restore(std::size_t index, DateTime now);
 
     static constexpr const char* kBeforeRestoreName = "Vellomir_before_restore.data";
+    /// The entry that tells when a snapshot was taken.
+    static constexpr const char* kTimeKey = "snapshotTime";
 
 private:
     std::filesystem::path FreeName(DateTime now) const;

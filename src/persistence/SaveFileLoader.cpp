@@ -31,6 +31,7 @@ bool TryFile(FileSystem& fileSystem, const std::filesystem::path& file, const st
     switch (stored.status) {
     case StoredRecord::Status::record:
         loaded.record = std::move(stored.record);
+        loaded.beside = std::move(stored.beside);
         return true;
     case StoredRecord::Status::missing:
         return false;
@@ -51,14 +52,15 @@ bool TryNewestSnapshot(FileSystem& fileSystem, const SaveFilePaths& paths, const
                        LoadedSave& loaded, const StoredRecord* aheadOf) {
     const RecordSnapshots snapshots(fileSystem, paths, saveKey);
     for (const SnapshotInfo& snapshot : snapshots.List()) {
-        std::optional<nlohmann::ordered_json> record = snapshots.Record(snapshot);
-        if (!record) {
+        std::optional<StoredRecord> stored = snapshots.Read(snapshot);
+        if (!stored) {
             continue;
         }
         if (aheadOf != nullptr && snapshot.timeActivePlay <= aheadOf->TimeActivePlay()) {
             return false;
         }
-        loaded.record = std::move(*record);
+        loaded.record = std::move(stored->record);
+        loaded.beside = std::move(stored->beside);
         loaded.snapshotTime = snapshot.time;
         DebugLogger::DebugLog("save load - playing on from the snapshot " + FileName(snapshot.path), false);
         return true;
@@ -96,6 +98,8 @@ StoredRecord StoredRecordFrom(StoreContent content, const std::string& saveKey) 
     StoredRecord stored;
     stored.status = StoredRecord::Status::record;
     stored.record = std::move(entry->second);
+    content.entries.erase(entry);
+    stored.beside = std::move(content.entries);
     return stored;
 }
 
@@ -132,12 +136,14 @@ LoadedSave LoadSaveFiles(FileSystem& fileSystem, const SaveFilePaths& paths, con
                 loaded.backupBroken)) {
         StoredRecord backup;
         backup.record = std::move(loaded.record);
+        backup.beside = std::move(loaded.beside);
         // The backup is refreshed less often than snapshots are taken: a snapshot may be further ahead.
         if (TryNewestSnapshot(fileSystem, paths, saveKey, loaded, &backup)) {
             loaded.source = LoadedSave::Source::snapshot;
             return loaded;
         }
         loaded.record = std::move(backup.record);
+        loaded.beside = std::move(backup.beside);
         loaded.source = LoadedSave::Source::backup;
         DebugLogger::DebugLog("save load - playing on from " + FileName(paths.backup), false);
         return loaded;

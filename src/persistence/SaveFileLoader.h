@@ -17,6 +17,7 @@ struct StoredRecord {
     enum class Status { record, missing, damaged };
     Status status = Status::missing;
     nlohmann::ordered_json record; ///< an object, when there is a record
+    KeyedEntries beside;           ///< the file's other entries, when there is a record
     std::string problem;           ///< why the file is damaged
 
     /// The stored record's seconds of active play; 0 when it has none that reads as a number.
@@ -37,6 +38,7 @@ struct LoadedSave {
     Source source = Source::none;
     nlohmann::ordered_json record; ///< the stored record, unless the source is none
     DateTime snapshotTime;         ///< when the snapshot played on was taken (source snapshot)
+    KeyedEntries beside;           ///< the other entries of the file played on
     bool mainBroken = false;
     bool backupBroken = false;
     /// Damaged files that could not be moved aside; nothing may be written over them until they are.

@@ -119,6 +119,7 @@ std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
     saveBackupBroken = loaded.backupBroken;
     loadedFrom = loaded.source;
     loadedSnapshotTime = loaded.snapshotTime;
+    loadedBeside_ = loaded.beside;
     damagedInPlace_ = loaded.damagedInPlace;
 
     if (std::shared_ptr<PlayerData> record = StoredRecordToPlay(loaded)) {
@@ -198,7 +199,8 @@ bool SaveLoadManager::DataSaveLocal() {
                 LogSaveError("there is no record to save yet");
             } else {
                 const nlohmann::ordered_json record = playerDataSaves->ToJson();
-                const std::string error = WriteMainSave(record);
+                const KeyedEntries entries = EntriesToWrite(record);
+                const std::string error = WriteMainSave(entries);
                 saved = error.empty();
                 if (saved) {
                     lastSavedRecord_ = record;
@@ -209,9 +211,9 @@ bool SaveLoadManager::DataSaveLocal() {
                     LogSaveError("the settings were not stored");
                 }
                 if (filesLocked_.empty()) {
-                    BackupStep(record, playerDataSaves->timeActivePlay, saved);
+                    BackupStep(entries, playerDataSaves->timeActivePlay, saved);
                     if (saved) {
-                        SnapshotStep(record, playerDataSaves->timeActivePlay);
+                        SnapshotStep(record, entries, playerDataSaves->timeActivePlay);
                     }
                 }
             }
@@ -225,7 +227,36 @@ bool SaveLoadManager::DataSaveLocal() {
     return saved;
 }
 
-std::string SaveLoadManager::WriteMainSave(const nlohmann::ordered_json& record) {
+void SaveLoadManager::KeepBeside(const std::string& key, std::function<nlohmann::ordered_json()> value) {
+    if (key == options_.saveKey || key == RecordSnapshots::kTimeKey) {
+        ErrorLog::Write("save error - the entry " + key + " belongs to the save files themselves");
+        return;
+    }
+    keptBeside_[key] = std::move(value);
+}
+
+void SaveLoadManager::StopKeepingBeside(const std::string& key) {
+    keptBeside_.erase(key);
+}
+
+const nlohmann::ordered_json* SaveLoadManager::LoadedBeside(const std::string& key) const {
+    const auto entry = loadedBeside_.find(key);
+    return entry == loadedBeside_.end() ? nullptr : &entry->second;
+}
+
+KeyedEntries SaveLoadManager::EntriesToWrite(const nlohmann::ordered_json& record) const {
+    KeyedEntries entries;
+    for (const auto& [key, value] : keptBeside_) {
+        nlohmann::ordered_json kept = value();
+        if (!kept.is_null()) {
+            entries.emplace(key, std::move(kept));
+        }
+    }
+    entries[options_.saveKey] = record;
+    return entries;
+}
+
+std::string SaveLoadManager::WriteMainSave(const KeyedEntries& entries) {
     if (!filesLocked_.empty()) {
         return filesLocked_;
     }
@@ -242,7 +273,7 @@ std::string SaveLoadManager::WriteMainSave(const nlohmann::ordered_json& record)
     if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
         return *error;
     }
-    if (FileError error = WriteMakingRoom(paths_.main, {{options_.saveKey, record}})) {
+    if (FileError error = WriteMakingRoom(paths_.main, entries)) {
         return *error;
     }
     return {};
@@ -256,8 +287,7 @@ FileError SaveLoadManager::WriteMakingRoom(const std::filesystem::path& path, co
     return error;
 }
 
-void SaveLoadManager::BackupStep(const nlohmann::ordered_json& record, double timeActivePlay,
-                                 bool mainSaved) {
+void SaveLoadManager::BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved) {
     if (savesThisSession < kBackupAtSave - 1) {
         return;
     }
@@ -277,7 +307,7 @@ void SaveLoadManager::BackupStep(const nlohmann::ordered_json& record, double ti
         !SetDamagedSaveAside(fileSystem_, paths_.backup, SaveFilePaths::kCorruptedBackupName, clock_.Now())) {
         return; // tried again at the next save
     }
-    if (FileError error = WriteMakingRoom(paths_.backup, {{options_.saveKey, record}})) {
+    if (FileError error = WriteMakingRoom(paths_.backup, entries)) {
         LogSaveError("backup not written: " + *error);
         return; // tried again at the next save
     }
@@ -285,12 +315,15 @@ void SaveLoadManager::BackupStep(const nlohmann::ordered_json& record, double ti
     backupDoneThisSession = true;
 }
 
-void SaveLoadManager::SnapshotStep(const nlohmann::ordered_json& record, double timeActivePlay) {
+void SaveLoadManager::SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& entries,
+                                   double timeActivePlay) {
     const DateTime now = clock_.Now();
     if (!snapshots_.Due(timeActivePlay, now)) {
         return;
     }
-    if (FileError error = snapshots_.Take(record, now)) {
+    KeyedEntries beside = entries;
+    beside.erase(options_.saveKey);
+    if (FileError error = snapshots_.Take(record, now, beside)) {
         LogSaveError("snapshot not written: " + *error);
     }
 }

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,13 @@ public:
     /// `deltaTime` is game time (it stands still while paused), `unscaledDeltaTime` real time.
     void Update(float deltaTime, float unscaledDeltaTime);
 
+    /// Keeps data of the game beside the record, in an entry of its own in every save file written from now
+    /// on (the record keeps only its own fields). `value` is asked at each save; a null value keeps nothing.
+    void KeepBeside(const std::string& key, std::function<nlohmann::ordered_json()> value);
+    void StopKeepingBeside(const std::string& key);
+    /// What the file this run's record came from held under the key; nullptr when it held nothing there.
+    const nlohmann::ordered_json* LoadedBeside(const std::string& key) const;
+
     /// The device language as a game language, for a brand-new record.
     Languages GetSystemLanguage() const;
 
@@ -150,11 +158,14 @@ private:
     std::shared_ptr<PlayerData> StoredRecordToPlay(const LoadedSave& loaded) const;
     /// A brand-new record in the device's language.
     std::shared_ptr<PlayerData> NewRecord() const;
-    std::string WriteMainSave(const nlohmann::ordered_json& record);
+    /// The record and the entries kept beside it, as every save file of this save holds them.
+    KeyedEntries EntriesToWrite(const nlohmann::ordered_json& record) const;
+    std::string WriteMainSave(const KeyedEntries& entries);
     /// Writes the file, removing the oldest snapshots one by one while the device is too full for it.
     FileError WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries);
-    void BackupStep(const nlohmann::ordered_json& record, double timeActivePlay, bool mainSaved);
-    void SnapshotStep(const nlohmann::ordered_json& record, double timeActivePlay);
+    void BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved);
+    void SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& entries,
+                      double timeActivePlay);
     void CountSaveResult(bool saved);
     void AutosaveStep();
     double RealSeconds() const;
@@ -171,6 +182,9 @@ private:
     /// When the last save was made, on the real-time clock, and what it wrote.
     double lastSaveRealSeconds_ = 0;
     nlohmann::ordered_json lastSavedRecord_;
+    /// What is kept beside the record, by key, and what the loaded file kept there.
+    std::map<std::string, std::function<nlohmann::ordered_json()>> keptBeside_;
+    KeyedEntries loadedBeside_;
     /// The play time of the record in the backup as this run last wrote or read it.
     double backupPlaySeconds_ = 0;
 };

@@ -97,6 +97,13 @@ void MainController::Awake() {
     state().timeSpeedStepMaxed = WholeSeconds(data.timeSpeedStepMaxed);
     state().timeThisAscension = WholeSeconds(data.timeThisAscension);
     thisSessionStartTime = Clock::Device().Now();
+    if (!state().awayTimelineRestored) {
+        const SaveLoadManager* saves = SaveLoadManager::instance;
+        state().awayTimeline.Restore(saves != nullptr ? saves->LoadedBeside(AwayTimeline::kEntryKey)
+                                                      : nullptr,
+                                     Time::realtimeSinceStartup);
+        state().awayTimelineRestored = true;
+    }
     pauseMenu = pauseMenuMobile;
     SetShown(pauseMenuSteam, false);
     SetShown(pauseMenu, false);
@@ -189,12 +196,16 @@ void MainController::OnEnable() {
     if (SaveLoadManager* saves = SaveLoadManager::instance) {
         savesFailingToken_ = saves->OnSavesFailing.Subscribe(
             [] { Toast(LanguageManager::GetTranslation("GENERAL.SAVEFAILED"), true); });
+        saves->KeepBeside(AwayTimeline::kEntryKey, [] {
+            return state().awayTimeline.ToJson(Clock::Device().UtcNow(), Time::realtimeSinceStartup);
+        });
     }
 }
 
 void MainController::OnDisable() {
     if (SaveLoadManager* saves = SaveLoadManager::instance) {
         saves->OnSavesFailing.Unsubscribe(savesFailingToken_);
+        saves->StopKeepingBeside(AwayTimeline::kEntryKey);
     }
 }
 
@@ -243,11 +254,24 @@ void MainController::LateUpdate() {
     if (state().gamePaused) {
         return;
     }
-    if (now.SecondsSince(data.lastTimeBeforeAway) >= AwayIncome::offlineProgressTimer) {
+    if (SecondsAway(now) >= AwayIncome::offlineProgressTimer) {
         CheckOfflineProgress();
     }
-    data.lastTimeBeforeAway = now;
+    MarkPlaySeen(now);
     data.achPerfectAwayBonusHoursTimer += static_cast<double>(Time::deltaTime) / 60.0 / 60.0;
+}
+
+double MainController::SecondsAway(DateTime now) const {
+    const AwayTimeline& timeline = state().awayTimeline;
+    if (!timeline.Known()) {
+        return now.SecondsSince(Data::data->lastTimeBeforeAway); // a record from before the timeline
+    }
+    return timeline.AwaySeconds(Clock::Device().UtcNow(), Time::realtimeSinceStartup);
+}
+
+void MainController::MarkPlaySeen(DateTime now) {
+    Data::data->lastTimeBeforeAway = now;
+    state().awayTimeline.MarkSeen(Clock::Device().UtcNow(), Time::realtimeSinceStartup);
 }
 
 void MainController::PlayClocksAdvance(float dt) {
@@ -266,8 +290,8 @@ void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
     }
     PlayerData& data = *Data::data;
     const DateTime now = Clock::Device().Now();
-    const double away = now.SecondsSince(data.lastTimeBeforeAway);
-    data.lastTimeBeforeAway = now;
+    const double away = SecondsAway(now);
+    MarkPlaySeen(now);
 
     const Upgrades& upgrades = Upgrade::state().upgrade;
     const AwayIncomeQuote quote =

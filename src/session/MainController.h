@@ -78,6 +78,11 @@ public:
 
 private:
     Routine OfflineGainPopout(double idleIncome, std::string idleTimeString);
+    /// Seconds since play was last seen, on the away timeline (the record's local time for a record from
+    /// before it).
+    double SecondsAway(DateTime now) const;
+    /// Play is going on: the record's local time and the away timeline move to now.
+    void MarkPlaySeen(DateTime now);
     Routine ChangeGameModeFade(GameMode changeTo);
     void PlayClocksAdvance(float dt);
     static void SaveNow();
