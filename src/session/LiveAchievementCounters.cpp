@@ -9,6 +9,8 @@
 #include "customization/SkinManager.h"
 #include "engine/Clock.h"
 #include "fireflies/FireflySpawner.h"
+#include "localization/LanguageManager.h"
+#include "localization/SettingsManager.h"
 #include "progression/Ascending.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
@@ -81,6 +83,8 @@ AchievementCounters ReadLiveAchievementCounters() {
     c.achievementsDone = AchievementManager::state().achievementsDone;
     c.restartGameEarnable = AchievementManager::state().achRestartGameEarnable;
     c.skinChanges = SkinManager::state().achSkinChanges;
+    c.multilingualTimes = LanguageManager::state().achMultilingualTimes;
+    c.notationChangedTimes = SettingsManager::state().achNotationChangedTimes;
     c.openMenusInOrderEarned = HUDSideMenu::runState().achOpenMenusInOrderEarned;
     return c;
 }

@@ -91,13 +91,12 @@ TIERS = [
         up("Crowded roads", ENEMY, "EnemyWaveDensityLevel", price=4000),
         coin_value("Gilded coins", 0.25, 2),
     ]),
-    # 2 — spearmen join the samurai; builders win renown.
+    # 2 — spearmen join the samurai; the first achievements count.
     tier(1.45, 2, [
         up("Trophy wall", ELIXIR, "AchievementsUnlocked", permanent=True),
         up("Spearmen's pay", ENEMY, "EnemySpearmanExtraCoinDropped", 2, 3, 1.8),
         income("Sawmills", 0.5, 3),
-        up("Renowned builders", BUILDING, "BuildingGpsForEveryBuildingLevelMultiplier", 0.001, 3, 2.0,
-           visual_ending="%"),
+        up("Renown", GPS, "GpsExtraForAchievements", 0.01, 3, 2.0, visual_ending="%"),
         up("Second wind", SPEED, "SpeedStepMaxMod", 1, 1),
         up("Night watch", GPS, "AwayIncomePercentBonus", 0.25, 2, 2.0, visual_ending="%"),
     ], enemy="spearman"),
@@ -222,7 +221,7 @@ def late_tier(number):
     rotation = number % 4
     upgrades = [
         income(f"Prosperity {number}", LATE_INCOME + LATE_INCOME_GROWTH * (number - 15), 5, 1.7),
-        up(f"Jeweller's eye {number}", COIN, "GemstoneValueIncrease", 0.1, 2, 2.0, visual_ending="%"),
+        up(f"Patronage {number}", GPS, "GpsExtraForAchievements", 0.005, 2, 2.0, visual_ending="%"),
     ]
     if number % 10 == 0:
         upgrades.append(up(f"Scholarship {number}", GPS, "GpsExtraForCompletedUpgradeTier", 0.01, 2, 2.0,
