@@ -1,6 +1,7 @@
 #include "engine/DateTime.h"
 #include "engine/ErrorLog.h"
 #include "headless/Autoplayer.h"
+#include "headless/DeferredSyncFileSystem.h"
 #include "headless/HeadlessClock.h"
 #include "headless/SessionCommand.h"
 #include "support/TemporaryFolder.h"
@@ -15,7 +16,8 @@ constexpr double kSessionSeconds = 600.0;
 
 // The headless driver's autoplay as `--autoplay best-payback` plays it, from a new game on: each
 // iteration is a ten-minute session that goes on from the saves of the one before (start-up, the
-// hand slashing and tapping, shopping every second, the timeline, saving as the game does, quitting).
+// hand slashing and tapping, shopping every second, the timeline, saving as the game does, quitting),
+// its saves waiting for the disk only at the end, as the command's do.
 // The counter is simulated game seconds per second of the one core it runs on.
 void BM_AutoplaySimulatedSeconds(benchmark::State& state) {
     ErrorLog::SetEcho(false);
@@ -30,17 +32,19 @@ void BM_AutoplaySimulatedSeconds(benchmark::State& state) {
     const DateTime start = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);
     {
         HeadlessClock clock(start);
+        DeferredSyncDevice files;
         Autoplayer autoplayer(*options.autoplay, start);
         std::ostringstream err;
         double simulated = 0.0;
         for (auto _ : state) {
-            PlaySession(options, clock, kSessionSeconds, options.seed, autoplayer.hand(),
-                        [&] { autoplayer.EverySecond(clock.Now()); }, err);
+            PlaySession(
+                options, clock, kSessionSeconds, options.seed, autoplayer.hand(),
+                [&] { autoplayer.EverySecond(clock.Now()); }, err);
             simulated += kSessionSeconds;
         }
-        state.counters["simulatedSecondsPerSecond"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-        state.counters["tiersOpen"] =
-            static_cast<double>(autoplayer.timeline().Json()["tiers"].size());
+        state.counters["simulatedSecondsPerSecond"] =
+            benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+        state.counters["tiersOpen"] = static_cast<double>(autoplayer.timeline().Json()["tiers"].size());
     }
 }
 // Twelve sessions: the first two hours of a game, as the economy grows.

@@ -1,6 +1,7 @@
 #include "headless/AutoplayCommand.h"
 
 #include "headless/Autoplayer.h"
+#include "headless/DeferredSyncFileSystem.h"
 #include "headless/HeadlessClock.h"
 #include "headless/SessionCommand.h"
 #include "platform/QuitSignals.h"
@@ -56,6 +57,9 @@ std::string PlayLines(const nlohmann::ordered_json& play) {
 int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     const DateTime start = options.now.value_or(SystemClock{}.Now());
     HeadlessClock clock(start);
+    // The autoplayer's data folder is a simulation's own, never the player's: its saves wait for the disk
+    // once, at the end.
+    DeferredSyncDevice files;
     Autoplayer autoplayer(*options.autoplay, start);
     PacingTimeline& timeline = autoplayer.timeline();
     const auto everySecond = [&] { autoplayer.EverySecond(clock.Now()); };
@@ -94,6 +98,10 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     summary["policy"] = AutoplayPolicyName(autoplayer.policy());
     summary["marks"] = timeline.Json()["marks"];
 
+    if (FileError error = files.Flush()) {
+        err << "vellomir-headless: the saves may not survive a power cut: " << *error << "\n";
+        allSaved = false;
+    }
     int status = allSaved ? 0 : 1;
     if (!options.reportFile.empty()) {
         nlohmann::ordered_json report;
