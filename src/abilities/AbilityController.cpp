@@ -12,6 +12,7 @@
 #include "core/HUDEvents.h"
 #include "core/MainControllerState.h"
 #include "core/PlayerEvents.h"
+#include "core/RunSeams.h"
 #include "core/UpgradeEvents.h"
 #include "enemies/DamageDealerObject.h"
 #include "engine/Animator.h"
@@ -28,7 +29,6 @@
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "runner/PlayerController.h"
-#include "runner/RunSeams.h"
 #include "runner/RunnerSettings.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "abilities/AbilityKatanaSlash.h"
 
 #include "abilities/AbilityController.h"
+#include "core/RunSeams.h"
 #include "enemies/DamageDealerObject.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "runner/RunSeams.h"
 
 #include <algorithm>
 

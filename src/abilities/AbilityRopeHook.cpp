@@ -1,14 +1,14 @@
 #include "abilities/AbilityRopeHook.h"
 
 #include "abilities/RunnerStateChange.h"
+#include "core/CharacterState.h"
 #include "core/PlayerEvents.h"
+#include "core/RunSeams.h"
 #include "enemies/EnemyCollider.h"
 #include "enemies/EnemyController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
-#include "core/CharacterState.h"
-#include "runner/RunSeams.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "abilities/ShurikenProjectile.h"
 #include "core/PlayerEvents.h"
+#include "core/RunSeams.h"
 #include "enemies/Projectile.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "runner/RunSeams.h"
 #include "runner/RunnerSettings.h"
 
 namespace vellomir {

@@ -3,6 +3,7 @@
 #include "abilities/RunnerStateChange.h"
 #include "abilities/ShurikenProjectile.h"
 #include "core/PlayerEvents.h"
+#include "core/VisualEffect.h"
 #include "enemies/EnemyController.h"
 #include "enemies/Projectile.h"
 #include "engine/Animator.h"
@@ -14,7 +15,6 @@
 #include "fireflies/FireflySpawner.h"
 #include "runner/PlayerController.h"
 #include "runner/StageEnemySpawner.h"
-#include "runner/VisualEffect.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "audio/AudioCatalogue.h"
 #include "audio/Sound.h"
+#include "core/CurrencyType.h"
 #include "core/GameMode.h"
-#include "enemies/CurrencyType.h"
 #include "engine/Component.h"
 #include "engine/SingleInstance.h"
 

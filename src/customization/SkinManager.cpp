@@ -3,6 +3,7 @@
 #include "abilities/AbilityController.h"
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
+#include "core/VisualEffect.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/OwnedFlag.h"
 #include "engine/Animator.h"
@@ -11,7 +12,6 @@
 #include "engine/Time.h"
 #include "runner/PlayerController.h"
 #include "runner/RunnerClips.h"
-#include "runner/VisualEffect.h"
 
 namespace vellomir {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CatalogueShapes.h"
+#include "core/CurrencyType.h"
 #include "core/EnemyType.h"
-#include "enemies/CurrencyType.h"
 
 #include <array>
 #include <optional>

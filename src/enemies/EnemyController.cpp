@@ -1,9 +1,12 @@
 #include "enemies/EnemyController.h"
 
 #include "core/Data.h"
+#include "core/FireflyEvent.h"
 #include "core/MainControllerState.h"
 #include "core/PlayerEvents.h"
+#include "core/RunSeams.h"
 #include "core/TagReferences.h"
+#include "core/VisualEffect.h"
 #include "enemies/CoinBurst.h"
 #include "enemies/EnemyCatalogue.h"
 #include "enemies/KillReward.h"
@@ -14,11 +17,8 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "fireflies/FireflyEvent.h"
 #include "progression/Upgrade.h"
-#include "runner/RunSeams.h"
 #include "runner/StageEnemySpawner.h"
-#include "runner/VisualEffect.h"
 
 #include <cmath>
 

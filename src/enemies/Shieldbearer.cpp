@@ -1,5 +1,6 @@
 #include "enemies/Shieldbearer.h"
 
+#include "core/RunSeams.h"
 #include "enemies/EnemyCatalogue.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "runner/RunSeams.h"
 
 namespace vellomir {
 

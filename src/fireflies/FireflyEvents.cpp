@@ -3,6 +3,7 @@
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "core/MainControllerState.h"
+#include "core/RunSeams.h"
 #include "core/UpgradeEvents.h"
 #include "engine/ErrorLog.h"
 #include "engine/Random.h"
@@ -13,7 +14,6 @@
 #include "progression/BuildingManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
-#include "runner/RunSeams.h"
 #include "runner/StageEnemySpawner.h"
 #include "runner/StageGenerator.h"
 

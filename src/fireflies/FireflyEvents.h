@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/FireflyEvent.h"
 #include "core/FireflyEventCount.h"
 #include "engine/Component.h"
 #include "engine/SingleInstance.h"
-#include "fireflies/FireflyEvent.h"
 
 #include <array>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/MainControllerState.h"
+#include "core/RunSeams.h"
 #include "core/UpgradeEvents.h"
 #include "enemies/EnemyCatalogue.h"
 #include "enemies/EnemyController.h"
@@ -18,7 +19,6 @@
 #include "fireflies/FireflyFlight.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
-#include "runner/RunSeams.h"
 
 #include <algorithm>
 #include <string>

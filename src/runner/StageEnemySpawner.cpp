@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/MainControllerState.h"
+#include "core/RunSeams.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyFactory.h"
 #include "engine/ErrorLog.h"
@@ -14,7 +15,6 @@
 #include "runner/EnemyWaveCatalogue.h"
 #include "runner/PlayerController.h"
 #include "runner/RecentSectionPick.h"
-#include "runner/RunSeams.h"
 #include "runner/SectionEnd.h"
 #include "runner/WaveDensity.h"
 

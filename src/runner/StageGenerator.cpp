@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/MainControllerState.h"
+#include "core/RunSeams.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -12,7 +13,6 @@
 #include "runner/PlayerController.h"
 #include "runner/RandomDraws.h"
 #include "runner/RecentSectionPick.h"
-#include "runner/RunSeams.h"
 #include "runner/SectionEnd.h"
 #include "runner/StageCatalogue.h"
 #include "runner/StageConfigurationTileset.h"

@@ -1,8 +1,8 @@
 #include "session/GameSounds.h"
 
 #include "audio/AudioManager.h"
+#include "core/RunSeams.h"
 #include "progression/EconomySeams.h"
-#include "runner/RunSeams.h"
 #include "ui/HUDHooks.h"
 
 namespace vellomir {

@@ -6,6 +6,7 @@
 #include "achievements/AchievementManager.h"
 #include "core/Data.h"
 #include "core/MainControllerState.h"
+#include "core/RunSeams.h"
 #include "customization/SkinManager.h"
 #include "engine/Clock.h"
 #include "fireflies/FireflySpawner.h"
@@ -16,7 +17,6 @@
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
-#include "runner/RunSeams.h"
 #include "runner/StageGenerator.h"
 #include "ui/HUDSideMenu.h"
 

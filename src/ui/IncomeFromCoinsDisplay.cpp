@@ -1,10 +1,10 @@
 #include "ui/IncomeFromCoinsDisplay.h"
 
 #include "core/NumberFormatting.h"
+#include "core/RunSeams.h"
 #include "core/TextFormat.h"
 #include "engine/ErrorLog.h"
 #include "engine/Time.h"
-#include "runner/RunSeams.h"
 
 namespace vellomir {
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "../runner/RunFixture.h"
+#include "core/RunSeams.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
 #include "fireflies/Firefly.h"
 #include "fireflies/FireflyEvents.h"
 #include "fireflies/FireflySpawner.h"
-#include "runner/RunSeams.h"
 #include "runner/StageGenerator.h"
 
 #include <string>

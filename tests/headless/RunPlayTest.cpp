@@ -1,7 +1,7 @@
 #include "headless/RunPlay.h"
 
+#include "core/RunSeams.h"
 #include "runner/RunFixture.h"
-#include "runner/RunSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
+#include "core/FireflyEvent.h"
+#include "core/RunSeams.h"
 #include "enemies/EnemyCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
-#include "fireflies/FireflyEvent.h"
-#include "runner/RunSeams.h"
 
 #include <gtest/gtest.h>
 

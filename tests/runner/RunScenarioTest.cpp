@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
+#include "core/RunSeams.h"
 #include "core/TagReferences.h"
 #include "enemies/Coin.h"
 #include "enemies/DamageDealerObject.h"
@@ -12,7 +13,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "runner/RunSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RunFixture.h"
+#include "core/RunSeams.h"
 #include "engine/Camera.h"
 #include "runner/EnemyWaveCatalogue.h"
-#include "runner/RunSeams.h"
 #include "runner/SectionEnd.h"
 #include "runner/StageConfigurationTileset.h"
 #include "runner/StageGenerator.h"

@@ -1,6 +1,6 @@
 #include "core/NumberFormatting.h"
+#include "core/RunSeams.h"
 #include "core/SessionFixture.h"
-#include "runner/RunSeams.h"
 #include "ui/IncomeFromCoinsDisplay.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
 #include "core/Data.h"
+#include "core/RunSeams.h"
 #include "enemies/EnemyController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "fireflies/FireflySpawner.h"
 #include "progression/Upgrade.h"
 #include "runner/PlayerController.h"
-#include "runner/RunSeams.h"
 #include "runner/StageEnemySpawner.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "FrameContent.h"
 #include "StageWindow.h"
 #include "abilities/AbilityController.h"
+#include "core/VisualEffect.h"
 #include "customization/FirstCharacterChoice.h"
 #include "enemies/CoinBurst.h"
 #include "enemies/EnemyFactory.h"
@@ -11,7 +12,6 @@
 #include "runner/PlayerController.h"
 #include "runner/RunContent.h"
 #include "runner/StageGenerator.h"
-#include "runner/VisualEffect.h"
 #include "session/MainController.h"
 
 #include <QCoreApplication>

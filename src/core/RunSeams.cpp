@@ -1,4 +1,4 @@
-#include "runner/RunSeams.h"
+#include "core/RunSeams.h"
 
 #include "engine/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "runner/VisualEffect.h"
+#include "core/VisualEffect.h"
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/CurrencyType.h"
+#include "core/CurrencyType.h"
 #include "engine/ClassStates.h"
 
 #include <functional>
