@@ -3,6 +3,7 @@
 #include "engine/ErrorLog.h"
 #include "persistence/DurableWrite.h"
 #include "persistence/KeyedStore.h"
+#include "persistence/ReplaceMainSave.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SetAside.h"
 
@@ -16,15 +17,6 @@ namespace vellomir {
 namespace {
 
 constexpr const char* kExtension = ".data";
-
-double NumberField(const nlohmann::ordered_json& record, const char* name) {
-    const auto field = record.find(name);
-    if (field == record.end() || !field->is_number()) {
-        return 0.0;
-    }
-    const double value = field->get<double>();
-    return std::isfinite(value) ? value : 0.0;
-}
 
 // Sorts by name the way it sorts by time: "Vellomir 2026-01-05 09-03-00.data".
 std::string SnapshotStem(DateTime time) {
@@ -58,8 +50,8 @@ std::vector<SnapshotInfo> RecordSnapshots::List() const {
         if (!taken) {
             continue;
         }
-        snapshots.push_back(SnapshotInfo{path, *taken, NumberField(record->second, "timeActivePlay"),
-                                         NumberField(record->second, "gold")});
+        snapshots.push_back(SnapshotInfo{path, *taken, RecordNumber(record->second, "timeActivePlay"),
+                                         RecordNumber(record->second, "gold")});
     }
     std::sort(snapshots.begin(), snapshots.end(), [](const SnapshotInfo& a, const SnapshotInfo& b) {
         if (a.time != b.time) {
@@ -184,24 +176,9 @@ FileError RecordSnapshots::Restore(std::size_t index, DateTime now) {
     if (!stored) {
         return snapshots[index].path.filename().string() + " no longer reads as a snapshot";
     }
-    // The current save is copied aside, not moved: should the restore fail, it is still the main save.
-    const FileContent current = fileSystem_.Read(paths_.main, KeyedStore::kMaxFileBytes);
-    if (current.status == FileContent::Status::failed || current.status == FileContent::Status::tooLarge) {
-        return current.error;
-    }
-    if (current.status == FileContent::Status::read) {
-        const std::optional<std::filesystem::path> copy =
-            FreeRescuePath(fileSystem_, paths_.folder, kBeforeRestoreName, now);
-        if (!copy) {
-            return "no free name to keep the current save";
-        }
-        if (FileError error = WriteFileDurably(fileSystem_, *copy, current.bytes)) {
-            return error;
-        }
-    }
     KeyedEntries entries = stored->beside;
     entries[saveKey_] = stored->record;
-    return KeyedStore::Write(fileSystem_, paths_.main, entries);
+    return ReplaceMainSave(fileSystem_, paths_, entries, kBeforeRestoreName, now);
 }
 
 } // namespace vellomir

@@ -70,13 +70,17 @@ bool TryNewestSnapshot(FileSystem& fileSystem, const SaveFilePaths& paths, const
 
 } // namespace
 
-double StoredRecord::TimeActivePlay() const {
-    const auto time = record.find("timeActivePlay");
-    if (time == record.end() || !time->is_number()) {
+double RecordNumber(const nlohmann::ordered_json& record, const char* name) {
+    const auto field = record.find(name);
+    if (field == record.end() || !field->is_number()) {
         return 0.0;
     }
-    const double seconds = time->get<double>();
-    return std::isfinite(seconds) ? seconds : 0.0;
+    const double value = field->get<double>();
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double StoredRecord::TimeActivePlay() const {
+    return RecordNumber(record, "timeActivePlay");
 }
 
 StoredRecord StoredRecordFrom(StoreContent content, const std::string& saveKey) {

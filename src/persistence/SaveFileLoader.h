@@ -24,6 +24,9 @@ struct StoredRecord {
     double TimeActivePlay() const;
 };
 
+/// A stored record's number field; 0 when it has none that reads as a finite number.
+double RecordNumber(const nlohmann::ordered_json& record, const char* name);
+
 /// The record of a save file's content (see `ReadStoredRecord`).
 StoredRecord StoredRecordFrom(StoreContent content, const std::string& saveKey);
 

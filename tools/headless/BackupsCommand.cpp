@@ -2,6 +2,7 @@
 
 #include "core/GameSettings.h"
 #include "core/NumberFormatting.h"
+#include "core/PlayTimeText.h"
 #include "engine/Clock.h"
 #include "persistence/RecordSnapshots.h"
 #include "persistence/SaveFilePaths.h"
@@ -21,16 +22,6 @@ constexpr int kBadCommandLine = 2;
 
 std::filesystem::path FolderOf(const HeadlessOptions& options) {
     return options.dataDir.empty() ? DataFolder::Path() : std::filesystem::path(options.dataDir);
-}
-
-// "3d 04:05:06" or "04:05:06"
-std::string PlayTimeText(double seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0, std::floor(seconds)));
-    const long long days = whole / 86400;
-    char text[48];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole % 86400 / 3600, whole % 3600 / 60,
-                  whole % 60);
-    return days > 0 ? std::to_string(days) + "d " + text : text;
 }
 
 } // namespace

@@ -29,6 +29,7 @@ const std::string_view kHeadlessUsage =
     "  --save-every N        also save every N simulated seconds, writing \"saved T\" (T: seconds of\n"
     "                        active play in that save) to standard error after each one\n"
     "  --no-first-choice     leave the first-start character choice open on a new record\n"
+    "  --yes                 import: make the save text the main save\n"
     "  --autoplay POLICY     the autoplayer plays, in a --data-dir of its own (never the player's\n"
     "                        saves): it slashes whenever an enemy is in reach, taps fireflies, takes\n"
     "                        the away income a second time when the HUD offers it, and buys with the\n"
@@ -91,6 +92,8 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
         }
         if (arg == "--no-first-choice") {
             options.noFirstChoice = true;
+        } else if (arg == "--yes") {
+            options.yes = true;
         } else if (arg == "--data-dir" || arg == "--seconds" || arg == "--fps" || arg == "--now" ||
                    arg == "--seed" || arg == "--save-every" || arg == "--autoplay" || arg == "--report" ||
                    arg == "--mixed-days") {

@@ -35,6 +35,8 @@ struct HeadlessOptions {
     /// Days of mixed play (0: one session of `seconds`): each day, sessions of `seconds` at the
     /// hours of `kMixedPlaySessionHours`, away in between.
     int mixedDays = 0;
+    /// `import`: make the text the main save (without it, only its preview is shown).
+    bool yes = false;
 };
 
 /// What the command line asked for: a subcommand and its words, or a session.

@@ -3,6 +3,7 @@
 #include "headless/FormatCommand.h"
 #include "headless/HeadlessOptions.h"
 #include "headless/SessionCommand.h"
+#include "headless/TransferCommand.h"
 #include "platform/QuitSignals.h"
 
 #include <iostream>
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     const std::string& command = line.command;
     if (command == "help") {
         std::cout << kHeadlessUsage << '\n'
-                  << kFormatCommandUsage << kBackupsCommandUsage << kEconomyCommandUsage;
+                  << kFormatCommandUsage << kBackupsCommandUsage << kTransferCommandUsage
+                  << kEconomyCommandUsage;
         return 0;
     }
     if (command.empty()) {
@@ -41,6 +43,12 @@ int main(int argc, char** argv) {
     }
     if (command == "restore") {
         return RunRestoreCommand(line.options, line.commandArgs, std::cout, std::cerr);
+    }
+    if (command == "export" && line.commandArgs.empty()) {
+        return RunExportCommand(line.options, std::cout, std::cerr);
+    }
+    if (command == "import") {
+        return RunImportCommand(line.options, line.commandArgs, std::cin, std::cout, std::cerr);
     }
     std::cerr << "vellomir-headless: unknown command '" << command << "'\n\n" << kHeadlessUsage;
     return 2;
