@@ -175,6 +175,19 @@ void AchievementManager::ClosePopout() {
     ++displayRevision;
 }
 
+void AchievementManager::SecretAchievementButton() {
+    Data::data->hiddenAchievementFound = true;
+    for (const AchievementList& list : catalogue_.lists) {
+        for (const Achievement& entry : list.entries) {
+            if (entry.achievementGoal.achievementType == AchType::achievements &&
+                entry.achievementGoal.achievements == AchAchievements::clickHiddenAchievement) {
+                DisplayAchievementPopout(entry.listID, entry.ID);
+                return;
+            }
+        }
+    }
+}
+
 void AchievementManager::AchievementTabActivated(MenuTabs tab) {
     if (tab == MenuTabs::achievements) {
         categoryPageOpen = false;

@@ -71,6 +71,8 @@ public:
     /// Opens the detail popout on this achievement, after a check so that a met goal shows as earned.
     void DisplayAchievementPopout(int listID, int ID);
     void ClosePopout();
+    /// The hidden button of the tab: found, and its achievement shown (and so earned at once).
+    void SecretAchievementButton();
     /// The achievements tab came up (pages closed) or another tab did (the popout closed).
     void AchievementTabActivated(MenuTabs tab);
 

@@ -30,7 +30,18 @@ constexpr std::array<const char*, 18> kDescriptionGroups = {
     "GENERAL", "ENERGY", "CHALLENGES", "VIP",
 };
 
+constexpr std::array<const char*, 15> kCategoryNames = {
+    "GENERAL", "GOLD",   "COINS", "BUILDINGS", "BUILDINGLEVEL", "UPGRADES",  "ASCENSION",  "SPEEDSTEP",
+    "SLASH",   "ENERGY", "HOOK",  "VORTEX",    "ENEMIES",       "FIREFLIES", "CHALLENGES",
+};
+
 } // namespace
+
+std::string CategoryNameKey(AchieveCategory category) {
+    const auto index = static_cast<std::size_t>(category);
+    // A value past the known ones keeps the bare prefix.
+    return "ACHIEVEMENT.CATEGORY." + std::string(index < kCategoryNames.size() ? kCategoryNames[index] : "");
+}
 
 std::string AchievementTitleKey(const Achievement& achievement) {
     const std::string list = TwoDigits(achievement.listID);

@@ -16,6 +16,9 @@ std::string AchievementTitleKey(const Achievement& achievement);
 /// The translated title, with a per-building title filled with its level.
 std::string AchievementTitle(const Achievement& achievement);
 
+/// The translation key of a category's name ("ACHIEVEMENT.CATEGORY.GOLD").
+std::string CategoryNameKey(AchieveCategory category);
+
 /// The key of the goal's description template ("ACHIEVEMENT.DESCRIPTION.MONEY.01").
 std::string AchievementDescriptionKey(const AchievementGoal& goal);
 /// The popout's description: the template with the target in "{0}" (and, for a target of two parts

@@ -1,5 +1,6 @@
 #include "ui/ToastEvent.h"
 
+#include "achievements/Achievement.h"
 #include "core/CustomizationEvents.h"
 #include "core/HUDEvents.h"
 #include "customization/Dye.h"
@@ -43,6 +44,17 @@ void ToastEvent::CloseToastEvent() {
 }
 
 void ToastEvent::ButtonClose() {
+    CloseToastEvent();
+}
+
+void ToastEvent::ButtonOpenAchievement() {
+    HUDEvents* hub = HUDEvents::instance;
+    if (hub != nullptr && achievement != nullptr) {
+        hub->MenuToggleEvent(true);
+        hub->TabChangeEvent(MenuTabs::achievements);
+        hub->AchievementCategoryOpen(achievement->category);
+        hub->AchievementButtonPress(achievement->listID, achievement->ID);
+    }
     CloseToastEvent();
 }
 

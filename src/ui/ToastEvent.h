@@ -64,6 +64,9 @@ public:
     void CloseToastEvent();
     /// The toast's close control.
     void ButtonClose();
+    /// The achievement toast's control: opens the achievements tab on the achievement's category and its
+    /// detail popout, then closes.
+    void ButtonOpenAchievement();
     /// The toast's wardrobe control (skin and dye toasts): opens the character change with the skin or
     /// the dye tab, then closes.
     void ButtonCustomization(bool openDyeTab);

@@ -76,8 +76,6 @@ const std::map<std::pair<AchType, int>, std::string>& Waiting() {
          "the wardrobe is not in the game yet"},
         {{AchType::vipStore, static_cast<int>(AchVipStore::skinArchangel)},
          "the store is not in the game yet"},
-        {{AchType::achievements, static_cast<int>(AchAchievements::clickHiddenAchievement)},
-         "the achievements tab with its hidden button is not in the game yet"},
     };
     return waiting;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/NumberFormatting.h"
+#include "hud/ViewText.h"
 #include "progression/Ascending.h"
 #include "progression/Upgrade.h"
 #include "ui/AscensionMenuTexts.h"
@@ -17,11 +18,7 @@ namespace vellomir {
 namespace {
 
 QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString ColourName(const Color& colour) {
-    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a).name(QColor::HexArgb);
+    return ViewText(text);
 }
 
 // Elements whose currency exists in the game so far: stars come with the challenges.

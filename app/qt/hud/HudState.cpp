@@ -2,8 +2,11 @@
 
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
+#include "achievements/Achievement.h"
+#include "achievements/AchievementTexts.h"
 #include "core/TextFormat.h"
 #include "engine/GameObject.h"
+#include "hud/ViewText.h"
 #include "localization/LanguageManager.h"
 #include "menus/LookImageProvider.h"
 #include "progression/BuildingManager.h"
@@ -151,6 +154,11 @@ void HudState::Refresh() {
                 toast->dye != nullptr ? QColor::fromRgbF(swatch.r, swatch.g, swatch.b, swatch.a)
                                       : QColor(Qt::transparent),
                 differs);
+            const Achievement* achievement = toast->achievement;
+            Set(toastAchievementIcon_, achievement != nullptr ? Text(achievement->icon + ".svg") : QString(),
+                differs);
+            const Color rarity = achievement != nullptr ? RarityColor(achievement->rarity) : Color::clear();
+            Set(toastRarityColour_, ColourName(rarity), differs);
         }
         Set(buildingsScrollTop_, hud->buildingListScrollToTopRequests, differs);
         research_.Refresh();
@@ -208,7 +216,10 @@ void HudState::Refresh() {
         }
         Set(buyQuantityButtons_, shown, differs);
     }
-    settings_.Refresh(HUDSideMenu::state().menuOpen && HUDSideMenu::state().menuTabActive == MenuTabs::settings);
+    settings_.Refresh(HUDSideMenu::state().menuOpen &&
+                      HUDSideMenu::state().menuTabActive == MenuTabs::settings);
+    achievements_.Refresh(HUDSideMenu::state().menuOpen &&
+                          HUDSideMenu::state().menuTabActive == MenuTabs::achievements);
     Set(landscape_, HUDScaler::state().orientationLandscape, differs);
     if (!HUDScaler::runState().helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::runState().helpers.front();
@@ -306,6 +317,14 @@ void HudState::closeToast() {
     if (HUDManager* hud = HUDManager::instance) {
         if (ToastEvent* toast = hud->ToastOnScreen()) {
             toast->ButtonClose();
+        }
+    }
+}
+
+void HudState::openToastAchievement() {
+    if (HUDManager* hud = HUDManager::instance) {
+        if (ToastEvent* toast = hud->ToastOnScreen()) {
+            toast->ButtonOpenAchievement();
         }
     }
 }

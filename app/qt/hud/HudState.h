@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/AchievementsView.h"
 #include "hud/AscensionView.h"
 #include "hud/BuildingRows.h"
 #include "hud/ChangedField.h"
@@ -69,6 +70,9 @@ class HudState : public QObject {
     /// colour (transparent for other toasts).
     Q_PROPERTY(QString toastPicture READ toastPicture NOTIFY changed)
     Q_PROPERTY(QColor toastSwatch READ toastSwatch NOTIFY changed)
+    /// An achievement toast's icon and rarity colour (empty for other toasts); it opens the achievement.
+    Q_PROPERTY(QString toastAchievementIcon READ toastAchievementIcon NOTIFY changed)
+    Q_PROPERTY(QString toastRarityColour READ toastRarityColour NOTIFY changed)
     /// The away-income bank's double-income button and its text.
     Q_PROPERTY(bool doubleIncomeShown READ doubleIncomeShown NOTIFY changed)
     Q_PROPERTY(QString doubleIncome READ doubleIncome NOTIFY changed)
@@ -112,6 +116,8 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* ascension READ ascension CONSTANT)
     /// The player's settings and controls (scale, palette, reduced motion, low power, keys, confirmations).
     Q_PROPERTY(QObject* settings READ settings CONSTANT)
+    /// The achievements tab and its detail popout.
+    Q_PROPERTY(QObject* achievements READ achievements CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -142,6 +148,8 @@ public:
     Q_INVOKABLE void changeTab(int tab);
     Q_INVOKABLE void selectBuyQuantity(int quantity);
     Q_INVOKABLE void closeToast();
+    /// The achievement toast was pressed: its achievement opens in the achievements tab.
+    Q_INVOKABLE void openToastAchievement();
     Q_INVOKABLE void doubleIncomeBank();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void resume();
@@ -180,6 +188,8 @@ public:
     const QString& eventCue() const { return eventCue_; }
     const QString& toastPicture() const { return toastPicture_; }
     const QColor& toastSwatch() const { return toastSwatch_; }
+    const QString& toastAchievementIcon() const { return toastAchievementIcon_; }
+    const QString& toastRarityColour() const { return toastRarityColour_; }
     bool doubleIncomeShown() const { return doubleIncomeShown_; }
     const QString& doubleIncome() const { return doubleIncome_; }
     bool paused() const { return paused_; }
@@ -207,6 +217,7 @@ public:
     QObject* research() { return &research_; }
     QObject* ascension() { return &ascension_; }
     QObject* settings() { return &settings_; }
+    QObject* achievements() { return &achievements_; }
     SettingsView& settingsView() { return settings_; }
     AscensionView& ascensionView() { return ascension_; }
     BuildingRows& buildingRows() { return buildings_; }
@@ -226,6 +237,7 @@ private:
     ResearchRows research_;
     AscensionView ascension_;
     SettingsView settings_;
+    AchievementsView achievements_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 
@@ -260,6 +272,8 @@ private:
     QString eventCue_;
     QString toastPicture_;
     QColor toastSwatch_{Qt::transparent};
+    QString toastAchievementIcon_;
+    QString toastRarityColour_;
     bool doubleIncomeShown_ = false;
     QString doubleIncome_;
     bool paused_ = false;

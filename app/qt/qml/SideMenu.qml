@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Controls
 
 // The side menu: tab buttons, the buy-quantity selector, the buildings and research lists, the
-// ascension tab and the settings.
+// ascension tab, the achievements and the settings.
 // Only tabs whose pages exist are offered; the others stay hidden until their systems join the game.
 Rectangle {
     id: menu
     property real u: 1
-    readonly property var pages: [0, 1, 2, 6]
+    readonly property var pages: [0, 1, 2, 3, 6]
     readonly property var tabKeys: ["MENU.TAB.BUILDINGS", "MENU.TAB.UPGRADES", "MENU.TAB.ASCENSION",
         "MENU.TAB.ACHIEVEMENTS", "MENU.TAB.QUESTS", "MENU.TAB.AMBERSTORE", "MENU.TAB.SETTINGS"]
-    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg", "sprite-6.svg", "", "", "", "settings.svg"]
+    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg", "sprite-6.svg", "achievement-laurel.svg", "", "",
+        "settings.svg"]
     readonly property var quantityKeys: ["MENU.BUYQUANTITY.X1", "MENU.BUYQUANTITY.X10", "MENU.BUYQUANTITY.X25",
         "MENU.BUYQUANTITY.XNEXT", "MENU.BUYQUANTITY.XMAX"]
 
@@ -51,6 +52,11 @@ Rectangle {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        // A long name shrinks to fit its tab when many tabs share the bar.
+                        width: Math.min(implicitWidth, parent.parent.width - 54 * menu.u)
+                        fontSizeMode: Text.HorizontalFit
+                        verticalAlignment: Text.AlignVCenter
+                        minimumPixelSize: 10 * menu.u
                         text: hud.tr(menu.tabKeys[modelData], hud.language)
                         color: "#f4f1ea"
                         font.pixelSize: 20 * menu.u
@@ -159,6 +165,13 @@ Rectangle {
             objectName: "ascensionPage"
             anchors.fill: parent
             visible: hud.activeTab === 2
+            u: menu.u
+        }
+
+        AchievementsPage {
+            objectName: "achievementsPage"
+            anchors.fill: parent
+            visible: hud.activeTab === 3
             u: menu.u
         }
 

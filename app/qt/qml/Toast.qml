@@ -26,10 +26,17 @@ Item {
         border.color: hud.toastError ? "#d0605e" : "#8fa0e0"
         border.width: 2
     }
-    // A new skin shows its pose, a new dye a swatch of its colour.
+    // An achievement toast opens its achievement when pressed.
+    MouseArea {
+        objectName: "toastOpenAchievement"
+        anchors.fill: parent
+        enabled: hud.toastAchievementIcon !== ""
+        onClicked: hud.openToastAchievement()
+    }
+    // A new skin shows its pose, a new dye a swatch of its colour, an achievement its icon and rarity.
     Item {
         id: look
-        readonly property bool shown: hud.toastPicture !== "" || hud.toastSwatch.a > 0
+        readonly property bool shown: hud.toastPicture !== "" || hud.toastSwatch.a > 0 || hud.toastAchievementIcon !== ""
         visible: shown
         width: shown ? 64 * toast.u : 0
         height: width
@@ -43,6 +50,22 @@ Item {
             source: hud.toastPicture
             fillMode: Image.PreserveAspectFit
             sourceSize.height: height
+        }
+        Rectangle {
+            objectName: "toastAchievement"
+            anchors.fill: parent
+            visible: hud.toastAchievementIcon !== ""
+            radius: width / 2
+            color: "#1b2131"
+            border.width: 4 * toast.u
+            border.color: hud.toastRarityColour !== "#00000000" ? hud.toastRarityColour : "#8fa0e0"
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 0.62
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: hud.toastAchievementIcon !== "" ? hud.icon(hud.toastAchievementIcon) : ""
+            }
         }
         Rectangle {
             objectName: "toastSwatch"
