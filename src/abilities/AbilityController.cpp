@@ -294,8 +294,14 @@ void AbilityController::ActionShurikenVortex() {
     RunHooks::PlaySound("shurikenVortex");
 }
 
+bool AbilityController::RopeHookAllowedHere() {
+    return MainControllerState::Live().gameMode == GameMode::normal ||
+           RunInputs::state().challengeRopeHookAvailable;
+}
+
 void AbilityController::ActionRopeHook() {
-    if (spawnPointRopeHook == nullptr || settings == nullptr || !CheckCooldown(Ability::ropeHook)) {
+    if (spawnPointRopeHook == nullptr || settings == nullptr || !RopeHookAllowedHere() ||
+        !CheckCooldown(Ability::ropeHook)) {
         return;
     }
     // The skin decides which hand throws it.

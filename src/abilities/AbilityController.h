@@ -84,6 +84,8 @@ public:
     void ActionShurikenThrow(GameObject* target, bool skipCD);
     void ActionShurikenVortex();
     void ActionRopeHook();
+    /// Some challenge levels are run without the rope hook.
+    static bool RopeHookAllowedHere();
     void ActionFrenzy();
 
     /// Ready: starts the cooldown and answers true; otherwise false.

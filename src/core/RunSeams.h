@@ -31,6 +31,8 @@ struct RunInputs {
         /// The course of the challenge being played (`ChallengeManager.challengeActive`): one prepared
         /// enemy section with its end.
         const EnemySectionTemplate* challengeCourse = nullptr;
+        /// The challenge being played lets the rope hook be thrown (`Challenge.ropeHookAvailable`).
+        bool challengeRopeHookAvailable = true;
         /// Every kill's coins are multiplied by this: 1, or 4 while that firefly event runs.
         float enemyCoinDropMultiplyEffective = 1;
     };

@@ -10,8 +10,10 @@ namespace {
 using json = CatalogueEntryReader::json;
 constexpr std::string_view kKind = "enemy wave catalogue";
 
-std::optional<EnemySectionTemplate> ReadSection(const json& object, const std::string& where,
-                                                const EnemyCatalogue& enemies) {
+} // namespace
+
+std::optional<EnemySectionTemplate>
+EnemyWaveCatalogue::ReadSection(const json& object, const std::string& where, const EnemyCatalogue& enemies) {
     CatalogueEntryReader reader(object, "enemy section", where);
     reader.OnlyKeys({"name", "end", "enemies"});
     EnemySectionTemplate section;
@@ -43,6 +45,8 @@ std::optional<EnemySectionTemplate> ReadSection(const json& object, const std::s
     return reader.Ok() ? std::optional(section) : std::nullopt;
 }
 
+namespace {
+
 std::vector<EnemySectionTemplate> ReadSectionList(const json* list, const std::string& where,
                                                   const EnemyCatalogue& enemies) {
     std::vector<EnemySectionTemplate> sections;
@@ -54,7 +58,8 @@ std::vector<EnemySectionTemplate> ReadSectionList(const json* list, const std::s
         return sections;
     }
     for (std::size_t i = 0; i < list->size(); ++i) {
-        if (auto section = ReadSection((*list)[i], where + ", section " + std::to_string(i), enemies)) {
+        if (auto section = EnemyWaveCatalogue::ReadSection(
+                (*list)[i], where + ", section " + std::to_string(i), enemies)) {
             sections.push_back(std::move(*section));
         }
     }

@@ -2,6 +2,8 @@
 
 #include "enemies/EnemyCatalogue.h"
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,10 @@ struct EnemyWaveCatalogue {
                                     const EnemyCatalogue& enemies);
     static EnemyWaveCatalogue Load(const std::string& path, const EnemyCatalogue& enemies);
     static std::string DefaultPath();
+    /// One section ({"name", "end", "enemies": [{"enemy", "x"}]}), or nothing after logging each
+    /// problem as "Bad enemy section (<where>): ..." (the challenge levels are sections too).
+    static std::optional<EnemySectionTemplate>
+    ReadSection(const nlohmann::json& object, const std::string& where, const EnemyCatalogue& enemies);
 };
 
 } // namespace vellomir

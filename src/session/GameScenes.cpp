@@ -1,6 +1,7 @@
 #include "session/GameScenes.h"
 
 #include "achievements/AchievementManager.h"
+#include "challenges/ChallengeManager.h"
 #include "core/ChallengeEvents.h"
 #include "core/CustomizationEvents.h"
 #include "core/HUDEvents.h"
@@ -52,6 +53,9 @@ void BuildGameScene(Scene& scene) {
 
     const EconomyScene economy = EconomyScene::Build(scene);
     BuildRunScene(scene, RunContent::Shipped());
+    ChallengeManager& challenges = scene.CreateObject("Challenges").AddComponent<ChallengeManager>();
+    challenges.pauseMenu = menu("Challenge pause menu");
+    challenges.changeGameMode = [&main](GameMode mode) { main.ChangeGameMode(mode); };
     // An ascension starts the run afresh: every set-up again, in a new zone.
     economy.ascending->refreshRun = [&main] { main.RefreshRun(); };
     economy.ascending->newZone = [] {

@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
+#include "challenges/ChallengeManager.h"
 #include "core/AwayIncome.h"
 #include "core/CalendarDay.h"
 #include "core/Data.h"
@@ -9,6 +10,7 @@
 #include "core/Languages.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerEvents.h"
+#include "core/RunSeams.h"
 #include "core/TextFormat.h"
 #include "core/UpgradeEvents.h"
 #include "customization/CharacterCustomization.h"
@@ -27,11 +29,14 @@
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
+#include "runner/StageEnemySpawner.h"
+#include "runner/StageGenerator.h"
 #include "ui/HUDManager.h"
 #include "ui/HUDSideMenu.h"
 #include "ui/UIButtonBuyQuantity.h"
 #include "ui/UpdateShine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vellomir {
@@ -401,7 +406,15 @@ std::string MainController::ReturnDailyResetTimer() {
 
 void MainController::ButtonOpenPauseMenu() {
     if (state().gameMode == GameMode::challenge) {
-        // Challenges pause through their own manager, which joins the game with the challenges.
+        // A level pauses through its own pause menu, whose quit leaves the level, not the game.
+        if (ChallengeManager* challenges = ChallengeManager::instance) {
+            if (ChallengeManager::state().paused) {
+                challenges->ButtonPausedChallenge(false);
+            } else if (challenges->InLevel() && !challenges->LevelFinished()) {
+                PauseMusic(true);
+                challenges->ButtonPause();
+            }
+        }
         return;
     }
     if (state().gamePaused) {
@@ -452,6 +465,9 @@ void MainController::ChangeGameMode(GameMode changeTo) {
 
 Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     co_await WaitForSeconds{0.22f};
+    if (StageEnemySpawner::instance != nullptr) {
+        StageEnemySpawner::instance->ResetEnemies();
+    }
     if (changeTo == GameMode::normal && state().gameMode == GameMode::challenge &&
         HUDEvents::instance != nullptr) {
         HUDEvents::instance->MenuToggleEvent(true);
@@ -460,14 +476,30 @@ Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     const bool challenge = changeTo == GameMode::challenge;
     SetShown(mainMenuButton, !challenge);
     SetShown(challengeMenuButton, challenge);
-    if (challenge && HUDEvents::instance != nullptr) {
-        HUDEvents::instance->MenuToggleEvent(false);
-    }
-    if (!challenge) {
+    PlayerController::State& runner = PlayerController::state();
+    if (challenge) {
+        if (HUDEvents::instance != nullptr) {
+            HUDEvents::instance->MenuToggleEvent(false);
+        }
+        if (const ChallengeLevel* level = ChallengeManager::state().challengeActive) {
+            runner.speedStepMaxEffective = level->speedStep;
+            runner.speedStepNow = level->speedStep;
+        }
+        RunOutputs::state().enemiesDestroyed = 0;
+    } else {
+        ChallengeManager::State& challenges = ChallengeManager::state();
+        runner.speedStepNow = std::max(challenges.speedStepNowSave, 1);
+        challenges.speedStepNowSave = 1;
+        RunInputs::state().challengeSpeedStepMaxEffectiveSave = 1;
+        RunInputs::state().challengeGoldEnabled = false;
         UpgradeManager::RecalculateModifiers();
     }
+    // Energy and the firefly events notice the new mode on their next frame.
     if (HUDManager::instance != nullptr) {
         HUDManager::instance->UpdateGameModeDisplay();
+    }
+    if (StageGenerator::instance != nullptr) {
+        StageGenerator::instance->ChangeGamemode();
     }
     BuildingManager::state().incomeRecalculateForce = true;
 }

@@ -1,4 +1,5 @@
 #include "headless/BackupsCommand.h"
+#include "headless/ChallengeCheck.h"
 #include "headless/EconomyCommand.h"
 #include "headless/FormatCommand.h"
 #include "headless/HeadlessOptions.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     if (command == "help") {
         std::cout << kHeadlessUsage << '\n'
                   << kFormatCommandUsage << kBackupsCommandUsage << kTransferCommandUsage
-                  << kEconomyCommandUsage;
+                  << kEconomyCommandUsage << kChallengeCheckUsage;
         return 0;
     }
     if (command.empty()) {
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     }
     if (command == "economy" && line.commandArgs.size() == 1) {
         return RunEconomyCommand(line.commandArgs[0], std::cout, std::cerr);
+    }
+    if (command == "challenge-check") {
+        return RunChallengeCheckCommand(line.commandArgs, std::cout, std::cerr);
     }
     if (command == "restore") {
         return RunRestoreCommand(line.options, line.commandArgs, std::cout, std::cerr);
