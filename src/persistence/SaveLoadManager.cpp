@@ -173,6 +173,7 @@ Languages SaveLoadManager::GetSystemLanguage() const {
 
 bool SaveLoadManager::SaveNow() {
     save = false;
+    saveAtFrameEnd = false;
     saveTimer = 0;
     saveCooldownTimer = 0;
     DataSave();
@@ -361,6 +362,9 @@ void SaveLoadManager::DebugSaveWithNotaiton(int notation) {
 }
 
 void SaveLoadManager::Update(float deltaTime, float unscaledDeltaTime) {
+    if (saveAtFrameEnd) {
+        SaveNow();
+    }
     if (save) {
         saveTimer += unscaledDeltaTime;
         if (saveTimer >= kSaveDelaySeconds && saveCooldownTimer >= kSaveCooldownSeconds) {

@@ -76,6 +76,9 @@ public:
 
     /// Asks for a save within the next seconds (purchases, sound toggles, granted packs).
     void RequestSave() { save = true; }
+    /// Saves late in this frame, before it is shown: what the player bought counts as saved at once, and
+    /// a burst of purchases in one frame (a row of skills) makes one save.
+    void SaveAtFrameEnd() { saveAtFrameEnd = true; }
     /// Saves at once (focus lost, quit, pause menu, ascension, store purchases…). True when the main save
     /// was written; on failure a save stays requested, so the timer tries again.
     bool SaveNow();
@@ -90,7 +93,8 @@ public:
     /// record is kept; that is only logged.
     void DebugSaveWithNotaiton(int notation);
 
-    /// Late in every frame: makes a requested save when it is due, and a save during play once
+    /// Late in every frame: makes the save due in this frame, a requested save when it is due, and a
+    /// save during play once
     /// `autosaveSeconds` of real time have passed since the last save while the record changed.
     /// `deltaTime` is game time (it stands still while paused), `unscaledDeltaTime` real time.
     void Update(float deltaTime, float unscaledDeltaTime);
@@ -132,6 +136,8 @@ public:
     bool localLoadingDone = false;
     /// A save has been requested.
     bool save = false;
+    /// A save is due late in this frame.
+    bool saveAtFrameEnd = false;
     /// The main, respectively backup, save failed to load at this start (the start-up error toasts).
     bool saveMainBroken = false;
     bool saveBackupBroken = false;

@@ -341,7 +341,7 @@ void Ascending::AfterPurchase() {
     BuildingManager::state().incomeRecalculateForce = true;
     FindNearestNotGotSkillRow();
     if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->SaveNow();
+        SaveLoadManager::instance->SaveAtFrameEnd();
     }
     EconomyHooks::PlaySound("skillBuy");
 }

@@ -242,6 +242,27 @@ TEST_F(SaveLoadManagerTest, ARequestedSaveWaitsTenRealSecondsAndFiveGameSecondsA
     EXPECT_EQ(manager->savesThisSession, 2);
 }
 
+TEST_F(SaveLoadManagerTest, PurchasesOfOneFrameAreOneSaveLateInThatFrame) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    for (int skill = 0; skill < 3; ++skill) {
+        Data::data->gold = 100.0 * (skill + 1);
+        manager->SaveAtFrameEnd();
+    }
+    EXPECT_FALSE(files.Exists(paths.main)) << "not before the frame ends";
+    manager->Update(0.02f, 0.02f);
+    EXPECT_EQ(manager->savesThisSession, 1);
+    EXPECT_EQ(Read(paths.main).record["gold"].get<double>(), 300.0) << "the frame's last purchase";
+    manager->Update(0.02f, 0.02f);
+    EXPECT_EQ(manager->savesThisSession, 1) << "nothing more to save";
+
+    // A save at once in the same frame covers it.
+    manager->SaveAtFrameEnd();
+    manager->SaveNow();
+    manager->Update(0.02f, 0.02f);
+    EXPECT_EQ(manager->savesThisSession, 2);
+}
+
 TEST_F(SaveLoadManagerTest, TheTimerOnlyRunsWhileASaveIsRequested) {
     const auto manager = Start();
     manager->RequestSave();

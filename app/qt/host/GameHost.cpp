@@ -168,10 +168,9 @@ void GameHost::ScheduleFrame() {
     const int waitMs = frameClock_.MillisecondsToNextFrame(clock_.nsecsElapsed());
     slowTimer_ = !drawing() || resting();
     if (!drawing()) {
-        frameTimer_.start(kBackgroundFrameIntervalMs);
-    } else {
-        frameTimer_.start(slowTimer_ ? kRestingFrameIntervalMs : waitMs);
+        return; // nothing runs until the window is seen again (`Woken`)
     }
+    frameTimer_.start(slowTimer_ ? kRestingFrameIntervalMs : waitMs);
 }
 
 void GameHost::Woken() {
@@ -199,7 +198,11 @@ void GameHost::ApplicationStateChanged(Qt::ApplicationState state) {
 
 void GameHost::BackgroundChanged() {
     lifecycle_.SetInBackground(windowInBackground_ || applicationInBackground_);
-    Woken(); // shown again: no need to wait out the slow timer
+    if (!drawing()) {
+        frameTimer_.stop(); // hidden: the game has saved, and nothing it does needs to be seen
+        slowTimer_ = true;
+    }
+    Woken(); // shown again: the next frame comes now, and its time tells the game how long it was away
 }
 
 void GameHost::StageResized() {

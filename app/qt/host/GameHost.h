@@ -20,14 +20,13 @@ class StageItem;
 /// Runs the game in the window: game frames paced by a frame clock (never faster than the display
 /// refreshes, 60 a second at most, or 30 in the low-power mode), the stage given the game's sprites
 /// after each; the window draws only when something on it changed. While the window is minimised or
-/// hidden the game keeps running on a slow timer and nothing is drawn. Focus, minimising and closing
-/// reach the game as its lifecycle calls.
+/// hidden no frame runs at all: the game saved when it was sent away and, seen again, pays the time away
+/// by its own rules (away income after 90 s). Focus, minimising and closing reach the game as its
+/// lifecycle calls.
 class GameHost : public QObject {
     Q_OBJECT
 
 public:
-    /// While nothing is drawn the game still runs this often, so income and timers go on.
-    static constexpr int kBackgroundFrameIntervalMs = 200;
     /// A shown window where nothing was drawn for this long, with no input, rests...
     static constexpr int kStillBeforeRestingMs = 500;
     /// ...and runs the game this often until something is drawn again or the player acts.
@@ -86,7 +85,7 @@ private:
     QElapsedTimer clock_;
     qint64 lastFrameAt_ = -1;
     qint64 lastActivityAt_ = 0;
-    /// The frame timer waits the resting or background interval, not the frame clock's.
+    /// The frame timer waits the resting interval, not the frame clock's, or is stopped while hidden.
     bool slowTimer_ = false;
     FrameClock frameClock_;
     /// Moves the window's own animations (a pulsing highlight, a counter's pop) on the game's frames,

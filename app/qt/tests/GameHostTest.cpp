@@ -52,23 +52,24 @@ TEST_F(GameHostInWindow, FixedFrameTimeCountsTheSameForEveryFrame) {
     EXPECT_FLOAT_EQ(game_.lastDelta, 0.25f);
 }
 
-TEST_F(GameHostInWindow, MinimisedTheGameRunsSlowlyWithoutDrawing) {
+TEST_F(GameHostInWindow, MinimisedNoFrameRunsAndTheFirstOneSeenAgainCarriesTheTimeAway) {
     ASSERT_TRUE(RunUntil([this] { return game_.frames >= 3; }));
     window_.hide();
     ASSERT_FALSE(host_.drawing());
-    EXPECT_THAT(game_.calls, Contains("pause"));
+    EXPECT_THAT(game_.calls, Contains("pause")) << "the game saves as it is sent away";
     const int framesBefore = game_.frames;
     const int capturesBefore = game_.captures;
-    int shown = 0;
-    QObject::connect(&host_, &GameHost::shownFrameRun, &host_, [&shown] { ++shown; });
-    ASSERT_TRUE(RunUntil([&] { return game_.frames >= framesBefore + 2; })) << "income and timers go on";
-    EXPECT_EQ(game_.captures, capturesBefore) << "nothing is drawn";
-    EXPECT_EQ(shown, 0) << "the HUD need not follow";
-    EXPECT_GE(game_.lastDelta, GameHost::kBackgroundFrameIntervalMs / 1000.0f * 0.9f);
+    QElapsedTimer hidden;
+    hidden.start();
+    RunUntil([&] { return hidden.elapsed() >= 600; });
+    EXPECT_EQ(game_.frames, framesBefore) << "nothing runs while hidden";
+    EXPECT_EQ(game_.captures, capturesBefore);
 
     window_.show();
     EXPECT_TRUE(host_.drawing());
     EXPECT_THAT(game_.calls, Contains("resume"));
+    ASSERT_TRUE(RunUntil([&] { return game_.frames > framesBefore; })) << "frames come again at once";
+    EXPECT_GE(game_.lastDelta, 0.6f) << "the game sees how long it was away and pays it by its rules";
 }
 
 TEST_F(GameHostInWindow, AStageWhereNothingMovesIsNotDrawnAgain) {
