@@ -3,6 +3,7 @@
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
 #include "customization/FirstCharacterChoice.h"
+#include "enemies/LivingEnemies.h"
 #include "engine/Clock.h"
 #include "engine/ErrorLog.h"
 #include "engine/Runtime.h"
@@ -71,7 +72,7 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
             frame();
         }
         state.counters["objects"] = static_cast<double>(runtime.objects().size());
-        state.counters["enemiesListed"] = static_cast<double>(StageEnemySpawner::state().enemyList.size());
+        state.counters["enemiesListed"] = static_cast<double>(LivingEnemies::state().enemyList.size());
     }
     Data::data.reset();
 }
@@ -91,7 +92,8 @@ void BM_HeadlessRunSimulatedSeconds(benchmark::State& state) {
     Clock::SetDevice(&clock);
     {
         MemoryStoredPreferences preferences;
-        GameSession session(GameSessionSetup{folder, VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences, {}, false});
+        GameSession session(
+            GameSessionSetup{folder, VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences, {}, false});
         session.Start();
         bool inRange = false;
         PlayerEvents* listened = nullptr;

@@ -5,6 +5,7 @@
 #include "core/PlayerEvents.h"
 #include "core/VisualEffect.h"
 #include "enemies/EnemyController.h"
+#include "enemies/LivingEnemies.h"
 #include "enemies/Projectile.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -94,7 +95,7 @@ Routine AbilityShurikenVortex::Activate() {
     }
     const float runnerX = player != nullptr ? player->transform().position().x : 0;
     int enemiesOnStage = 0;
-    for (const Handle<EnemyController>& held : StageEnemySpawner::state().enemyList) {
+    for (const Handle<EnemyController>& held : LivingEnemies::state().enemyList) {
         EnemyController* enemy = held.Get();
         if (enemy == nullptr) {
             continue;

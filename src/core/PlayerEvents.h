@@ -2,6 +2,7 @@
 
 #include "core/Ability.h"
 #include "core/CharacterState.h"
+#include "core/KillPrice.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
@@ -11,15 +12,27 @@ namespace vellomir {
 class EnemyController;
 class FireflyEvent;
 
+/// A kill as the enemy reports it to the runner, who pays it.
+struct EnemyKill {
+    EnemyController* enemy = nullptr;
+    /// The price as far as the enemy knows it; the runner adds its speed step and the ability's multiplier.
+    KillPrice price;
+    /// What the drawn coins and gemstones are worth before the runner's multipliers.
+    double coinsValue = 0;
+    /// The kill pays at the runner's speed step (once speed steps pay); a firefly pays at the top step.
+    bool countsSpeedStep = true;
+    Ability ability = Ability::katanaSlash;
+    /// The firefly event the kill set off, or none.
+    FireflyEvent* event = nullptr;
+};
+
 /// The hub where the runner and combat announce what happened.
 class PlayerEvents : public Component, public SingleInstance<PlayerEvents> {
 public:
     Event<int> OnSpeedUp;
     Event<bool> OnSpeedReset;
     Event<Ability> OnAbilityResetCD;
-    /// enemy, incomeBase (gold before the runner's multipliers), useSpeedMultiplier, abilityType,
-    /// eventActivated (the firefly event behind the kill, or none), critical
-    Event<EnemyController*, double, bool, Ability, FireflyEvent*, bool> OnEnemyDestroy;
+    Event<const EnemyKill&> OnEnemyDestroy;
     Event<CharacterState> OnPlayerStateChange;
     Event<int> OnRushFromHook;
     Event<> OnEnemyInRange;
@@ -30,10 +43,7 @@ public:
     void SpeedReset(bool fullReset) { OnSpeedReset.Raise(fullReset); }
     /// The ability's cooldown is to be cut short.
     void AbilityResetCD(Ability ability) { OnAbilityResetCD.Raise(ability); }
-    void EnemyDestroy(EnemyController* enemy, double incomeBase, bool useSpeedMultiplier, Ability abilityType,
-                      FireflyEvent* eventActivated, bool critical) {
-        OnEnemyDestroy.Raise(enemy, incomeBase, useSpeedMultiplier, abilityType, eventActivated, critical);
-    }
+    void EnemyDestroy(const EnemyKill& kill) { OnEnemyDestroy.Raise(kill); }
     void PlayerStateChange(CharacterState newState) { OnPlayerStateChange.Raise(newState); }
     /// Rush through up to this many targets.
     void RushFromHook(int targetsMax) { OnRushFromHook.Raise(targetsMax); }

@@ -2,6 +2,7 @@
 
 #include "core/CurrencyType.h"
 #include "engine/ClassStates.h"
+#include "engine/Vector2.h"
 
 #include <functional>
 #include <string_view>
@@ -53,6 +54,8 @@ struct RunOutputs {
         bool achShieldbearerReversedEarned = false;
         /// Gold the kills paid out since the game started (a run statistic for the headless summary).
         double goldFromKills = 0;
+        /// The runner's position as of the last physics step (projectiles and the ronin measure from it).
+        Vector2 playerPosition;
     };
     static State& state();
 };

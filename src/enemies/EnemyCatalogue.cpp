@@ -31,7 +31,7 @@ std::optional<ShieldTemplate> ReadShield(CatalogueEntryReader& enemy) {
 std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& where, bool firefly) {
     CatalogueEntryReader reader(object, "enemy template", where);
     reader.OnlyKeys({"name", "type", "health", "sprite", "spriteSize", "centre", "hitBox", "blockingBox",
-                     "destroyOnImpact", "detectableByEnergy", "speed", "shield", "ronin"});
+                     "destroyOnImpact", "detectableByEnergy", "speed", "shield", "ronin", "coins"});
     EnemyTemplate enemy;
     enemy.name = reader.RequiredString("name");
     enemy.type = reader.Name<EnemyType>("type", EnemyType::none, true);
@@ -68,6 +68,15 @@ std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& wh
     }
     enemy.destroyOnImpact = reader.Bool("destroyOnImpact", enemy.destroyOnImpact);
     enemy.detectableByEnergy = reader.Bool("detectableByEnergy", enemy.detectableByEnergy);
+    if (firefly) {
+        if (reader.Find("coins") != nullptr) {
+            reader.Problem("a firefly drops what its event gives: leave 'coins' out");
+        }
+    } else {
+        if (reader.Require("coins") != nullptr) {
+            enemy.coins = static_cast<float>(reader.Number("coins", 0.0, 0.0));
+        }
+    }
     enemy.speed = static_cast<float>(reader.Number("speed", 0.0, 0.0));
     if (enemy.type == EnemyType::hellhound && enemy.speed <= 0) {
         reader.Problem("a hellhound needs a 'speed' above 0");

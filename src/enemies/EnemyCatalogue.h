@@ -39,6 +39,8 @@ struct EnemyTemplate {
     bool destroyOnImpact = false;
     /// Whether the runner's detection area reacts to it (energy slashes it by itself).
     bool detectableByEnergy = true;
+    /// Coins a kill drops before the research extras; fireflies drop what their event gives.
+    float coins = 0;
     /// Running speed towards the runner (hellhounds, ronin), units per second.
     float speed = 0;
     /// A ronin: he charges the runner and swings at it, and counts as his `type`.

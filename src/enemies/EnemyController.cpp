@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/FireflyEvent.h"
+#include "core/KillPrice.h"
 #include "core/MainControllerState.h"
 #include "core/PlayerEvents.h"
 #include "core/RunSeams.h"
@@ -10,6 +11,7 @@
 #include "enemies/CoinBurst.h"
 #include "enemies/EnemyCatalogue.h"
 #include "enemies/KillReward.h"
+#include "enemies/LivingEnemies.h"
 #include "enemies/Shieldbearer.h"
 #include "enemies/StopPlayerCollider.h"
 #include "engine/ErrorLog.h"
@@ -18,7 +20,6 @@
 #include "engine/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "progression/Upgrade.h"
-#include "runner/StageEnemySpawner.h"
 
 #include <cmath>
 
@@ -124,7 +125,8 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
         FireflyEvent* eventActivated = &NoEvent();
         bool useSpeedMultiplier = true;
         bool noCoins = false;
-        float coins = 0;
+        KillPrice price;
+        price.kind = enemyType;
         switch (enemyType) {
         case EnemyType::firefly: {
             if (RunHooks::state().fireflyIsHoliday && RunHooks::state().fireflyIsHoliday(*this)) {
@@ -145,13 +147,13 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
                 }
                 switch (eventActivated->eventType) {
                 case FireflyEventType::coinDropRegular:
-                    coins = upgrades.fireflyCoinMultiplier * fireflyCoinsRegular;
+                    price.coins = upgrades.fireflyCoinMultiplier * fireflyCoinsRegular;
                     break;
                 case FireflyEventType::coinDropBig:
-                    coins = upgrades.fireflyCoinMultiplier * fireflyCoinsBig;
+                    price.coins = upgrades.fireflyCoinMultiplier * fireflyCoinsBig;
                     break;
                 case FireflyEventType::coinDropMEGA:
-                    coins = upgrades.fireflyCoinMultiplier * fireflyCoinsMega;
+                    price.coins = upgrades.fireflyCoinMultiplier * fireflyCoinsMega;
                     break;
                 default:
                     break;
@@ -175,25 +177,29 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
             break;
         }
         case EnemyType::samurai:
-            coins = StageEnemySpawner::coinDropBaseSamurai + upgrades.enemySamuraiExtraCoinDropped;
+            price.coins = coinsBase;
+            price.extraCoins = upgrades.enemySamuraiExtraCoinDropped;
             ++data->samuraiDestroyedLifetime;
             ++data->samuraiDestroyedAscension;
             RollRareColour(data->randomColorGotSamurai);
             break;
         case EnemyType::spearman:
-            coins = StageEnemySpawner::coinDropBaseSpearmen + upgrades.enemySpearmanExtraCoinDropped;
+            price.coins = coinsBase;
+            price.extraCoins = upgrades.enemySpearmanExtraCoinDropped;
             ++data->spearmanDestroyedLifetime;
             ++data->spearmanDestroyedAscension;
             RollRareColour(data->randomColorGotSpearmen);
             break;
         case EnemyType::hellhound:
-            coins = StageEnemySpawner::coinDropBaseHellhound + upgrades.enemyHoundExtraCoinDropped;
+            price.coins = coinsBase;
+            price.extraCoins = upgrades.enemyHoundExtraCoinDropped;
             ++data->hellhoundDestroyedLifetime;
             ++data->hellhoundDestroyedAscension;
             RollRareColour(data->randomColorGotHellhound);
             break;
         case EnemyType::shieldBearer:
-            coins = StageEnemySpawner::coinDropBaseShieldbearer + upgrades.enemyShieldBearerExtraCoinDropped;
+            price.coins = coinsBase;
+            price.extraCoins = upgrades.enemyShieldBearerExtraCoinDropped;
             ++data->shieldbearerDestroyedLifetime;
             ++data->shieldbearerDestroyedAscension;
             if (ability == Ability::ropeHook) {
@@ -212,12 +218,11 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
         if (enemyType != EnemyType::firefly && enemyType != EnemyType::none) {
             RunHooks::PlaySound("destroyed");
         }
-        coins *= RunInputs::state().enemyCoinDropMultiplyEffective;
-        if (critical) {
-            coins *= upgrades.criticalMultiplier;
-        }
-        const KillReward reward =
-            KillReward::Draw(coins, noCoins, upgrades, MainControllerState::Live().coinValueEffective);
+        price.eventMultiplier = RunInputs::state().enemyCoinDropMultiplyEffective;
+        price.critical = critical;
+        price.criticalMultiplier = upgrades.criticalMultiplier;
+        const KillReward reward = KillReward::Draw(KillCoins(price), noCoins, upgrades,
+                                                   MainControllerState::Live().coinValueEffective);
         reward.Count(*data);
         if (RunHooks::state().playCoin && !(noCoins && reward.quantity < 1)) {
             RunHooks::state().playCoin(reward.quantity, reward.tally.MostValuable());
@@ -227,8 +232,8 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
                            CoinDrop::Burst(reward.tally, reward.quantity, critical));
         }
         if (PlayerEvents::instance != nullptr) {
-            PlayerEvents::instance->EnemyDestroy(this, reward.incomeBase, useSpeedMultiplier, ability,
-                                                 eventActivated, critical);
+            PlayerEvents::instance->EnemyDestroy(
+                {this, price, reward.incomeBase, useSpeedMultiplier, ability, eventActivated});
         }
         ++data->enemiesDestroyedTotalLifetime;
         ++data->enemiesDestroyedTotalThisAscension;
@@ -245,7 +250,7 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
                                                  critical ? TagReferences::criticalTint : Color::white());
             puff.transform.localScale = Vector2::one() * (critical ? criticalPuffScale : 1.0f);
         }
-        StageEnemySpawner::RemoveFromEnemyList(*this);
+        LivingEnemies::Remove(*this);
         Destroy(enemyObjectToDestroy != nullptr ? *enemyObjectToDestroy : gameObject());
     }
 }

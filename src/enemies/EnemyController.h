@@ -41,6 +41,9 @@ public:
     const EffectTemplate* smokePuff = nullptr;
     const CoinTemplate* coin = nullptr;
     EnemyType enemyType = EnemyType::none;
+    /// The kind's coins before the research extras (`coins` in enemies.json); a firefly's come from its
+    /// event.
+    float coinsBase = 0;
     /// The rope hook has caught this enemy: its kill counts as a rope-hook kill.
     bool nextHitRopeHook = false;
     /// The root of the enemy, destroyed at its death.

@@ -57,6 +57,7 @@ EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const Enem
 
     EnemyController& controller = root.AddComponent<EnemyController>();
     controller.enemyType = enemy.type;
+    controller.coinsBase = enemy.coins;
     controller.enemyObjectToDestroy = &root;
     controller.coin = &catalogue.coin;
     controller.smokePuff = &catalogue.smokePuff;

@@ -1,11 +1,11 @@
 #include "enemies/Projectile.h"
 
+#include "core/RunSeams.h"
 #include "enemies/DamageDealerObject.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "runner/PlayerController.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,7 +49,7 @@ void Projectile::FixedUpdate() {
         transform().SetRotation(transform().rotation() -
                                 1.5f * static_cast<float>(rotationSpeed * rotationSpeedMultiplier));
     }
-    if (Vector2::Distance(transform().position(), PlayerController::state().playerPosition) >=
+    if (Vector2::Distance(transform().position(), RunOutputs::state().playerPosition) >=
         maxDistanceFromRunner) {
         Destroy(gameObject());
     }

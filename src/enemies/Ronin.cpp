@@ -1,10 +1,10 @@
 #include "enemies/Ronin.h"
 
+#include "core/RunSeams.h"
 #include "enemies/EnemyController.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "runner/PlayerController.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ void Ronin::Update() {
     if (slashed || animator == nullptr) {
         return;
     }
-    const float toRunner = transform().position().x - PlayerController::state().playerPosition.x;
+    const float toRunner = transform().position().x - RunOutputs::state().playerPosition.x;
     if (toRunner >= 0 && toRunner <= slashReach) {
         slashed = true;
         animator->SetTrigger("slash");

@@ -2,7 +2,6 @@
 
 #include "engine/Runtime.h"
 #include "localization/LanguageManager.h"
-#include "progression/EconomySeams.h"
 
 #include <string_view>
 
@@ -20,8 +19,7 @@ void SettingsManager::CacheTranslations() {
     state().enemyHellhoundTranslation = text("GENERAL.ENEMY.HELLHOUND");
     state().enemySpearmanTranslation = text("GENERAL.ENEMY.SPEARMAN");
     state().enemyShieldearerTranslation = text("GENERAL.ENEMY.SHIELDBEARER");
-    EconomyInputs::state().buyTranslation = state().buyTranslation;
-    EconomyInputs::state().levelTranslation = text("GENERAL.LEVEL");
+    state().levelTranslation = text("GENERAL.LEVEL");
 }
 
 void SettingsManager::Awake() {

@@ -16,6 +16,7 @@ public:
         static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
         std::string buyTranslation;
+        std::string levelTranslation;
         std::string tierTranslation;
         std::string tierToUnlockTranslation;
         std::string enemyHellhoundTranslation;

@@ -2,6 +2,7 @@
 
 #include "core/NumberFormatting.h"
 #include "engine/Time.h"
+#include "localization/SettingsManager.h"
 #include "progression/BuildingManager.h"
 #include "progression/EconomySeams.h"
 
@@ -31,7 +32,7 @@ void Building::ShowQuote(double income, double totalPrice, int quantity) {
                      quantity,
                      NumberFormatting::ActiveNotation(),
                      NumberFormatting::DecimalSeparator(),
-                     EconomyInputs::state().buyTranslation};
+                     SettingsManager::state().buyTranslation};
     if (shownQuote_ == quote) {
         return;
     }

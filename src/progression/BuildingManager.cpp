@@ -8,6 +8,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "localization/SettingsManager.h"
 #include "persistence/SaveLoadManager.h"
 #include "progression/Building.h"
 #include "progression/CoinValue.h"
@@ -221,7 +222,7 @@ void BuildingManager::WriteLevelText(int id, const PlayerData& record) {
     if (row == nullptr) {
         return;
     }
-    row->textLevel = EconomyInputs::state().levelTranslation + " " + std::to_string(LevelOf(record, id));
+    row->textLevel = SettingsManager::state().levelTranslation + " " + std::to_string(LevelOf(record, id));
     row->milestoneProgress = milestones[At(id)].ProgressToNext(LevelOf(record, id));
     if (milestones[At(id)].nextMilestoneLevel > 0) {
         row->textLevel += "/" + std::to_string(milestones[At(id)].nextMilestoneLevel);

@@ -30,9 +30,6 @@ struct EconomyInputs {
         float snowStormGpsBoostByEffective = 0.0f;
         bool christmasActive = false;
         bool springFestivalActive = false;
-        /// Texts of the buttons, from the translation tables ("GENERAL.BUY", "GENERAL.LEVEL").
-        std::string buyTranslation;
-        std::string levelTranslation;
     };
     static State& state();
 };

@@ -91,9 +91,7 @@ void PlayerController::OnEnable() {
     subscriptions_ = {
         events->OnSpeedUp.Subscribe([this](int by) { IncreaseSpeed(by); }),
         events->OnSpeedReset.Subscribe([this](bool full) { SpeedReset(full); }),
-        events->OnEnemyDestroy.Subscribe(
-            [this](EnemyController* enemy, double income, bool useSpeed, Ability ability, FireflyEvent* event,
-                   bool critical) { EnemyDestroyed(enemy, income, useSpeed, ability, event, critical); }),
+        events->OnEnemyDestroy.Subscribe([this](const EnemyKill& kill) { EnemyDestroyed(kill); }),
         events->OnPlayerStateChange.Subscribe([this](CharacterState state) { ChangeState(state); }),
         events->OnEnemyInRange.Subscribe([this] { EnemyInRange(); }),
         events->OnRushFromHook.Subscribe([this](int most) { RushToNextTargetEventCall(most); }),
@@ -135,7 +133,7 @@ void PlayerController::ActivatePlayer() {
 
 void PlayerController::Respawn(bool ascensionCall) {
     transform().SetPosition(kRespawnPoint);
-    state().playerPosition = kRespawnPoint;
+    RunOutputs::state().playerPosition = kRespawnPoint;
     if (ascensionCall && ascensionVortexSpawnPoint != nullptr && settings != nullptr) {
         SpawnVisualEffect(gameObject().scene(), settings->ascensionVortex, {}, ascensionVortexSpawnPoint);
     }
@@ -328,40 +326,43 @@ void PlayerController::EnemyInRange() {
     }
 }
 
-void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase, bool useSpeedMultiplier,
-                                      Ability abilityType, FireflyEvent* eventActivated, bool critical) {
+void PlayerController::EnemyDestroyed(const EnemyKill& kill) {
     PlayerData* data = Data::data.get();
     if (data == nullptr) {
         return;
     }
     const Upgrades& upgrades = Upgrade::state().upgrade;
     const bool normalMode = InNormalMode();
-    double income = incomeBase;
-    const bool firefly = enemy != nullptr && enemy->enemyType == EnemyType::firefly;
+    KillPrice price = kill.price;
+    const bool firefly = kill.enemy != nullptr && kill.enemy->enemyType == EnemyType::firefly;
     if (firefly) {
         // Fireflies always pay at the top step.
-        income *= normalMode ? state().speedStepMaxEffective
-                             : RunInputs::state().challengeSpeedStepMaxEffectiveSave;
+        price.speedStep = normalMode ? state().speedStepMaxEffective
+                                     : RunInputs::state().challengeSpeedStepMaxEffectiveSave;
         if (AbilityEnergy::state().energyOn) {
             ++AbilityEnergy::state().firefliesDestroyedThisEnergyCycle;
         }
-    } else if (useSpeedMultiplier && upgrades.speedStepCoinMultiplierUnlocked) {
-        income *= normalMode ? state().speedStepNow : RunInputs::state().challengeSpeedStepMaxEffectiveSave;
+    } else if (kill.countsSpeedStep && upgrades.speedStepCoinMultiplierUnlocked) {
+        price.speedStep =
+            normalMode ? state().speedStepNow : RunInputs::state().challengeSpeedStepMaxEffectiveSave;
     }
 
+    const Ability abilityType = kill.ability;
     if (abilityType == Ability::shurikenVortex) {
-        income *= upgrades.shurikenVortexMultiplier;
+        price.abilityMultiplier = upgrades.shurikenVortexMultiplier;
         ++data->shurikenVortexEnemiesDestroyedLifetime;
         ++data->shurikenVortexEnemiesDestroyedAscension;
     } else if (nextCoinIncomeMultiplyByRopeHook) {
         nextCoinIncomeMultiplyByRopeHook = false;
-        income *= upgrades.ropeHookGoldMultiplier;
+        price.abilityMultiplier = upgrades.ropeHookGoldMultiplier;
         ++data->ropeHookEnemiesDestroyedLifetime;
         ++data->ropeHookEnemiesDestroyedAscension;
     } else if (abilityType == Ability::katanaSlash) {
         ++data->katanaSlashEnemiesDestroyedLifetime;
         ++data->katanaSlashEnemiesDestroyedAscension;
     }
+
+    const double income = KillGold(price, kill.coinsValue);
 
     if (AbilityEnergy::state().energyOn) {
         ++data->energyEnemiesDestroyedLifetime;
@@ -384,14 +385,14 @@ void PlayerController::EnemyDestroyed(EnemyController* enemy, double incomeBase,
     if (RunHooks::state().newIncome) {
         RunHooks::state().newIncome(income);
     }
-    EventToasts(eventActivated, income);
+    EventToasts(kill.event, income);
 
-    if (enemy != nullptr && enemy->enemyType == EnemyType::hellhound) {
+    if (kill.enemy != nullptr && kill.enemy->enemyType == EnemyType::hellhound) {
         ++state().achPickyNinja;
     } else {
         state().achPickyNinja = 0;
     }
-    if (critical && criticalStrikeSpawnPoint != nullptr && settings != nullptr) {
+    if (kill.price.critical && criticalStrikeSpawnPoint != nullptr && settings != nullptr) {
         SpawnVisualEffect(gameObject().scene(), settings->criticalSign, {}, criticalStrikeSpawnPoint);
     }
 }
@@ -531,7 +532,7 @@ void PlayerController::FixedUpdate() {
             animatorBottom->speed = static_cast<float>(state().speedStepNow) / 21.0f * 2 + 1;
         }
     }
-    state().playerPosition = transform().position();
+    RunOutputs::state().playerPosition = transform().position();
 }
 
 } // namespace vellomir

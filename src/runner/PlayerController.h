@@ -18,6 +18,7 @@ class AbilityController;
 class Animator;
 class Camera;
 class EnemyController;
+struct EnemyKill;
 class FireflyEvent;
 class GameObject;
 class PlayerEvents;
@@ -55,8 +56,6 @@ public:
         bool speedStepResetDisabled = false;
         /// Longest rush, seconds.
         float rushingDuration = 1.0f;
-        /// The runner's position as of the last physics step (projectiles measure their range from it).
-        Vector2 playerPosition;
         CharacterState characterState = CharacterState::normal;
         /// Hellhounds destroyed in a row in normal mode.
         int achPickyNinja = 0;
@@ -119,8 +118,7 @@ public:
     void EnemyInRange();
     /// The payout of a kill: speed-step and ability multipliers, gold or the challenge's booking,
     /// counters, energy and the event toasts.
-    void EnemyDestroyed(EnemyController* enemy, double incomeBase, bool useSpeedMultiplier,
-                        Ability abilityType, FireflyEvent* eventActivated, bool critical);
+    void EnemyDestroyed(const EnemyKill& kill);
     void ShurikenThrowAnimation();
 
     void Awake() override;

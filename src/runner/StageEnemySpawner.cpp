@@ -5,6 +5,7 @@
 #include "core/RunSeams.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyFactory.h"
+#include "enemies/LivingEnemies.h"
 #include "engine/ErrorLog.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -56,7 +57,7 @@ void StageEnemySpawner::DestroySections() {
 void StageEnemySpawner::StartSpawning(StageGenerator* /*stageGenerator*/) {
     DestroySections();
     enemySectionsUsedList.clear();
-    state().enemyList.clear();
+    LivingEnemies::state().enemyList.clear();
     spawnPoint = spawnPointStart;
     lastSectionEndPosition = {};
     const float gap = distanceToSpawnNextClusterEffective;
@@ -181,7 +182,7 @@ void StageEnemySpawner::CheckDensity(GameObject& section) {
     for (std::size_t i = 0; i < thinned.order.size(); ++i) {
         EnemyController* enemy = placed[static_cast<std::size_t>(thinned.order[i])];
         if (static_cast<int>(i) < thinned.kept) {
-            state().enemyList.emplace_back(enemy);
+            LivingEnemies::state().enemyList.emplace_back(enemy);
         } else {
             Destroy(enemy->gameObject());
         }
@@ -201,12 +202,7 @@ void StageEnemySpawner::GarbageCollectionCheck() {
         }
         return false;
     });
-    std::erase_if(state().enemyList, Gone);
-}
-
-void StageEnemySpawner::RemoveFromEnemyList(const EnemyController& enemy) {
-    std::erase_if(state().enemyList,
-                  [&enemy](const Handle<EnemyController>& listed) { return listed.Get() == &enemy; });
+    std::erase_if(LivingEnemies::state().enemyList, Gone);
 }
 
 void StageEnemySpawner::LateUpdate() {

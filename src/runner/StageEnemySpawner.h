@@ -22,7 +22,7 @@ struct EnemyWaveCatalogue;
 
 /// Places the enemy waves: one enemy section after another ahead of the runner, with a gap between
 /// them, each thinned out to the current wave density; keeps the living enemies the abilities aim at
-/// (`enemyList`) and removes the sections that fell behind. In a challenge it watches for the end of
+/// (`LivingEnemies`) and removes the sections that fell behind. In a challenge it watches for the end of
 /// the challenge course instead.
 ///
 /// The wave density, the normal gap and the research tiers that bring enemies are published by the
@@ -31,11 +31,6 @@ class StageEnemySpawner : public Component, public SingleInstance<StageEnemySpaw
 public:
     using SpawningMode = vellomir::SpawningMode;
 
-    static constexpr float coinDropBaseSamurai = 1;
-    static constexpr float coinDropBaseHellhound = 5;
-    static constexpr float coinDropBaseSpearmen = 16;
-    static constexpr float coinDropBaseShieldbearer = 21;
-    static constexpr float coinDropBaseRonin = 30;
     static constexpr float distanceToSpawnNextClusterMax = WaveSetup::distanceToSpawnNextClusterMax;
     static constexpr float distanceToSpawnNextClusterRandomnessPercentNormal =
         WaveSetup::distanceToSpawnNextClusterRandomnessPercentNormal;
@@ -44,9 +39,6 @@ public:
 
     /// Class-wide state, owned by the live runtime (`state()`).
     struct State {
-        /// Living enemies placed by the spawner (not the tutorial's): what the area abilities aim at. A
-        /// killed enemy leaves it at once; a removed section's enemies leave it at the clean-up.
-        std::vector<Handle<EnemyController>> enemyList;
         SpawningMode spawningMode = SpawningMode::normal;
         /// The samurai frenzy began: one horde section is placed at once.
         bool samuraiFrenzyStarted = false;
@@ -85,7 +77,6 @@ public:
     void CheckDensity(GameObject& section);
     /// Removes the sections that fell far behind, then the gone enemies from `enemyList`.
     void GarbageCollectionCheck();
-    static void RemoveFromEnemyList(const EnemyController& enemy);
 
     void Awake() override;
     void LateUpdate() override;

@@ -2,6 +2,7 @@
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityEnergy.h"
 #include "abilities/AbilityFrenzy.h"
+#include "core/RunSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(EnergyAndFrenzy, KillsRefillRestingEnergyAndAreCountedAsEnergyKillsWhileI
 
 TEST_F(EnergyAndFrenzy, WhileOnTheRunnerCutsDownWhatComesInRangeByItself) {
     Runner().ButtonEnergy();
-    const Handle<EnemyController> samurai(Place("samurai", PlayerController::state().playerPosition.x + 4));
+    const Handle<EnemyController> samurai(Place("samurai", RunOutputs::state().playerPosition.x + 4));
     Play(2);
     EXPECT_FALSE(samurai) << "energy slashed it without a press";
     EXPECT_EQ(Record().samuraiDestroyedLifetime, 1);

@@ -1,6 +1,7 @@
 #include "../runner/RunFixture.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityRopeHook.h"
+#include "core/RunSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     }
     AbilityRopeHook* Rope() { return Stage().FindObjectOfType<AbilityRopeHook>(); }
     CharacterState State() { return PlayerController::state().characterState; }
-    float RunnerX() { return PlayerController::state().playerPosition.x; }
+    float RunnerX() { return RunOutputs::state().playerPosition.x; }
 };
 
 TEST_F(RopeHook, ARopeThatCatchesNothingFliesJustPastItsRangeAndIsPulledBackIn) {

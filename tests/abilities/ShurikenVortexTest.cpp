@@ -1,6 +1,7 @@
 #include "../fireflies/FireflyFixture.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityShurikenVortex.h"
+#include "core/RunSeams.h"
 #include "enemies/Projectile.h"
 #include "enemies/StopPlayerCollider.h"
 
@@ -21,7 +22,7 @@ protected:
     AbilityShurikenVortex& Vortex() { return *Runner().abilityController->abilityShurikenVortex; }
     GameObject& Shadow() { return *Vortex().shurikenVortexNinja; }
     int ShurikensInFlight() { return static_cast<int>(Stage().FindObjectsOfType<Projectile>().size()); }
-    float RunnerX() { return PlayerController::state().playerPosition.x; }
+    float RunnerX() { return RunOutputs::state().playerPosition.x; }
     /// Presses the vortex control and plays until the runner is back.
     float PressAndPlayUntilBack(float most = 10) {
         Runner().ButtonShurikenVortex();

@@ -32,7 +32,7 @@ TEST(EventHubs, RaisingWithoutListenersDoesNothing) {
     ChallengeEvents challenge;
     customization.CheckSkinButtonUnlock();
     hud.ToastEvent("nobody hears", true);
-    player.EnemyDestroy(nullptr, 10.0, true, Ability::katanaSlash, nullptr, false);
+    player.EnemyDestroy({nullptr, {}, 10.0, true, Ability::katanaSlash, nullptr});
     upgrade.RecheckUpgradeManager();
     challenge.ChallengeStart(true);
     EXPECT_EQ(hud.OnToastEvent.HandlerCount(), 0u);

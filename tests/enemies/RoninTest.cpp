@@ -1,5 +1,6 @@
 #include "enemies/Ronin.h"
 
+#include "core/RunSeams.h"
 #include "enemies/EnemyCatalogue.h"
 #include "engine/Animator.h"
 #include "engine/SpriteRenderer.h"
@@ -14,7 +15,7 @@ class RoninOnTheStage : public RunFixture {};
 
 TEST_F(RoninOnTheStage, ARoninChargesTheRunnerSwingsOnceUponItAndFallsAsASamurai) {
     Play(0.1f);
-    const float startX = PlayerController::state().playerPosition.x + 12;
+    const float startX = RunOutputs::state().playerPosition.x + 12;
     EnemyController& enemy = Place("ronin", startX);
     const Handle<EnemyController> ronin(enemy);
     Ronin* kind = enemy.gameObject().GetComponent<Ronin>();
@@ -32,7 +33,7 @@ TEST_F(RoninOnTheStage, ARoninChargesTheRunnerSwingsOnceUponItAndFallsAsASamurai
 
 TEST_F(RoninOnTheStage, HeSwingsOnceTheRunnerIsWithinReach) {
     Play(0.1f);
-    EnemyController& enemy = Place("ronin", PlayerController::state().playerPosition.x + 1.5f);
+    EnemyController& enemy = Place("ronin", RunOutputs::state().playerPosition.x + 1.5f);
     Ronin* kind = enemy.gameObject().GetComponent<Ronin>();
     Play(kFrame * 2);
     EXPECT_TRUE(kind->slashed);
@@ -45,7 +46,7 @@ TEST_F(RoninCatalogue, ARoninWithoutSpeedIsLeftOut) {
     const EnemyCatalogue catalogue = EnemyCatalogue::Parse(R"({"enemies": [
         {"name": "a", "type": "samurai", "ronin": true, "health": 1, "sprite": "s", "centre": [0, 0.8],
          "hitBox": {"size": [1, 1], "offset": [0, 0]}},
-        {"name": "b", "type": "samurai", "ronin": true, "health": 1, "sprite": "s", "speed": 2, "centre": [0, 0.8],
+        {"name": "b", "type": "samurai", "ronin": true, "health": 1, "coins": 1, "sprite": "s", "speed": 2, "centre": [0, 0.8],
          "hitBox": {"size": [1, 1], "offset": [0, 0]}}]})",
                                                            "test.json");
     ASSERT_EQ(catalogue.enemies.size(), 1u);

@@ -33,9 +33,8 @@ protected:
 TEST_F(HandOnTheStage, TheHandTapsAFireflyItSeesAndItComesDown) {
     Play(0.1f); // the camera settles on the runner
     const RunContent& content = RunContent::Shipped();
-    const Handle<EnemyController> target(
-        SpawnEnemy(Stage(), firefly, content.enemies, nullptr,
-                   PlayerController::state().playerPosition + Vector2{6, 3}));
+    const Handle<EnemyController> target(SpawnEnemy(Stage(), firefly, content.enemies, nullptr,
+                                                    RunOutputs::state().playerPosition + Vector2{6, 3}));
     PlayWithTheHand(2.5f);
     EXPECT_EQ(taps, 1) << "seen within a second, tapped once";
     EXPECT_FALSE(target);
@@ -60,7 +59,7 @@ TEST_F(HandOnTheStage, TheHandUsesEachAbilityWhenItIsReadyAndWorthIt) {
     Upgrade::state().upgrade.energyTimerMax = 60;
     Record().energyTimerNow = 30;
     Play(0.1f);
-    const float x = PlayerController::state().playerPosition.x;
+    const float x = RunOutputs::state().playerPosition.x;
     Place("samurai", x + 4);
     PlayWithTheHand(1.2f);
     EXPECT_EQ(Record().ropeHookUsedLifetime, 1) << "an enemy within the rope's reach";
@@ -68,12 +67,12 @@ TEST_F(HandOnTheStage, TheHandUsesEachAbilityWhenItIsReadyAndWorthIt) {
 
     Upgrade::state().upgrade.shurikenVortexUnlocked = true;
     for (const float at : {6.0f, 7.0f}) {
-        Place("samurai", PlayerController::state().playerPosition.x + at);
+        Place("samurai", RunOutputs::state().playerPosition.x + at);
     }
     PlayWithTheHand(1.2f);
     EXPECT_EQ(Record().shurikenVortexUsedLifetime, 0) << "two enemies are not worth the vortex";
     for (const float at : {6.0f, 7.0f, 8.0f}) {
-        Place("samurai", PlayerController::state().playerPosition.x + at);
+        Place("samurai", RunOutputs::state().playerPosition.x + at);
     }
     PlayWithTheHand(2.2f);
     EXPECT_EQ(Record().shurikenVortexUsedLifetime, 1);

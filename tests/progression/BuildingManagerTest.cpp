@@ -1,3 +1,4 @@
+#include "localization/SettingsManager.h"
 #include "progression/Building.h"
 #include "progression/EconomyFixture.h"
 
@@ -21,8 +22,8 @@ class Buildings : public EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        EconomyInputs::state().levelTranslation = "Level";
-        EconomyInputs::state().buyTranslation = "Buy";
+        SettingsManager::state().levelTranslation = "Level";
+        SettingsManager::state().buyTranslation = "Buy";
         manager.UseCatalogue(BuildingCatalogue::Load(BuildingCatalogue::DefaultPath()));
         manager.CreateRows();
         UpgradeManager::RecalculateModifiers();

@@ -21,7 +21,7 @@ std::string EnemyFile(const std::string& enemies) {
 }
 
 constexpr const char* kSamurai =
-    R"({"name": "samurai", "type": "samurai", "health": 1, "sprite": "s", "spriteSize": [1, 1],
+    R"({"name": "samurai", "type": "samurai", "health": 1, "coins": 1, "sprite": "s", "spriteSize": [1, 1],
     "centre": [0, 0.8], "hitBox": {"size": [0.9, 1.6], "offset": [0, 0.8]}})";
 
 struct EnemyProblem {
@@ -43,9 +43,10 @@ TEST_P(EnemyTemplateProblems, AreNamedAndTheEntryLeftOut) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, EnemyTemplateProblems,
     ::testing::Values(
-        EnemyProblem{R"({"name": "samurai", "type": "samurai", "health": 1, "sprite": "s", "centre": [0, 0],
+        EnemyProblem{
+            R"({"name": "samurai", "type": "samurai", "health": 1, "coins": 1, "sprite": "s", "centre": [0, 0],
             "hitBox": {"size": [1, 1]}})",
-                     "already taken"},
+            "already taken"},
         EnemyProblem{R"({"name": "x", "type": "ronin", "health": 1, "sprite": "s", "centre": [0, 0],
             "hitBox": {"size": [1, 1]}})",
                      "'type' names nothing known"},
@@ -64,6 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         EnemyProblem{R"({"name": "x", "type": "samurai", "health": 1, "sprite": "s", "centre": [0],
             "hitBox": {"size": [1, 1]}})",
                      "'centre' must be a list of 2 numbers"},
+        EnemyProblem{R"({"name": "x", "type": "samurai", "health": 1, "sprite": "s", "centre": [0, 0],
+            "hitBox": {"size": [1, 1]}})",
+                     "lacks 'coins'"},
+        EnemyProblem{
+            R"({"name": "x", "type": "samurai", "health": 1, "coins": -1, "sprite": "s", "centre": [0, 0],
+            "hitBox": {"size": [1, 1]}})",
+            "'coins' must be"},
         EnemyProblem{R"({"name": "x", "type": "samurai", "helth": 1, "sprite": "s", "centre": [0, 0],
             "hitBox": {"size": [1, 1]}})",
                      "unknown field 'helth'"}));

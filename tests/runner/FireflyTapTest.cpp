@@ -55,7 +55,7 @@ protected:
 TEST_F(FireflyTap, ATapThrowsAShurikenThatBringsTheFireflyDownAtTheTopStepsPay) {
     PlayerController::state().speedStepMaxEffective = 8;
     Play(0.1f); // the camera settles on the runner
-    const Vector2 at = PlayerController::state().playerPosition + Vector2{6, 3};
+    const Vector2 at = RunOutputs::state().playerPosition + Vector2{6, 3};
     const Handle<EnemyController> target(Hang(at));
     Tap(at);
     Play(1.5f);
@@ -74,7 +74,7 @@ TEST_F(FireflyTap, ATapThrowsAShurikenThatBringsTheFireflyDownAtTheTopStepsPay) 
 
 TEST_F(FireflyTap, AMouseClickOnAFireflyThrowsLikeATap) {
     Play(0.1f);
-    const Vector2 at = PlayerController::state().playerPosition + Vector2{6, 3};
+    const Vector2 at = RunOutputs::state().playerPosition + Vector2{6, 3};
     const Handle<EnemyController> target(Hang(at));
     Tap(at, false);
     Play(1.5f);
@@ -84,7 +84,7 @@ TEST_F(FireflyTap, AMouseClickOnAFireflyThrowsLikeATap) {
 
 TEST_F(FireflyTap, ATapBesideTheFireflyOrBehindAMenuThrowsNothing) {
     Play(0.1f);
-    const Vector2 at = PlayerController::state().playerPosition + Vector2{6, 3};
+    const Vector2 at = RunOutputs::state().playerPosition + Vector2{6, 3};
     Hang(at);
     Tap(at + Vector2{2, 0});
     Play(0.1f);

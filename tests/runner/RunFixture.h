@@ -7,6 +7,7 @@
 #include "core/UpgradeEvents.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyFactory.h"
+#include "enemies/LivingEnemies.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "progression/EconomySeams.h"
@@ -59,7 +60,7 @@ protected:
         const RunContent& content = RunContent::Shipped();
         EnemyController& enemy =
             SpawnEnemy(Stage(), *content.enemies.Find(name), content.enemies, nullptr, {x, kGround});
-        StageEnemySpawner::state().enemyList.emplace_back(enemy);
+        LivingEnemies::state().enemyList.emplace_back(enemy);
         return enemy;
     }
 

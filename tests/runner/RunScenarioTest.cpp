@@ -5,6 +5,7 @@
 #include "core/TagReferences.h"
 #include "enemies/Coin.h"
 #include "enemies/DamageDealerObject.h"
+#include "enemies/LivingEnemies.h"
 #include "enemies/Projectile.h"
 #include "enemies/Shieldbearer.h"
 #include "enemies/StopPlayerCollider.h"
@@ -30,7 +31,7 @@ int CountObjects(Runtime& runtime, const std::string& name) {
 }
 
 bool Listed(const EnemyController* enemy) {
-    for (const Handle<EnemyController>& listed : StageEnemySpawner::state().enemyList) {
+    for (const Handle<EnemyController>& listed : LivingEnemies::state().enemyList) {
         if (listed.Get() == enemy) {
             return true;
         }
@@ -43,7 +44,7 @@ TEST_F(RunScenario, TheRunnerRunsAtItsStepAndAPressedSlashCutsDownTheSamuraiAhea
     const Handle<EnemyController> target(samurai);
     Play(0.5f);
     // Step 1: 5 × 1.05 units a second.
-    EXPECT_NEAR(PlayerController::state().playerPosition.x, 5.25f * 0.5f, 0.11f);
+    EXPECT_NEAR(RunOutputs::state().playerPosition.x, 5.25f * 0.5f, 0.11f);
 
     PlayPressingKatana(2, [&] { return !target; });
     ASSERT_FALSE(target) << "the samurai is gone";
@@ -56,14 +57,14 @@ TEST_F(RunScenario, TheRunnerRunsAtItsStepAndAPressedSlashCutsDownTheSamuraiAhea
     // The hit raised the step.
     EXPECT_EQ(PlayerController::state().speedStepNow, 2);
     EXPECT_EQ(CountObjects(runtime, "Coin"), 1);
-    EXPECT_TRUE(StageEnemySpawner::state().enemyList.empty());
+    EXPECT_TRUE(LivingEnemies::state().enemyList.empty());
 }
 
 TEST_F(RunScenario, CoinsOfAKillFarDownTheStageComeToRestOnTheGround) {
     // Past the 400 units of ground laid at the start: the ground must have moved along.
     Play(45.0f);
-    ASSERT_GT(PlayerController::state().playerPosition.x, 200.0f);
-    const Handle<EnemyController> target(Place("spearman", PlayerController::state().playerPosition.x + 4));
+    ASSERT_GT(RunOutputs::state().playerPosition.x, 200.0f);
+    const Handle<EnemyController> target(Place("spearman", RunOutputs::state().playerPosition.x + 4));
     PlayPressingKatana(2, [&] { return !target; });
     ASSERT_FALSE(target);
     Play(2.0f);
@@ -262,8 +263,7 @@ TEST_F(RunScenario, TheSmokePuffOfACriticalKillWearsTheCriticalTintAndIsBigger) 
     };
     for (const Case& kill : {Case{0, Color::white(), 1.0f}, Case{1, TagReferences::criticalTint, 1.2f}}) {
         Upgrade::state().upgrade.criticalChance = kill.criticalChance;
-        const Handle<EnemyController> target(
-            Place("spearman", PlayerController::state().playerPosition.x + 4));
+        const Handle<EnemyController> target(Place("spearman", RunOutputs::state().playerPosition.x + 4));
         const GameObject* puff = nullptr;
         PlayPressingKatana(2, [&] {
             for (const auto& object : runtime.objects()) {
@@ -292,8 +292,8 @@ TEST_F(RunScenario, TwoPressesCloseTogetherSlashTwiceOnlyWhenTheFirstLanded) {
     EXPECT_EQ(Record().katanaSlashUsedLifetime, 1) << "a miss waits its whole cooldown";
 
     Play(0.5f);
-    Place("samurai", PlayerController::state().playerPosition.x + 1.0f);
-    Place("samurai", PlayerController::state().playerPosition.x + 40.0f);
+    Place("samurai", RunOutputs::state().playerPosition.x + 1.0f);
+    Place("samurai", RunOutputs::state().playerPosition.x + 40.0f);
     Runner().ButtonKatanaSlash();
     Play(0.2f);
     EXPECT_LE(abilities.katanaSlashCooldownNow, AbilityController::katanaSlashCooldownAfterHit);
@@ -325,7 +325,7 @@ TEST_F(RunScenario, ARushThatMeetsNobodyEndsAfterTenWaitsAndOneThatMayMeetOneEnd
     Play(0.1f);
     EXPECT_EQ(PlayerController::state().characterState, CharacterState::normal);
 
-    Place("samurai", PlayerController::state().playerPosition.x + 2.5f);
+    Place("samurai", RunOutputs::state().playerPosition.x + 2.5f);
     PlayerEvents::instance->RushFromHook(1);
     PlayerEvents::instance->RushFromHook(1); // ignored: already rushing
     Play(0.3f);

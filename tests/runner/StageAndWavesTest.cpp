@@ -1,5 +1,6 @@
 #include "RunFixture.h"
 #include "core/RunSeams.h"
+#include "enemies/LivingEnemies.h"
 #include "engine/Camera.h"
 #include "runner/EnemyWaveCatalogue.h"
 #include "runner/SectionEnd.h"
@@ -43,7 +44,7 @@ TEST_F(StageAndWaves, GroundIsAlwaysLaidAheadOfTheCameraAndTakenAwayBehindIt) {
                       CameraX() - StageGenerator::distanceToSpawnLevelPart / 1.5f - 26.0f);
         }
     }
-    EXPECT_GT(PlayerController::state().playerPosition.x, 200.0f);
+    EXPECT_GT(RunOutputs::state().playerPosition.x, 200.0f);
     EXPECT_LE(Live<SectionStage>().size(), 6u);
 }
 
@@ -84,7 +85,7 @@ TEST_F(StageAndWaves, AnAscensionFlagsTheZoneAndRestartsTheStageWithTheRunnerInI
     Record().zoneActiveAndHistory.front() = 2;
     StageGenerator::state().achZoneVisitContin = 4;
     Play(5.0f);
-    ASSERT_GT(PlayerController::state().playerPosition.x, 20.0f);
+    ASSERT_GT(RunOutputs::state().playerPosition.x, 20.0f);
     Generator().NewZone(true);
     EXPECT_TRUE(Record().achZoneAscension[2]);
     EXPECT_EQ(StageGenerator::state().achZoneAscendOrder, 1);
@@ -130,7 +131,7 @@ TEST_F(StageAndWaves, ABrandNewSaveMeetsTheTutorialWaveFirstUnthinnedAndOffTheAb
     ASSERT_EQ(Live<SectionEnemy>().size(), 1u);
     EXPECT_EQ(Live<SectionEnemy>()[0]->gameObject().name, "SectionEnemy tutorial");
     EXPECT_EQ(Live<EnemyController>().size(), RunContent::Shipped().waves.tutorialWave[0].enemies.size());
-    EXPECT_TRUE(StageEnemySpawner::state().enemyList.empty());
+    EXPECT_TRUE(LivingEnemies::state().enemyList.empty());
 }
 
 TEST_F(StageAndWaves, TheSamuraiHordeMarchesInWithoutGaps) {
@@ -164,7 +165,7 @@ TEST_F(StageAndWaves, NormalWavesComeWithGapsThinnedToTheDensityAndGoWhenFarBehi
             // Every thinned section keeps at least one enemy; at density 0.2 rarely more than two.
             EXPECT_GE(section->gameObject().children().size(), 2u);
         }
-        for (const Handle<EnemyController>& listed : StageEnemySpawner::state().enemyList) {
+        for (const Handle<EnemyController>& listed : LivingEnemies::state().enemyList) {
             EXPECT_TRUE(listed.Get() != nullptr && listed.Get()->alive);
         }
     }
@@ -242,7 +243,7 @@ TEST_F(StageAndWaves, AChallengeSwapsInItsStageAndCourseReportsTheCoursesEndOnce
     Spawner().ResetEnemies();
     MainController::state().gameMode = MainController::GameMode::normal;
     Generator().ChangeGamemode();
-    EXPECT_FLOAT_EQ(PlayerController::state().playerPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(RunOutputs::state().playerPosition.x, 0.0f);
     Play(kFrame);
     ASSERT_EQ(Live<StageConfigurationTileset>().size(), 1u);
     EXPECT_EQ(Live<StageConfigurationTileset>()[0]->zone, &RunContent::Shipped().stage.zones[0]);

@@ -5,6 +5,7 @@
 #include "core/Data.h"
 #include "core/RunSeams.h"
 #include "enemies/EnemyController.h"
+#include "enemies/LivingEnemies.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -85,10 +86,10 @@ void RunPlay::UseAbilities() {
     }
     const AbilityController& abilities = *runner->abilityController;
     const Upgrades& upgrades = Upgrade::state().upgrade;
-    const float runnerX = PlayerController::state().playerPosition.x;
+    const float runnerX = RunOutputs::state().playerPosition.x;
     int enemiesInView = 0;
     bool enemyInRopeReach = false;
-    for (const Handle<EnemyController>& held : StageEnemySpawner::state().enemyList) {
+    for (const Handle<EnemyController>& held : LivingEnemies::state().enemyList) {
         const EnemyController* enemy = held.Get();
         if (enemy == nullptr || !enemy->alive || !OnScreen(*camera, enemy->CenterPoint())) {
             continue;

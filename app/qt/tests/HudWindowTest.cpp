@@ -8,6 +8,7 @@
 #include "customization/CharacterCustomization.h"
 #include "customization/FirstCharacterChoice.h"
 #include "enemies/EnemyController.h"
+#include "enemies/LivingEnemies.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "fireflies/Firefly.h"
@@ -267,8 +268,8 @@ TEST_F(HudWindow, TheVortexControlSendsTheShadowToThrowAndFillsAgainAsItRecharge
     HUDManager::instance->RecheckUpgrades();
     // The first wave comes into view.
     ASSERT_TRUE(WaitFor([] {
-        for (const Handle<EnemyController>& enemy : StageEnemySpawner::state().enemyList) {
-            if (enemy && enemy.Get()->CenterPoint().x < PlayerController::state().playerPosition.x + 12) {
+        for (const Handle<EnemyController>& enemy : LivingEnemies::state().enemyList) {
+            if (enemy && enemy.Get()->CenterPoint().x < RunOutputs::state().playerPosition.x + 12) {
                 return true;
             }
         }
