@@ -54,7 +54,7 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         EconomyOutputs::state().distanceToSpawnNextClusterNormal = 15.0f;
         MainController::state().bootupDone = true;
         MainController::state().coinValueEffective = 1;
-        PlayerController::state().speedStepMaxEffective = 12;
+        SpeedStepMax::state().speedStepMaxEffective = 12;
         PlayerController::state().speedStepNow = 12;
         bool inRange = false;
         PlayerEvents::instance->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });

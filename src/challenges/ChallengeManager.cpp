@@ -17,6 +17,7 @@
 #include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/Analytics.h"
+#include "progression/EconomySeams.h"
 #include "runner/PlayerController.h"
 
 #include <algorithm>
@@ -221,7 +222,7 @@ void ChallengeManager::StartChallenge(bool incomeEnabled) {
     if (fromNormalRun) {
         // A level played again from its end splash keeps the steps of the run it came from.
         state().speedStepNowSave = PlayerController::state().speedStepNow;
-        run.challengeSpeedStepMaxEffectiveSave = PlayerController::state().speedStepMaxEffective;
+        run.challengeSpeedStepMaxEffectiveSave = SpeedStepMax::state().speedStepMaxEffective;
     }
     state().challengeActive = found;
     OnLevelStart.Raise();

@@ -18,6 +18,10 @@ void EconomyHooks::PlaySound(std::string_view sound) {
     }
 }
 
+SpeedStepMax::State& SpeedStepMax::state() {
+    return Runtime::State<State>();
+}
+
 EconomyOutputs::State& EconomyOutputs::state() {
     return Runtime::State<State>();
 }

@@ -34,6 +34,19 @@ struct EconomyInputs {
     static State& state();
 };
 
+/// The highest speed step the runner can reach. The research writes it (4 + the bought steps, or 1 before
+/// speed steps are unlocked), the runner takes 4 when it comes on stage before any research has, and a
+/// challenge writes its own step. Whatever is written here, the runner never goes past step 20, the end of
+/// its tables. It carries on through a rebuilt scene, as the step itself does.
+struct SpeedStepMax {
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        int speedStepMaxEffective = 0;
+    };
+    static State& state();
+};
+
 /// What the buildings and the research ask of the subsystems around them. Each owner installs its
 /// operation here when it starts; an empty one is skipped.
 struct EconomyHooks {

@@ -4,7 +4,6 @@
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
-#include "runner/PlayerController.h"
 
 #include <algorithm>
 #include <string>
@@ -55,8 +54,7 @@ void UpgradeManager::RecalculateModifiers() {
     record.fireflyCoinMultiplier = CheckUpgradeList(record.fireflyCoinMultiplierList, 1.0f);
     record.upgradeCostDecreaseEffective = 1.0f - 0.1f * static_cast<float>(record.upgradeCostDecreaseLevel);
 
-    PlayerController::state().speedStepMaxEffective =
-        record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
+    SpeedStepMax::state().speedStepMaxEffective = record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;
     EconomyOutputs::state().katanaSlashRangeLevel = record.katanaSlashSlashRangeLevel;
 
     DeriveGemstoneThresholds(record, EconomyInputs::state().gemstoneFeverEffective);

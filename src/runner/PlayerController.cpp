@@ -67,8 +67,8 @@ PlayerController::State& PlayerController::state() {
 }
 
 void PlayerController::Awake() {
-    if (state().speedStepMaxEffective == 0) {
-        state().speedStepMaxEffective = speedStepMax;
+    if (SpeedStepMax::state().speedStepMaxEffective == 0) {
+        SpeedStepMax::state().speedStepMaxEffective = speedStepMax;
     }
     state().speedStepNow = 1;
     state().speedStepSpeedIncrease = SpeedSteps::SpeedIncreaseTable();
@@ -222,9 +222,9 @@ void PlayerController::IncreaseSpeed(int speedUpBy) {
     if (!InNormalMode()) {
         return;
     }
-    state().speedStepNow =
-        SpeedSteps::Raised(state().speedStepNow, speedUpBy,
-                           Upgrade::state().upgrade.speedStepIncreaseByHitMod, state().speedStepMaxEffective);
+    state().speedStepNow = SpeedSteps::Raised(state().speedStepNow, speedUpBy,
+                                              Upgrade::state().upgrade.speedStepIncreaseByHitMod,
+                                              SpeedStepMax::state().speedStepMaxEffective);
 }
 
 void PlayerController::HitFeedback() {
@@ -252,7 +252,7 @@ void PlayerController::SpeedReset(bool fullReset) {
     }
     state().speedStepNow = SpeedSteps::Lowered(state().speedStepNow, fullReset,
                                                Upgrade::state().upgrade.speedStepDeteriorationByHitLevel,
-                                               state().speedStepMaxEffective);
+                                               SpeedStepMax::state().speedStepMaxEffective);
 }
 
 void PlayerController::ChangeState(CharacterState next) {
@@ -337,7 +337,7 @@ void PlayerController::EnemyDestroyed(const EnemyKill& kill) {
     const bool firefly = kill.enemy != nullptr && kill.enemy->enemyType == EnemyType::firefly;
     if (firefly) {
         // Fireflies always pay at the top step.
-        price.speedStep = normalMode ? state().speedStepMaxEffective
+        price.speedStep = normalMode ? SpeedStepMax::state().speedStepMaxEffective
                                      : RunInputs::state().challengeSpeedStepMaxEffectiveSave;
         if (AbilityEnergy::state().energyOn) {
             ++AbilityEnergy::state().firefliesDestroyedThisEnergyCycle;
@@ -446,7 +446,7 @@ void PlayerController::ShurikenThrowAnimation() {
 
 void PlayerController::CountSpeedAndControlTimers(float deltaTime) {
     if (Data::data != nullptr &&
-        state().speedStepNow >= SpeedSteps::Reachable(state().speedStepMaxEffective)) {
+        state().speedStepNow >= SpeedSteps::Reachable(SpeedStepMax::state().speedStepMaxEffective)) {
         Data::data->timeSpeedStepMaxed += deltaTime;
     }
     for (int j = 1; j < speedStepMaxTotal; ++j) {

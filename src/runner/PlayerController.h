@@ -43,11 +43,7 @@ public:
     struct State {
         static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
-        /// Highest reachable step: 4 once the runner exists, then the upgrades' value (4 + the bought steps,
-        /// or 1 before speed steps are unlocked), the challenge's step during a challenge. Whatever is
-        /// written here, the runner never goes past step 20, the end of the tables.
-        int speedStepMaxEffective = 0;
-        /// Current step, within 1..speedStepMaxEffective.
+        /// Current step, within 1..`SpeedStepMax::state().speedStepMaxEffective`.
         int speedStepNow = 1;
         /// Entry j: seconds spent without pause at step j or higher with energy off (achievement goals).
         std::array<float, speedStepMaxTotal> speedStepActiveCounter{};

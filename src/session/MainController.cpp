@@ -26,6 +26,7 @@
 #include "progression/Ascending.h"
 #include "progression/BuildingManager.h"
 #include "progression/CoinValue.h"
+#include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
@@ -317,7 +318,7 @@ void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
 
 double MainController::IdleIncome(float awayIncomePercent, double idleTimeDouble) {
     return vellomir::IdleIncome(Data::data->gpsRaw, ExtraCoinsPerKill(),
-                                static_cast<float>(PlayerController::state().speedStepMaxEffective),
+                                static_cast<float>(SpeedStepMax::state().speedStepMaxEffective),
                                 awayIncomePercent, idleTimeDouble);
 }
 
@@ -482,7 +483,7 @@ Routine MainController::ChangeGameModeFade(GameMode changeTo) {
             HUDEvents::instance->MenuToggleEvent(false);
         }
         if (const ChallengeLevel* level = ChallengeManager::state().challengeActive) {
-            runner.speedStepMaxEffective = level->speedStep;
+            SpeedStepMax::state().speedStepMaxEffective = level->speedStep;
             runner.speedStepNow = level->speedStep;
         }
         RunOutputs::state().enemiesDestroyed = 0;

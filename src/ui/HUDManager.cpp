@@ -147,7 +147,7 @@ void HUDManager::UpdateGameModeDisplay() {
 }
 
 void HUDManager::WriteSpeedStepTexts() {
-    textSpeedStepMax = std::to_string(PlayerController::state().speedStepMaxEffective);
+    textSpeedStepMax = std::to_string(SpeedStepMax::state().speedStepMaxEffective);
     textSpeedStepNow = std::to_string(PlayerController::state().speedStepNow);
 }
 

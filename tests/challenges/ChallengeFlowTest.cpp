@@ -6,6 +6,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Time.h"
 #include "platform/Analytics.h"
+#include "progression/EconomySeams.h"
 #include "session/MainController.h"
 
 #include <gtest/gtest.h>
@@ -179,14 +180,14 @@ TEST_F(ChallengeFlow, ALockedLevelButtonDoesNothing) {
 
 TEST_F(ChallengeFlow, TheLevelRunsAtItsOwnStepWithEnergyRestingAndGivesTheRunnersStepBack) {
     Record().key = 1;
-    PlayerController::state().speedStepMaxEffective = 9;
+    SpeedStepMax::state().speedStepMaxEffective = 9;
     PlayerController::state().speedStepNow = 7;
     AbilityEnergy::state().energyOn = true;
     OpenLevel(1, 0);
     Play(0.5);
     const int levelStep = ChallengeManager::state().challengeActive->speedStep;
     EXPECT_EQ(PlayerController::state().speedStepNow, levelStep);
-    EXPECT_EQ(PlayerController::state().speedStepMaxEffective, levelStep);
+    EXPECT_EQ(SpeedStepMax::state().speedStepMaxEffective, levelStep);
     EXPECT_EQ(RunInputs::state().challengeSpeedStepMaxEffectiveSave, 9)
         << "its gold is valued at the top step";
     EXPECT_FALSE(AbilityEnergy::state().energyOn);

@@ -1,4 +1,5 @@
 #include "FireflyFixture.h"
+#include "progression/EconomySeams.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST_F(FireflySpawning, AnAscensionClearsTheFireflies) {
 }
 
 TEST_F(FireflySpawning, TappingAFlyingFireflyBringsItDownWithTheFirstCatchsRegularDrop) {
-    PlayerController::state().speedStepMaxEffective = 4;
+    SpeedStepMax::state().speedStepMaxEffective = 4;
     Play(7.0f);
     ASSERT_EQ(Alive().size(), 1u);
     const Handle<Firefly> firefly(*Alive()[0]);

@@ -1,4 +1,5 @@
 #include "progression/EconomyFixture.h"
+#include "progression/EconomySeams.h"
 #include "runner/PlayerController.h"
 
 #include <gtest/gtest.h>
@@ -72,14 +73,14 @@ TEST_F(ModifierRecalculation, GemstoneFeverMultipliesEveryChance) {
 
 TEST_F(ModifierRecalculation, PublishesTheRunnerTheKatanaAndTheWaves) {
     UpgradeManager::RecalculateModifiers();
-    EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 1);
+    EXPECT_EQ(SpeedStepMax::state().speedStepMaxEffective, 1);
     EXPECT_FLOAT_EQ(EconomyOutputs::state().enemyWaveDensityEffective, 0.2f);
     EXPECT_FLOAT_EQ(EconomyOutputs::state().distanceToSpawnNextClusterNormal, 35.0f);
 
     Upgrade::state().upgrade.Apply(UpgradeTypeSpeedStep::SpeedStepMaxMod,
                                    2.0f); // counts only once speed steps are unlocked
     UpgradeManager::RecalculateModifiers();
-    EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 1);
+    EXPECT_EQ(SpeedStepMax::state().speedStepMaxEffective, 1);
     Upgrade::state().upgrade.Apply(UpgradeTypeSpeedStep::SpeedStepUnlocked);
     for (int level = 0; level < 4; ++level) {
         Upgrade::state().upgrade.Apply(UpgradeTypeEnemy::EnemyWaveDensityLevel);
@@ -88,7 +89,7 @@ TEST_F(ModifierRecalculation, PublishesTheRunnerTheKatanaAndTheWaves) {
     Upgrade::state().upgrade.Apply(UpgradeTypeKatanaSlash::KatanaSlashSlashRangeLevel);
     Upgrade::state().upgrade.Apply(UpgradeTypeKatanaSlash::KatanaSlashSlashRangeLevel);
     UpgradeManager::RecalculateModifiers();
-    EXPECT_EQ(PlayerController::state().speedStepMaxEffective, 6);
+    EXPECT_EQ(SpeedStepMax::state().speedStepMaxEffective, 6);
     EXPECT_EQ(EconomyOutputs::state().katanaSlashRangeLevel, 2);
     EXPECT_FLOAT_EQ(EconomyOutputs::state().enemyWaveDensityEffective, 1.0f);
     EXPECT_FLOAT_EQ(EconomyOutputs::state().distanceToSpawnNextClusterNormal, 15.0f);

@@ -8,6 +8,7 @@
 #include "engine/Material.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "progression/EconomySeams.h"
 #include "runner/GhostTrail.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST_F(AbilitiesAndCamera, AfterImagesFollowTheRunnerFromStepFourFadingRed) {
     PlayerController::state().speedStepNow = 3;
     Play(1.0f);
     EXPECT_TRUE(images().empty());
-    PlayerController::state().speedStepMaxEffective = 21;
+    SpeedStepMax::state().speedStepMaxEffective = 21;
     PlayerController::state().speedStepNow = 21;
     Play(0.21f);
     const std::vector<GhostTrail*> shown = images();

@@ -6,6 +6,7 @@
 #include "enemies/EnemyCatalogue.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "progression/EconomySeams.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_F(FireflyTap, ATapThrowsAShurikenThatBringsTheFireflyDownAtTheTopStepsPay) {
-    PlayerController::state().speedStepMaxEffective = 8;
+    SpeedStepMax::state().speedStepMaxEffective = 8;
     Play(0.1f); // the camera settles on the runner
     const Vector2 at = RunOutputs::state().playerPosition + Vector2{6, 3};
     const Handle<EnemyController> target(Hang(at));

@@ -14,6 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "progression/EconomySeams.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(RunScenario, AShieldbearerLosesHisShieldToTheFirstHitAndFallsToTheSecond)
 }
 
 TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBeHurt) {
-    PlayerController::state().speedStepMaxEffective = 4;
+    SpeedStepMax::state().speedStepMaxEffective = 4;
     PlayerController::state().speedStepNow = 3;
     EnemyController& hound = Place("hellhound", 8);
     const Handle<EnemyController> target(hound);
@@ -170,7 +171,7 @@ TEST_F(RunScenario, AnEnemyOfNoKindIsLoggedAndDropsNothing) {
 }
 
 TEST_F(RunScenario, TimeAtEachStepIsCountedUntilEnergyOrADropStopsIt) {
-    PlayerController::state().speedStepMaxEffective = 3;
+    SpeedStepMax::state().speedStepMaxEffective = 3;
     PlayerController::state().speedStepNow = 3;
     Play(1.0f);
     EXPECT_NEAR(Record().timeSpeedStepMaxed, 1.0f, 0.02f);
@@ -350,7 +351,7 @@ TEST_F(RunScenario, AVortexKillKeepsTheRopeHookBonusForTheNextKill) {
 
 TEST_F(RunScenario, WithTheStepMultiplierAKillPaysByTheStep) {
     Upgrade::state().upgrade.speedStepCoinMultiplierUnlocked = true;
-    PlayerController::state().speedStepMaxEffective = 8;
+    SpeedStepMax::state().speedStepMaxEffective = 8;
     PlayerController::state().speedStepNow = 3;
     Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
     EXPECT_DOUBLE_EQ(Record().gold, 3.0);
@@ -358,7 +359,7 @@ TEST_F(RunScenario, WithTheStepMultiplierAKillPaysByTheStep) {
 
 TEST_F(RunScenario, ASlashKillPaysAtTheStepBeforeItsHitRaisesIt) {
     Upgrade::state().upgrade.speedStepCoinMultiplierUnlocked = true;
-    PlayerController::state().speedStepMaxEffective = 8;
+    SpeedStepMax::state().speedStepMaxEffective = 8;
     PlayerController::state().speedStepNow = 3;
     const Handle<EnemyController> target(Place("samurai", 4));
     PlayPressingKatana(2, [&] { return !target; });

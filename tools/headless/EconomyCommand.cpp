@@ -9,6 +9,7 @@
 #include "localization/LanguageManager.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
+#include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeButton.h"
 #include "progression/UpgradeManager.h"
@@ -174,7 +175,7 @@ private:
         const Upgrades& modifiers = Upgrade::state().upgrade;
         const double coins = 1.0 + modifiers.coinExtraDropChance + modifiers.enemySamuraiExtraCoinDropped;
         const double speed =
-            modifiers.speedStepCoinMultiplierUnlocked ? PlayerController::state().speedStepMaxEffective : 1;
+            modifiers.speedStepCoinMultiplierUnlocked ? SpeedStepMax::state().speedStepMaxEffective : 1;
         return coins * speed * MainController::state().coinValueEffective;
     }
 
