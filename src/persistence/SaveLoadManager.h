@@ -114,6 +114,8 @@ public:
     Event<> OnSavesFailing;
 
     const SaveFilePaths& Paths() const { return paths_; }
+    /// The files the saves go through; what keeps other files beside them uses it too.
+    FileSystem& Files() const { return fileSystem_; }
     RecordSnapshots& Snapshots() { return snapshots_; }
 
     // Full paths of the save files.

@@ -10,7 +10,9 @@
 #include "ui/HUDScaler.h"
 #include "ui/HUDSideMenu.h"
 #include "ui/IncomeFromCoinsDisplay.h"
+#include "ui/IncomeHistory.h"
 #include "ui/Popout.h"
+#include "ui/StatisticsDisplay.h"
 #include "ui/UIButtonBuyQuantity.h"
 #include "ui/UnlockButtonAnimation.h"
 #include "ui/UpdateShine.h"
@@ -69,6 +71,9 @@ HUDScene HUDScene::Build(Scene& scene, MainController& mainController, BuildingM
     built.shine->sideMenu = built.sideMenu;
     built.shine->tutorialHand = control("Tutorial hand", &menu);
     built.buyQuantity = &menu.AddComponent<UIButtonBuyQuantity>();
+    GameObject& statistics = scene.CreateObject("Statistics", &menu);
+    statistics.AddComponent<StatisticsDisplay>();
+    statistics.AddComponent<IncomeHistory>();
 
     GameObject& popouts = scene.CreateObject("Popouts", &canvas);
     Popout& popout = popouts.AddComponent<Popout>();

@@ -165,6 +165,7 @@ void HudState::Refresh() {
         // The tree is read only while its tab shows; the HUD's elixir display every frame.
         ascension_.Refresh(HUDSideMenu::state().menuOpen &&
                            HUDSideMenu::state().menuTabActive == MenuTabs::ascension);
+        statistics_.Refresh();
         Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), differs);
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }

@@ -7,6 +7,7 @@
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
 #include "hud/SettingsView.h"
+#include "hud/StatisticsView.h"
 
 #include <QColor>
 #include <QObject>
@@ -118,6 +119,7 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* settings READ settings CONSTANT)
     /// The achievements tab and its detail popout.
     Q_PROPERTY(QObject* achievements READ achievements CONSTANT)
+    Q_PROPERTY(QObject* statistics READ statistics CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -220,6 +222,7 @@ public:
     QObject* achievements() { return &achievements_; }
     SettingsView& settingsView() { return settings_; }
     AscensionView& ascensionView() { return ascension_; }
+    QObject* statistics() { return &statistics_; }
     BuildingRows& buildingRows() { return buildings_; }
     ResearchRows& researchRows() { return research_; }
 
@@ -238,6 +241,7 @@ private:
     AscensionView ascension_;
     SettingsView settings_;
     AchievementsView achievements_;
+    StatisticsView statistics_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 

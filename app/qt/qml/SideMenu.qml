@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 
 // The side menu: tab buttons, the buy-quantity selector, the buildings and research lists, the
-// ascension tab, the achievements and the settings.
+// ascension tab, the achievements, the settings, and the statistics page over them.
 // Only tabs whose pages exist are offered; the others stay hidden until their systems join the game.
 Rectangle {
     id: menu
@@ -35,7 +35,8 @@ Rectangle {
                 readonly property bool active: hud.activeTab === modelData
                 visible: hud.tabsShown.length > modelData && hud.tabsShown[modelData]
                 objectName: "tab" + modelData
-                width: (menu.width - 20 * menu.u - (menu.shownTabs - 1) * tabBar.spacing) / menu.shownTabs
+                width: (menu.width - 20 * menu.u - menu.shownTabs * tabBar.spacing - statisticsButton.width) /
+                    menu.shownTabs
                 height: 54 * menu.u
                 radius: 10 * menu.u
                 color: active ? "#4a5585" : "#262c40"
@@ -67,13 +68,23 @@ Rectangle {
                     anchors.fill: parent
                     onPressed: hud.buttonSound(true)
                     onReleased: hud.buttonSound(false)
-                    onClicked: hud.changeTab(modelData)
+                    onClicked: { hud.statistics.closePage(); hud.changeTab(modelData) }
                 }
                 Shine {
                     u: menu.u
                     active: !parent.active && hud.tabsShine.length > modelData && hud.tabsShine[modelData]
                 }
             }
+        }
+        StatisticsButton {
+            id: statisticsButton
+            objectName: "statisticsOpen"
+            u: menu.u
+            visible: hud.statistics.available
+            width: visible ? 54 * menu.u : 0
+            height: 54 * menu.u
+            active: hud.statistics.open
+            onClicked: hud.statistics.open ? hud.statistics.closePage() : hud.statistics.openPage()
         }
     }
 
@@ -179,6 +190,13 @@ Rectangle {
             objectName: "settingsPage"
             anchors.fill: parent
             visible: hud.activeTab === 6
+            u: menu.u
+        }
+
+        StatisticsPage {
+            objectName: "statisticsPage"
+            anchors.fill: parent
+            visible: hud.statistics.open
             u: menu.u
         }
 

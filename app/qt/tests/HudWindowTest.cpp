@@ -20,6 +20,7 @@
 #include "launch/GameWindow.h"
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
+#include "persistence/KeyedStore.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
 #include "platform/CountingAudioOutput.h"
@@ -33,6 +34,7 @@
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 #include "ui/HUDManager.h"
+#include "ui/IncomeHistory.h"
 #include "ui/UIButtonBuyQuantity.h"
 
 #include <QCoreApplication>
@@ -45,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -486,6 +489,61 @@ TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMe
             QStringLiteral("hud-toast-%1.png").arg(size.width() > size.height() ? "landscape" : "portrait"));
         ASSERT_TRUE(WaitFor([this] { return !hud->toastShown(); }, 60'000)) << "the toast never closed";
     }
+}
+
+TEST_F(HudWindow, TheStatisticsShowEveryLineAndTheIncomeChartOfTheLastHoursDaysAndAscensions) {
+    // A player some hours in, with a chart file kept from the play before this start.
+    Data::data->katanaSlashUsedLifetime = 4321;
+    Data::data->katanaSlashUsedAscension = 87;
+    const int today = Data::data->daysSinceStart;
+    Stop();
+    IncomeSamples samples;
+    for (int sample = 0; sample < 40; ++sample) {
+        samples.Play(IncomeSamples::secondsBetweenSamples,
+                     std::pow(10.0, 3 + sample * 0.25) * (1.2 + std::sin(sample)), today - 4 + sample / 12);
+        if (sample % 9 == 8) {
+            samples.Ascended();
+        }
+    }
+    LocalFileSystem files;
+    ASSERT_FALSE(KeyedStore::Write(
+        files, std::filesystem::path(dataFolder.path().toStdString()) / IncomeHistory::fileName,
+        {{IncomeHistory::entryKey, samples.ToJson()}}));
+    Start();
+
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    Click(QStringLiteral("statisticsOpen"));
+    Play(0.3);
+    QObject* statistics = hud->statistics();
+    ASSERT_TRUE(Item(QStringLiteral("statisticsPage"))->isVisible());
+    const QStringList lines = statistics->property("lines").toStringList();
+    ASSERT_EQ(lines.size(), 71);
+    EXPECT_TRUE(lines[36].contains(QStringLiteral("4'321"))) << lines[36].toStdString();
+    EXPECT_EQ(statistics->property("chartPoints").toList().size(), 40);
+    Photograph(QStringLiteral("statistics-landscape.png"));
+
+    Click(QStringLiteral("statisticsSwitch"));
+    Play(0.2);
+    EXPECT_TRUE(
+        statistics->property("lines").toStringList()[36].contains(QStringLiteral(": <color=white>87")));
+    Click(QStringLiteral("chartRange2"));
+    Play(0.2);
+    EXPECT_EQ(statistics->property("chartRange").toInt(), 2);
+    EXPECT_EQ(statistics->property("chartPoints").toList().size(), 5)
+        << "four finished ascensions and this one";
+    Click(QStringLiteral("chartRange1"));
+    Play(0.2);
+    EXPECT_EQ(statistics->property("chartPoints").toList().size(), 5) << "the four days before and today";
+
+    Turn(QSize(720, 1280));
+    ASSERT_TRUE(Item(QStringLiteral("incomeChart"))->isVisible());
+    EXPECT_GE(Item(QStringLiteral("incomeChart"))->height(), 120.0);
+    Photograph(QStringLiteral("statistics-portrait.png"));
+    Click(QStringLiteral("statisticsClose"));
+    Play(0.2);
+    EXPECT_FALSE(Item(QStringLiteral("statisticsPage"))->isVisible());
 }
 
 TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
