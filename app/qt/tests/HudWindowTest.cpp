@@ -423,6 +423,35 @@ TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWith
     EXPECT_GE(Data::data->GoldNow(), gold + banked);
 }
 
+TEST_F(HudWindow, MinimisedTheGameSavesRunsNothingAndPaysTheTimeAwayWhenSeenAgain) {
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    Click(QStringLiteral("tab1"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    Play(0.3);
+    Click(QStringLiteral("buyResearch0_3")); // kills' extra coins, which the away income counts
+    Play(6.0);
+
+    window->hide();
+    ASSERT_FALSE(host->drawing());
+    LocalFileSystem files;
+    const std::filesystem::path save = SaveFilePaths(dataFolder.path().toStdString()).main;
+    const StoredRecord saved = ReadStoredRecord(files, save, GameSettings::Active().saveKey);
+    ASSERT_EQ(saved.status, StoredRecord::Status::record) << "saved as it went away";
+    EXPECT_EQ(saved.record["buildingLevel"][0].get<int>(), 1);
+    const long long frames = host->framesRun();
+    clock.AdvanceSeconds(180); // three minutes away
+    QElapsedTimer hidden;
+    hidden.start();
+    WaitFor([&] { return hidden.elapsed() >= 500; });
+    EXPECT_EQ(host->framesRun(), frames) << "no frame runs while hidden";
+
+    window->show();
+    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }))
+        << "no away-income toast";
+    EXPECT_TRUE(hud->toastText().contains(QStringLiteral("<sprite=9>"))) << hud->toastText().toStdString();
+    EXPECT_GT(Data::data->awayIncomeEarnedLifetime, 0);
+}
+
 TEST_F(HudWindow, AnUnlockToastShowsTheSkinsPoseOrTheDyesColourBesideItsName) {
     CharacterCustomization& wardrobe = *CharacterCustomization::instance;
     Skin* skin = const_cast<Skin*>(wardrobe.wardrobe.FindSkin(1));
