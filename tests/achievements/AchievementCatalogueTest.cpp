@@ -1,7 +1,9 @@
 #include "achievements/AchievementCatalogue.h"
 
+#include "core/AssetFile.h"
 #include "support/QuietLog.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -122,7 +124,10 @@ TEST_F(AchievementCatalogueTest, TheShippedCatalogueLoadsWithoutAComplaint) {
         SCOPED_TRACE(catalogue.listNames[list]);
         EXPECT_FALSE(catalogue.lists[list].entries.empty()) << "every list has achievements";
         for (std::size_t i = 0; i < catalogue.lists[list].entries.size(); ++i) {
-            EXPECT_EQ(catalogue.lists[list].entries[i].ID, static_cast<int>(i)) << "no gaps";
+            const Achievement& entry = catalogue.lists[list].entries[i];
+            EXPECT_EQ(entry.ID, static_cast<int>(i)) << "no gaps";
+            EXPECT_TRUE(std::filesystem::is_regular_file(AssetPath("icons/" + entry.icon + ".svg")))
+                << entry.icon;
         }
     }
     EXPECT_LE(catalogue.lists[AchievementCatalogue::holidayList].entries.size(), 12u);

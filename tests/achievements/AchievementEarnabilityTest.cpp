@@ -61,9 +61,9 @@ struct Content {
 const std::map<std::pair<AchType, int>, std::string>& Waiting() {
     static const std::map<std::pair<AchType, int>, std::string> waiting = {
         {{AchType::challenges, static_cast<int>(AchChallenges::challengePackComplete)},
-         "challenge levels are not in the game yet"},
+         "challenge levels play headless only: the window has no challenges tab yet"},
         {{AchType::challenges, static_cast<int>(AchChallenges::challengePackPerfected)},
-         "challenge levels and their stars are not in the game yet"},
+         "challenge levels and their stars play headless only: the window has no challenges tab yet"},
         {{AchType::general, static_cast<int>(AchGeneral::openDiscord)},
          "the players' chat link is not in the game yet"},
         {{AchType::general, static_cast<int>(AchGeneral::openReddit)},
