@@ -1,12 +1,12 @@
 #include "abilities/AbilityController.h"
 
 #include "abilities/AbilityDestroyer.h"
-#include "abilities/AbilityEnergy.h"
 #include "abilities/AbilityFrenzy.h"
 #include "abilities/AbilityKatanaSlash.h"
 #include "abilities/AbilityRopeHook.h"
 #include "abilities/AbilityShurikenThrow.h"
 #include "abilities/AbilityShurikenVortex.h"
+#include "core/AbilityEnergy.h"
 #include "core/CustomizationEvents.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
@@ -402,17 +402,17 @@ void AbilityController::DrainEnergy(float deltaTime) {
     const float maximum = Upgrade::state().upgrade.energyTimerMax;
     if (data->energyTimerNow <= 0) {
         AbilityEnergy::state().energyOn = false;
-        state().energyTimerPercent = 0;
+        AbilityEnergy::state().energyTimerPercent = 0;
         data->energyTimerNow = 0;
         AbilityEnergy::state().ropeHookUsedWithEnergy = false;
         AbilityEnergy::state().shurikenVortextUsedWithEnergy = false;
         AbilityEnergy::state().firefliesDestroyedThisEnergyCycle = 0;
         AbilityEnergy::state().energyTimeAfterEnded += deltaTime;
     } else if (data->energyTimerNow >= maximum) {
-        state().energyTimerPercent = 1;
+        AbilityEnergy::state().energyTimerPercent = 1;
         data->energyTimerNow = maximum;
     } else {
-        state().energyTimerPercent = data->energyTimerNow / maximum;
+        AbilityEnergy::state().energyTimerPercent = data->energyTimerNow / maximum;
     }
 }
 

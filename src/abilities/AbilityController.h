@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ability.h"
+#include "core/AbilityActions.h"
 #include "engine/ClassStates.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -26,7 +27,7 @@ struct RunnerSettings;
 /// Owns the runner's abilities: their cooldowns and readiness, the katana slash (the basic attack,
 /// sometimes critical), the shuriken throw at a tapped firefly, and the energy timer. The vortex, the
 /// rope hook and frenzy keep their cooldowns here; what they do is their own business.
-class AbilityController : public Component, public SingleInstance<AbilityController> {
+class AbilityController : public Component, public SingleInstance<AbilityController>, public AbilityActions {
 public:
     using Ability = vellomir::Ability;
 
@@ -44,7 +45,6 @@ public:
         float shurikenVortexCooldownNowPercent = 0;
         Vector2 ropeHookSpawnPosition;
         float ropeHookCooldownNowPercent = 0;
-        float energyTimerPercent = 0;
         /// Seconds the rope hook / vortex has been ready without being used, and a timer that restarts
         /// whenever either passes two seconds (achievement probes).
         float achTimedRopeHook = 0;
@@ -78,12 +78,10 @@ public:
     bool ropeHookReady = true;
     bool frenzyReady = true;
 
-    /// The basic attack; `skipCD` slashes regardless of the cooldown (a rush, automation).
-    void ActionKatanaSlashAttack(bool skipCD);
-    /// A shuriken at `target` (a firefly's centre); nothing to follow throws it straight ahead.
-    void ActionShurikenThrow(GameObject* target, bool skipCD);
-    void ActionShurikenVortex();
-    void ActionRopeHook();
+    void ActionKatanaSlashAttack(bool skipCD) override;
+    void ActionShurikenThrow(GameObject* target, bool skipCD) override;
+    void ActionShurikenVortex() override;
+    void ActionRopeHook() override;
     /// Some challenge levels are run without the rope hook.
     static bool RopeHookAllowedHere();
     void ActionFrenzy();

@@ -1,7 +1,7 @@
 #include "runner/PlayerController.h"
 
-#include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityActions.h"
+#include "core/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/FireflyEvent.h"
 #include "core/HUDEvents.h"
@@ -183,7 +183,7 @@ void PlayerController::ButtonEnergy() {
     if (AbilityEnergy::state().energyOn) {
         AbilityEnergy::state().afk = true;
         AbilityEnergy::state().achieveEffectiveEnergyEarnable = true;
-        AbilityEnergy::state().energyActivatedAtPercent = AbilityController::state().energyTimerPercent;
+        AbilityEnergy::state().energyActivatedAtPercent = AbilityEnergy::state().energyTimerPercent;
         AbilityEnergy::state().energyTimeAfterEnded = 0;
     } else {
         AbilityEnergy::state().firefliesDestroyedThisEnergyCycle = 0;

@@ -14,7 +14,7 @@
 
 namespace vellomir {
 
-class AbilityController;
+class AbilityActions;
 class Animator;
 class Camera;
 class EnemyController;
@@ -74,7 +74,7 @@ public:
     Animator* animatorTop = nullptr;
     SpriteRenderer* bodySprite = nullptr;
     SpriteRenderer* legsSprite = nullptr;
-    AbilityController* abilityController = nullptr;
+    AbilityActions* abilityController = nullptr;
     const RunnerSettings* settings = nullptr;
     GameObject* buffSpawnPointOverHead = nullptr;
     GameObject* criticalStrikeSpawnPoint = nullptr;

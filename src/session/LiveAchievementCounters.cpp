@@ -1,9 +1,9 @@
 #include "session/LiveAchievementCounters.h"
 
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
 #include "abilities/AbilityShurikenVortex.h"
 #include "achievements/AchievementManager.h"
+#include "core/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/MainControllerState.h"
 #include "core/RunSeams.h"

@@ -1,7 +1,7 @@
 #include "ui/HUDManager.h"
 
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/HUDEvents.h"
 #include "core/MainControllerState.h"
@@ -337,7 +337,7 @@ void HUDManager::ShowEnergy() {
     char text[24];
     std::snprintf(text, sizeof text, "%ld:%02ld", seconds / 60, seconds % 60);
     energyTimerText = text;
-    if (AbilityController::state().energyTimerPercent >= 1) {
+    if (AbilityEnergy::state().energyTimerPercent >= 1) {
         energyTimerColour = EnergyTextColour::green;
     } else if (AbilityEnergy::state().energyOn) {
         energyTimerColour = EnergyTextColour::red;

@@ -1,7 +1,7 @@
 #include "../runner/RunFixture.h"
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
 #include "abilities/AbilityFrenzy.h"
+#include "core/AbilityEnergy.h"
 #include "core/RunSeams.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ protected:
         Play(kFrame);
     }
     AbilityEnergy::State& Energy() { return AbilityEnergy::state(); }
-    float Percent() { return AbilityController::state().energyTimerPercent; }
-    AbilityController& Controller() { return *Runner().abilityController; }
+    float Percent() { return AbilityEnergy::state().energyTimerPercent; }
+    AbilityController& Controller() { return *AbilityController::instance; }
 };
 
 TEST_F(EnergyAndFrenzy, SwitchedOnEnergyDrainsByTheFrameAndSwitchesItselfOffWhenEmpty) {

@@ -1,5 +1,5 @@
 #include "ChallengeFixture.h"
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 #include "core/ChallengeEvents.h"
 #include "core/MainControllerState.h"
 #include "core/PopoutMenu.h"

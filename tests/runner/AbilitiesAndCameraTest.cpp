@@ -1,6 +1,6 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/SkinManager.h"
 #include "engine/Camera.h"

@@ -1,6 +1,6 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 #include "core/FireflyEvent.h"
 #include "core/RunSeams.h"
 #include "enemies/EnemyCatalogue.h"
@@ -140,7 +140,7 @@ TEST_F(FireflyTap, AShurikenWithoutTargetFliesStraightAheadAndGoesThirtyUnitsOut
 
 TEST_F(FireflyTap, TheEnergyControlSwitchesEnergyAndKeepsItsBookkeeping) {
     Upgrade::state().upgrade.energyUnlocked = true;
-    AbilityController::state().energyTimerPercent = 0.4f;
+    AbilityEnergy::state().energyTimerPercent = 0.4f;
     Runner().ButtonEnergy();
     EXPECT_TRUE(AbilityEnergy::state().energyOn);
     EXPECT_TRUE(AbilityEnergy::state().afk);

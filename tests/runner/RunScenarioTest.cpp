@@ -1,6 +1,6 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 #include "core/RunSeams.h"
 #include "core/TagReferences.h"
 #include "enemies/Coin.h"

@@ -1,7 +1,7 @@
 #include "headless/RunPlay.h"
 
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/RunSeams.h"
 #include "enemies/EnemyController.h"
@@ -80,11 +80,11 @@ void RunPlay::CountFirefliesSeen() {
 void RunPlay::UseAbilities() {
     PlayerController* runner = PlayerController::instance;
     Camera* camera = Camera::main();
-    if (runner == nullptr || runner->abilityController == nullptr || camera == nullptr ||
+    if (runner == nullptr || AbilityController::instance == nullptr || camera == nullptr ||
         PlayerController::state().characterState != CharacterState::normal) {
         return;
     }
-    const AbilityController& abilities = *runner->abilityController;
+    const AbilityController& abilities = *AbilityController::instance;
     const Upgrades& upgrades = Upgrade::state().upgrade;
     const float runnerX = RunOutputs::state().playerPosition.x;
     int enemiesInView = 0;
@@ -111,7 +111,7 @@ void RunPlay::UseAbilities() {
         return;
     }
     if (upgrades.energyUnlocked && !AbilityEnergy::state().energyOn &&
-        AbilityController::state().energyTimerPercent >= 1) {
+        AbilityEnergy::state().energyTimerPercent >= 1) {
         runner->ButtonEnergy();
     }
 }

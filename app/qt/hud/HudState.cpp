@@ -1,9 +1,9 @@
 #include "hud/HudState.h"
 
 #include "abilities/AbilityController.h"
-#include "abilities/AbilityEnergy.h"
 #include "achievements/Achievement.h"
 #include "achievements/AchievementTexts.h"
+#include "core/AbilityEnergy.h"
 #include "core/TextFormat.h"
 #include "engine/GameObject.h"
 #include "hud/ViewText.h"
@@ -176,7 +176,7 @@ void HudState::Refresh() {
     Set(ropeHookReadiness_, 1.0 - static_cast<double>(AbilityController::state().ropeHookCooldownNowPercent),
         differs);
     Set(energyOn_, AbilityEnergy::state().energyOn, differs);
-    Set(energyFill_, static_cast<double>(AbilityController::state().energyTimerPercent), differs);
+    Set(energyFill_, static_cast<double>(AbilityEnergy::state().energyTimerPercent), differs);
     Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
         differs);
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {

@@ -1,6 +1,6 @@
 #include "HudWindow.h"
 
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 #include "core/Data.h"
 #include "core/GameSettings.h"
 #include "core/HUDEvents.h"

@@ -1,6 +1,6 @@
 #include "HudWindow.h"
-#include "abilities/AbilityEnergy.h"
 #include "audio/AudioManager.h"
+#include "core/AbilityEnergy.h"
 #include "core/DataLocal.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerControls.h"

@@ -1,4 +1,4 @@
-#include "abilities/AbilityEnergy.h"
+#include "core/AbilityEnergy.h"
 
 #include "core/Data.h"
 #include "engine/Runtime.h"

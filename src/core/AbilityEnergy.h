@@ -14,6 +14,8 @@ struct AbilityEnergy {
     /// Class-wide state, owned by the live runtime (`state()`).
     struct State {
         bool energyOn = false;
+        /// The energy left, as a share of the capacity (the ability controller drains and refills it).
+        float energyTimerPercent = 0;
         bool ropeHookUsedWithEnergy = false;
         bool shurikenVortextUsedWithEnergy = false;
         /// The energy left (as a share) when it was last switched on; -1 until then.
