@@ -9,10 +9,10 @@
 #include "hud/ViewText.h"
 #include "localization/LanguageManager.h"
 #include "menus/LookImageProvider.h"
-#include "progression/BuildingManager.h"
 #include "runner/PlayerController.h"
 #include "session/MainController.h"
 #include "ui/ButtonCustom.h"
+#include "ui/DiscoveryHint.h"
 #include "ui/HUDManager.h"
 #include "ui/HUDScaler.h"
 #include "ui/HUDSideMenu.h"
@@ -239,19 +239,15 @@ void HudState::Refresh() {
 }
 
 QString HudState::DiscoveryHint() {
-    // The Treasury is found through research, not by owning the building before it.
-    constexpr int lastFoundByOwning = BuildingManager::treasuryIndex - 1;
-    for (int row = 1; row <= lastFoundByOwning; ++row) {
-        if (!buildings_.data(buildings_.index(row), BuildingRows::shownRole).toBool()) {
-            const QString previous =
-                buildings_.data(buildings_.index(row - 1), BuildingRows::nameRole).toString();
-            const FormattedText hint =
-                FormatText(tr(QStringLiteral("MENU.BUILDING.UNDISCOVERED"), language_).toStdString(),
-                           {previous.toStdString()});
-            return hint.ok() ? Text(hint.text) : QString();
-        }
+    const std::optional<int> named = DiscoveryHintBuilding(
+        [this](int row) { return buildings_.data(buildings_.index(row), BuildingRows::shownRole).toBool(); });
+    if (!named) {
+        return {};
     }
-    return {};
+    const QString previous = buildings_.data(buildings_.index(*named), BuildingRows::nameRole).toString();
+    const FormattedText hint = FormatText(
+        tr(QStringLiteral("MENU.BUILDING.UNDISCOVERED"), language_).toStdString(), {previous.toStdString()});
+    return hint.ok() ? Text(hint.text) : QString();
 }
 
 void HudState::buildingsScrolled(double y) {
