@@ -14,6 +14,8 @@ int main(int argc, char* argv[]) {
         setup.autosaveSeconds = options.saveEvery;
         // The desktop's own preference store, which the front end has put in place.
         setup.preferences = &vellomir::StoredPreferences::Active();
+        // The player sees the terms, what's new and the holidays' announcements before the game opens.
+        setup.startScreens = true;
         return std::make_unique<vellomir::RuntimeGame>(setup);
     });
 }

@@ -18,11 +18,14 @@
 #include "session/MainController.h"
 #include "session/RunScene.h"
 #include "session/StartScene.h"
+#include "session/StartupManager.h"
 
 namespace vellomir {
 
 void BuildStartScene(Scene& scene) {
-    scene.CreateObject("Start").AddComponent<StartScene>();
+    GameObject& start = scene.CreateObject("Start");
+    start.AddComponent<StartScene>();
+    start.AddComponent<StartupManager>();
 }
 
 void BuildGameScene(Scene& scene) {

@@ -9,6 +9,7 @@
 #include "persistence/SaveTimer.h"
 #include "platform/DataFolder.h"
 #include "session/GameScenes.h"
+#include "session/StartupManager.h"
 
 namespace vellomir {
 
@@ -54,6 +55,7 @@ GameSession::GameSession(GameSessionSetup setup) {
 
     runtime_.SetSceneBuilder(Runtime::kStartScene, BuildStartScene);
     runtime_.SetSceneBuilder(Runtime::kGameScene, BuildGameScene);
+    StartupManager::state().screensWait = setup.startScreens;
 }
 
 GameSession::~GameSession() {

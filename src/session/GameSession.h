@@ -28,6 +28,9 @@ struct GameSessionSetup {
     /// Only looks at the saves (a tool that prints the record): takes no lock and makes no folder, so it
     /// also works beside a copy that plays. Such a session must never play or save.
     bool onlyReads = false;
+    /// The start screens (terms, what's new, holiday announcements) wait for the player; without them (the
+    /// headless driver, tests of the game) the start goes straight on to the game.
+    bool startScreens = false;
 };
 
 /// One run of the game, from the start scene on: the runtime and its scenes, the save manager that

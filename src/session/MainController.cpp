@@ -32,6 +32,7 @@
 #include "runner/PlayerController.h"
 #include "runner/StageEnemySpawner.h"
 #include "runner/StageGenerator.h"
+#include "session/HolidayManager.h"
 #include "ui/HUDManager.h"
 #include "ui/HUDSideMenu.h"
 #include "ui/UIButtonBuyQuantity.h"
@@ -165,6 +166,7 @@ void MainController::Start() {
 }
 
 void MainController::RefreshRun() {
+    HolidayManager::CheckHolidays();
     // Research first: it rebuilds the modifier record every later set-up reads.
     if (UpgradeManager::instance != nullptr) {
         UpgradeManager::instance->Setup();

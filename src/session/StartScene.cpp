@@ -22,7 +22,7 @@ void StartScene::Start() {
     }
     UseRecordLanguage();
     SettingsMenu::ApplyDecimalSeparator();
-    gameObject().runtime().LoadScene(Runtime::kGameScene);
+    // The start screens (`StartupManager`) open the game scene.
 }
 
 void StartScene::UseRecordLanguage() {

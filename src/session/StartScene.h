@@ -4,8 +4,8 @@
 
 namespace vellomir {
 
-/// The first screen: loads the record (once per run of the game), puts the texts into the player's
-/// language, then opens the game scene.
+/// The first screen: loads the record (once per run of the game) and puts the texts into the player's
+/// language; the start screens then open the game scene.
 class StartScene : public Component {
 public:
     void Start() override;

@@ -217,6 +217,7 @@ void HudState::Refresh() {
         }
         Set(buyQuantityButtons_, shown, differs);
     }
+    startScreens_.Refresh();
     settings_.Refresh(HUDSideMenu::state().menuOpen &&
                       HUDSideMenu::state().menuTabActive == MenuTabs::settings);
     achievements_.Refresh(HUDSideMenu::state().menuOpen &&

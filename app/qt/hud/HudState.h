@@ -8,6 +8,7 @@
 #include "hud/RichText.h"
 #include "hud/SettingsView.h"
 #include "hud/StatisticsView.h"
+#include "hud/StartScreensView.h"
 
 #include <QColor>
 #include <QObject>
@@ -120,6 +121,8 @@ class HudState : public QObject {
     /// The achievements tab and its detail popout.
     Q_PROPERTY(QObject* achievements READ achievements CONSTANT)
     Q_PROPERTY(QObject* statistics READ statistics CONSTANT)
+    /// The start screen standing before the game opens (the terms, what's new, a holiday).
+    Q_PROPERTY(QObject* startScreens READ startScreens CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -221,6 +224,8 @@ public:
     QObject* settings() { return &settings_; }
     QObject* achievements() { return &achievements_; }
     SettingsView& settingsView() { return settings_; }
+    QObject* startScreens() { return &startScreens_; }
+    StartScreensView& startScreensView() { return startScreens_; }
     AscensionView& ascensionView() { return ascension_; }
     QObject* statistics() { return &statistics_; }
     BuildingRows& buildingRows() { return buildings_; }
@@ -242,6 +247,7 @@ private:
     SettingsView settings_;
     AchievementsView achievements_;
     StatisticsView statistics_;
+    StartScreensView startScreens_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 

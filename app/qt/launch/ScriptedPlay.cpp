@@ -36,12 +36,25 @@ void ScriptedPlay::FrameRun() {
     const double seconds = host_.secondsRun();
     const QQuickItem* choice = FindItem(QStringLiteral("firstChoiceMenu"));
     const bool choiceShown = choice != nullptr && choice->isVisible();
+    const QQuickItem* startScreen = FindItem(QStringLiteral("startScreens"));
+    if (phase_ == Phase::waitingForChoice && startScreen != nullptr && startScreen->isVisible()) {
+        // A start screen first (the terms on a first start): photographed once, then accepted.
+        startScreensGoneAt_ = seconds;
+        if (!clickWaiting_) {
+            if (!startScreenPhotographed_) {
+                startScreenPhotographed_ = true;
+                QTimer::singleShot(0, this, [this] { Photograph(QStringLiteral("start-screen.png")); });
+            }
+            ClickOnceDrawn("startScreenAccept", ClickTarget::mayHaveGone);
+        }
+        return;
+    }
     switch (phase_) {
     case Phase::waitingForChoice:
         if (choiceShown && seconds - phaseFrom_ >= kChoiceSettleSeconds) {
             phase_ = Phase::choosing;
             QTimer::singleShot(0, this, [this] { Photograph(QStringLiteral("first-choice.png")); });
-        } else if (!choiceShown && seconds >= kChoiceWaitSeconds) {
+        } else if (!choiceShown && seconds - startScreensGoneAt_ >= kChoiceWaitSeconds) {
             StartPlaying(); // a game that was started before: no choice to make
         } else if (!choiceShown) {
             phaseFrom_ = seconds;
@@ -102,12 +115,16 @@ QQuickItem* ScriptedPlay::FindItem(const QString& objectName) const {
     return nullptr;
 }
 
-void ScriptedPlay::ClickOnceDrawn(const char* objectName) {
+void ScriptedPlay::ClickOnceDrawn(const char* objectName, ClickTarget target) {
     clickWaiting_ = true;
     connect(
         &window_, &QQuickWindow::frameSwapped, this,
-        [this, objectName] {
+        [this, objectName, target] {
             clickWaiting_ = false;
+            const QQuickItem* control = FindItem(QLatin1String(objectName));
+            if (target == ClickTarget::mayHaveGone && (control == nullptr || !control->isVisible())) {
+                return;
+            }
             Click(QLatin1String(objectName));
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -12,11 +12,11 @@ namespace vellomir {
 
 class GameHost;
 
-/// Plays the game as a player would and photographs it: on a first start it photographs the character
-/// choice, clicks the second ninja, the third cloth and the start control; then it runs for a while with
-/// a hand on the katana (pressed whenever an enemy is in reach), photographs the stage in landscape,
-/// turns the window to portrait, photographs it again and closes the window (which saves, like a player
-/// closing it would). Used by the window's smoke test and to make screenshots.
+/// Plays the game as a player would and photographs it: on a first start it photographs and accepts the
+/// terms, photographs the character choice, clicks the second ninja, the third cloth and the start control;
+/// then it runs for a while with a hand on the katana (pressed whenever an enemy is in reach), photographs
+/// the stage in landscape, turns the window to portrait, photographs it again and closes the window (which
+/// saves, like a player closing it would). Used by the window's smoke test and to make screenshots.
 class ScriptedPlay : public QObject {
     Q_OBJECT
 
@@ -38,7 +38,8 @@ private:
     void Click(const QString& objectName);
     /// Clicks once the window has drawn its latest state: the window draws only on change, and a click
     /// before the menu is laid out anew would land where its buttons were.
-    void ClickOnceDrawn(const char* objectName);
+    enum class ClickTarget { mustBeShown, mayHaveGone };
+    void ClickOnceDrawn(const char* objectName, ClickTarget target = ClickTarget::mustBeShown);
     QQuickItem* FindItem(const QString& objectName) const;
     void Photograph(const QString& fileName);
     void StartPlaying();
@@ -52,6 +53,9 @@ private:
     bool succeeded_ = true;
     std::size_t nextClick_ = 0;
     bool clickWaiting_ = false;
+    bool startScreenPhotographed_ = false;
+    /// When the last start screen went away: the character choice may take a moment to show after it.
+    double startScreensGoneAt_ = 0;
     KatanaHand hand_;
 };
 

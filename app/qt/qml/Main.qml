@@ -50,6 +50,13 @@ Window {
         anchors.fill: parent
     }
 
+    // Before the game opens: the terms, what's new, a holiday's announcement.
+    StartScreens {
+        objectName: "startScreens"
+        anchors.fill: parent
+        z: 2
+    }
+
     // Over the HUD: before the first choice nothing else may be pressed.
     FirstChoiceMenu {
         objectName: "firstChoiceMenu"

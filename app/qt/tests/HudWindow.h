@@ -48,6 +48,7 @@ protected:
         setup.dataFolder = dataFolder.path().toStdString();
         setup.assetsFolder = VELLOMIR_WINDOW_ASSETS_DIR;
         setup.preferences = &preferences;
+        setup.startScreens = startScreens;
         game = std::make_unique<RuntimeGame>(setup);
         hud = std::make_unique<HudState>(IconFolderUrl(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)));
         firstChoice = std::make_unique<FirstChoiceModel>();
@@ -64,6 +65,9 @@ protected:
         QObject::connect(host.get(), &GameHost::frameRun, hud.get(), &HudState::Refresh);
         window->resize(1280, 720);
         host->Attach(*window, *stage);
+        if (startScreens) {
+            return; // the test goes through the start screens itself
+        }
         ASSERT_TRUE(WaitFor([this] { return hud->ready(); })) << "the game scene did not start";
         if (!hud->playing()) {
             StartupButtonSelectCharacter(0, 0); // the first start's character choice
@@ -157,6 +161,8 @@ protected:
         ASSERT_EQ(hud->landscape(), size.width() >= size.height());
     }
 
+    /// The start screens wait for the player, as in the game; the other tests start past them.
+    bool startScreens = false;
     QTemporaryDir dataFolder;
     MemoryStoredPreferences preferences;
     ManualClock clock{DateTime::FromCivil(2026, 12, 22, 18, 0, 0)};
