@@ -5,6 +5,7 @@
 #include "localization/LanguageManager.h"
 #include "localization/SettingsManager.h"
 #include "session/MainController.h"
+#include "ui/ChallengeHUD.h"
 #include "ui/GoldDisplayMover.h"
 #include "ui/HUDManager.h"
 #include "ui/HUDScaler.h"
@@ -62,6 +63,7 @@ HUDScene HUDScene::Build(Scene& scene, MainController& mainController, BuildingM
     built.killIncome = &counter.AddComponent<IncomeFromCoinsDisplay>();
     built.killIncome->displayText = LanguageManager::GetTranslation("HUD.KILLINCOME");
     built.floatingTexts = control("Floating texts", &canvas);
+    scene.CreateObject("Challenge HUD", &canvas).AddComponent<ChallengeHUD>();
 
     GameObject& menu = scene.CreateObject("Side menu", &canvas);
     built.sideMenu = &menu.AddComponent<HUDSideMenu>();

@@ -166,6 +166,8 @@ void HudState::Refresh() {
         ascension_.Refresh(HUDSideMenu::state().menuOpen &&
                            HUDSideMenu::state().menuTabActive == MenuTabs::ascension);
         statistics_.Refresh();
+        challenge_.Refresh(HUDSideMenu::state().menuOpen &&
+                           HUDSideMenu::state().menuTabActive == MenuTabs::quests);
         Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), differs);
         Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
     }

@@ -3,6 +3,7 @@
 #include "hud/AchievementsView.h"
 #include "hud/AscensionView.h"
 #include "hud/BuildingRows.h"
+#include "hud/ChallengeView.h"
 #include "hud/ChangedField.h"
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
@@ -116,6 +117,8 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* research READ research CONSTANT)
     /// The ascension tab, its popout, the element menu and the HUD's elixir display.
     Q_PROPERTY(QObject* ascension READ ascension CONSTANT)
+    /// The quests tab, its key popouts and the challenge HUD.
+    Q_PROPERTY(QObject* challenge READ challenge CONSTANT)
     /// The player's settings and controls (scale, palette, reduced motion, low power, keys, confirmations).
     Q_PROPERTY(QObject* settings READ settings CONSTANT)
     /// The achievements tab and its detail popout.
@@ -228,6 +231,8 @@ public:
     StartScreensView& startScreensView() { return startScreens_; }
     AscensionView& ascensionView() { return ascension_; }
     QObject* statistics() { return &statistics_; }
+    QObject* challenge() { return &challenge_; }
+    ChallengeView& challengeView() { return challenge_; }
     BuildingRows& buildingRows() { return buildings_; }
     ResearchRows& researchRows() { return research_; }
 
@@ -244,6 +249,7 @@ private:
     BuildingRows buildings_;
     ResearchRows research_;
     AscensionView ascension_;
+    ChallengeView challenge_;
     SettingsView settings_;
     AchievementsView achievements_;
     StatisticsView statistics_;

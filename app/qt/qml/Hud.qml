@@ -272,12 +272,16 @@ Item {
             spacing: 10 * root.u
             RoundButton {
                 objectName: "pauseButton"
+                // The end splash has settled its level: there is nothing to pause.
+                visible: !hud.challenge.splashShown
                 u: root.u
                 iconName: "pause.svg"
                 onClicked: hud.pause()
             }
             RoundButton {
                 objectName: "menuButton"
+                // A challenge level runs without the side menu; it opens again at the level's end.
+                visible: !hud.challenge.barShown && !hud.challenge.splashShown
                 u: root.u
                 iconName: hud.menuOpen ? "close.svg" : "menu.svg"
                 onClicked: hud.toggleMenu(!hud.menuOpen)
@@ -305,6 +309,16 @@ Item {
             topMargin: root.landscape ? corner.y + corner.height + 10 * root.u
                                       : root.goldColumnBottom + 10 * root.u
         }
+    }
+
+    // A challenge level's bar, its end splash and its pause menu; the key popouts before a first play.
+    ChallengeHud {
+        anchors.fill: parent
+        u: root.u
+    }
+    ChallengePopouts {
+        anchors.fill: parent
+        u: root.u
     }
 
     // The pause menu dims everything and waits.

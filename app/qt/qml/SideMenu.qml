@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls
 
 // The side menu: tab buttons, the buy-quantity selector, the buildings and research lists, the
-// ascension tab, the achievements, the settings, and the statistics page over them.
+// ascension tab, the achievements, the challenges, the settings, and the statistics page over them.
 // Only tabs whose pages exist are offered; the others stay hidden until their systems join the game.
 Rectangle {
     id: menu
     property real u: 1
-    readonly property var pages: [0, 1, 2, 3, 6]
+    readonly property var pages: [0, 1, 2, 3, 4, 6]
     readonly property var tabKeys: ["MENU.TAB.BUILDINGS", "MENU.TAB.UPGRADES", "MENU.TAB.ASCENSION",
         "MENU.TAB.ACHIEVEMENTS", "MENU.TAB.QUESTS", "MENU.TAB.AMBERSTORE", "MENU.TAB.SETTINGS"]
-    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg", "sprite-6.svg", "achievement-laurel.svg", "", "",
+    readonly property var tabIcons: ["sprite-13.svg", "sprite-5.svg", "sprite-6.svg", "achievement-laurel.svg", "sprite-11.svg", "",
         "settings.svg"]
     readonly property var quantityKeys: ["MENU.BUYQUANTITY.X1", "MENU.BUYQUANTITY.X10", "MENU.BUYQUANTITY.X25",
         "MENU.BUYQUANTITY.XNEXT", "MENU.BUYQUANTITY.XMAX"]
@@ -183,6 +183,13 @@ Rectangle {
             objectName: "achievementsPage"
             anchors.fill: parent
             visible: hud.activeTab === 3
+            u: menu.u
+        }
+
+        QuestsPage {
+            objectName: "questsPage"
+            anchors.fill: parent
+            visible: hud.activeTab === 4
             u: menu.u
         }
 

@@ -1,0 +1,274 @@
+import QtQuick
+
+// The quests tab: the keys and the daily key's timer, the pack tiles with their stars (a locked tile
+// says how many stars open it), and the level window of a pack with its 25 level buttons.
+Item {
+    id: page
+    property real u: 1
+    readonly property var view: hud.challenge
+
+    // Keys and stars.
+    Rectangle {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 70 * page.u
+        radius: 10 * page.u
+        color: "#1b2131"
+        border.color: "#3b4562"
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: 14 * page.u
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2 * page.u
+            RichLabel {
+                objectName: "challengeKeys"
+                rich: page.view.keys
+                px: 26 * page.u
+                font.bold: true
+                color: "#ffd166"
+            }
+            RichLabel {
+                objectName: "challengeKeyTimer"
+                rich: page.view.keyTimer
+                px: 15 * page.u
+                color: "#a8b0c8"
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 14 * page.u
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6 * page.u
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 30 * page.u
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: hud.icon("sprite-12.svg")
+            }
+            Text {
+                objectName: "challengeStars"
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.view.stars
+                color: "#f4f1ea"
+                font.pixelSize: 24 * page.u
+                font.bold: true
+            }
+        }
+    }
+
+    // The pack tiles, two a row.
+    GridView {
+        id: tiles
+        objectName: "packTiles"
+        visible: !page.view.levelWindowOpen
+        anchors.top: header.bottom
+        anchors.topMargin: 10 * page.u
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        cellWidth: width / 2
+        cellHeight: 190 * page.u
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.view.packs
+        delegate: Item {
+            required property var modelData
+            width: tiles.cellWidth
+            height: tiles.cellHeight
+            Rectangle {
+                objectName: "packTile" + modelData.pack
+                anchors.fill: parent
+                anchors.margins: 6 * page.u
+                radius: 12 * page.u
+                color: area.pressed && modelData.unlocked ? "#333b58" : "#262c40"
+                border.color: modelData.unlocked ? "#8fa0e0" : "#3b4562"
+                Image {
+                    id: picture
+                    anchors.top: parent.top
+                    anchors.topMargin: 8 * page.u
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: 80 * page.u
+                    width: height * 1.4
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(width * 2, height * 2)
+                    source: modelData.picture
+                    opacity: modelData.unlocked ? 1 : 0.35
+                }
+                Text {
+                    id: title
+                    anchors.top: picture.bottom
+                    anchors.topMargin: 4 * page.u
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: modelData.title
+                    color: "#f4f1ea"
+                    font.pixelSize: 22 * page.u
+                    font.bold: true
+                }
+                Row {
+                    anchors.top: title.bottom
+                    anchors.topMargin: 6 * page.u
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8 * page.u
+                    visible: modelData.unlocked
+                    Meter {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 120 * page.u
+                        height: 10 * page.u
+                        fraction: modelData.fraction
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.stars
+                        color: "#ffd166"
+                        font.pixelSize: 16 * page.u
+                    }
+                }
+                Row {
+                    anchors.top: title.bottom
+                    anchors.topMargin: 4 * page.u
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 6 * page.u
+                    visible: !modelData.unlocked
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22 * page.u
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: hud.icon("lock.svg")
+                    }
+                    RichLabel {
+                        objectName: "packLocked" + modelData.pack
+                        anchors.verticalCenter: parent.verticalCenter
+                        rich: modelData.lockedText
+                        px: 15 * page.u
+                        color: "#a8b0c8"
+                    }
+                }
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    onPressed: hud.buttonSound(true)
+                    onReleased: hud.buttonSound(false)
+                    onClicked: page.view.openPack(modelData.pack)
+                }
+            }
+        }
+    }
+
+    // The level window of the chosen pack.
+    Item {
+        id: levelWindow
+        objectName: "levelWindow"
+        visible: page.view.levelWindowOpen
+        anchors.top: header.bottom
+        anchors.topMargin: 10 * page.u
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        Row {
+            id: packHeader
+            spacing: 12 * page.u
+            height: 56 * page.u
+            RoundButton {
+                objectName: "levelWindowClose"
+                anchors.verticalCenter: parent.verticalCenter
+                u: page.u * 0.8
+                iconName: "close.svg"
+                onClicked: page.view.closePack()
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.view.packTitle
+                color: "#f4f1ea"
+                font.pixelSize: 26 * page.u
+                font.bold: true
+            }
+            Meter {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110 * page.u
+                height: 10 * page.u
+                fraction: page.view.packFraction
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.view.packStars
+                color: "#ffd166"
+                font.pixelSize: 18 * page.u
+            }
+        }
+
+        GridView {
+            id: levelGrid
+            objectName: "levelGrid"
+            anchors.top: packHeader.bottom
+            anchors.topMargin: 8 * page.u
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            clip: true
+            cellWidth: width / 5
+            cellHeight: Math.max(92 * page.u, cellWidth * 0.95)
+            boundsBehavior: Flickable.StopAtBounds
+            model: page.view.levels
+            delegate: Item {
+                required property var modelData
+                width: levelGrid.cellWidth
+                height: levelGrid.cellHeight
+                Rectangle {
+                    objectName: "levelButton" + modelData.level
+                    anchors.fill: parent
+                    anchors.margins: 5 * page.u
+                    radius: 10 * page.u
+                    color: modelData.locked ? Qt.rgba(0.5, 0.5, 0.5, 0.5)
+                                            : levelArea.pressed ? "#3d4a78" : "#2f3a5e"
+                    border.color: modelData.stars === 3 ? "#ffd166" : "#4a5585"
+                    Text {
+                        visible: !modelData.locked
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.height * 0.14
+                        text: modelData.level + 1
+                        color: "#f4f1ea"
+                        font.pixelSize: 26 * page.u
+                        font.bold: true
+                    }
+                    Image {
+                        visible: modelData.locked
+                        anchors.centerIn: parent
+                        width: parent.width * 0.38
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: hud.icon("lock.svg")
+                    }
+                    Row {
+                        visible: modelData.started && !modelData.locked
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: parent.height * 0.12
+                        spacing: 2 * page.u
+                        Repeater {
+                            model: 3
+                            Image {
+                                required property int index
+                                width: 18 * page.u
+                                height: width
+                                sourceSize: Qt.size(width, height)
+                                source: hud.icon(index < modelData.stars ? "sprite-12.svg" : "sprite-14.svg")
+                            }
+                        }
+                    }
+                    MouseArea {
+                        id: levelArea
+                        anchors.fill: parent
+                        onPressed: hud.buttonSound(true)
+                        onReleased: hud.buttonSound(false)
+                        onClicked: page.view.openLevel(modelData.level)
+                    }
+                }
+            }
+        }
+    }
+}
