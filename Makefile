@@ -5,7 +5,7 @@ RUN_ARGS ?=
 # Warnings are errors while we develop and in CI; `make WERROR=OFF ...` builds past them.
 WERROR ?= ON
 
-.PHONY: deps configure build test run bench fuzz storm audio clang-check package clean
+.PHONY: deps configure build test run bench fuzz storm pacing audio clang-check package clean
 
 deps:
 	@bash scripts/install-deps
@@ -33,6 +33,11 @@ bench: configure
 # minutes); `make test` runs the same storm with a save every 2 s.
 storm: build
 	@VELLOMIR_LONG_STORM=1 $(BUILD_DIR)/vellomir-qt-tests --gtest_filter='WindowKillStorm.*'
+
+# The long pacing runs (three seeds, two hours of play and 90 days of mixed play) and their table, as
+# docs/pacing.md gives it (about a quarter of an hour).
+pacing: build
+	@bash scripts/pacing-report
 
 # Writes every sound effect and theme again from tools/audio and reports their loudness.
 audio:

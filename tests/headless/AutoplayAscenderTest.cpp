@@ -58,12 +58,12 @@ TEST_F(AutoplayAscenderTest, WaitsForTheFirstYieldThenAscendsAndSpendsTheElixirC
 TEST_F(AutoplayAscenderTest, ALaterAscensionWaitsForTheRunAndForTwiceTheLastYield) {
     record().elixirMostGotAscending = 2000;
     record().GoldIncrease(GoldFor(3000));
-    EXPECT_FALSE(AutoplayAscender::Visit(ascending, timeline, {500, 500}));
+    EXPECT_FALSE(AutoplayAscender::Visit(ascending, timeline, {300, 300}));
     record().GoldIncrease(GoldFor(4000) - record().goldTotalAscension);
     record().timeThisAscension = AutoplayAscender::shortestRunSeconds - 1;
-    EXPECT_FALSE(AutoplayAscender::Visit(ascending, timeline, {501, 501})) << "the run is too young";
+    EXPECT_FALSE(AutoplayAscender::Visit(ascending, timeline, {301, 301})) << "the run is too young";
     record().timeThisAscension = AutoplayAscender::shortestRunSeconds;
-    EXPECT_TRUE(AutoplayAscender::Visit(ascending, timeline, {502, 502}));
+    EXPECT_TRUE(AutoplayAscender::Visit(ascending, timeline, {302, 302}));
 }
 
 TEST_F(AutoplayAscenderTest, AStalledRunAscendsForLessThanTwiceTheLastYield) {

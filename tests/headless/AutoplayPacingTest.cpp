@@ -1,5 +1,4 @@
 #include "headless/AutoplayCommand.h"
-
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
 
@@ -65,6 +64,23 @@ TEST_F(AutoplayPacing, TheFirstEightMinutesKeepTheirMilestones) {
     EXPECT_NE(summary.find("first Lumberyard"), std::string::npos) << summary;
 }
 
+// The first half hour of docs/pacing.md: research well into its second third, the income in its band,
+// news at least every ten minutes, and ascension still ahead (it belongs between 40 and 90 minutes).
+TEST_F(AutoplayPacing, TheFirstHalfHourLeadsUpToAscensionWithoutAStall) {
+    const nlohmann::json report = Play(1830.0);
+    ASSERT_EQ(status, 0);
+    const nlohmann::json& half = report["marks"].back();
+    ASSERT_EQ(half["label"], "30 min 00 s active");
+    EXPECT_GE(half["highestTierOpen"].get<int>(), 7) << "research stalls before the half hour";
+    EXPECT_LE(half["highestTierOpen"].get<int>(), 11) << "research races ahead";
+    EXPECT_GE(half["gpsFull"].get<double>(), 1e11);
+    EXPECT_LE(half["gpsFull"].get<double>(), 1e16);
+    EXPECT_TRUE(report["ascensions"].empty()) << "the first ascension comes after 40 minutes";
+    EXPECT_LE(report["longestWithoutNewsEarlyGame"]["seconds"].get<double>(), 600.0);
+    EXPECT_LE(report["longGame"]["awayPerBuildingIncomeMost"].get<double>(), 0.5)
+        << "an hour away, even taken twice, never beats an hour of the buildings";
+}
+
 TEST_F(AutoplayPacing, TheSameSeedPlaysTheSameGame) {
     const nlohmann::json first = Play(120.0, 0, 3);
     const nlohmann::json again = Play(120.0, 0, 3);
@@ -82,7 +98,8 @@ TEST_F(AutoplayPacing, AMixedDayPaysTheTimeAwayBetweenItsSessionsTwice) {
     EXPECT_NEAR(report["played"]["clock"].get<double>(), 13.5 * 3600 + 150.0, 2.0);
     const nlohmann::json& day = report["marks"].back();
     EXPECT_EQ(day["label"], "day 1");
-    EXPECT_GT(day["awayIncome"].get<double>(), 0.0) << "the sessions after the first are paid for the time away";
+    EXPECT_GT(day["awayIncome"].get<double>(), 0.0)
+        << "the sessions after the first are paid for the time away";
     EXPECT_GE(day["awayIncomeTakenTwice"].get<int>(), 1) << "and the player takes the offer to double it";
 }
 

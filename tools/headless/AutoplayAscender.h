@@ -16,7 +16,7 @@ public:
     /// A later one waits for this many times the previous yield...
     static constexpr double growth = 2.0;
     /// ...unless nothing new has come for this long of active play and the yield beats the last one.
-    static constexpr double stallSeconds = 900;
+    static constexpr double stallSeconds = 480;
     static constexpr double stalledGrowth = 1.25;
     /// A player gives a run at least this long of active play before starting it again.
     static constexpr double shortestRunSeconds = 1200;

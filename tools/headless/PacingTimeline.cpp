@@ -6,6 +6,7 @@
 #include "progression/BuildingCatalogue.h"
 #include "progression/BuildingManager.h"
 #include "progression/ElixirMath.h"
+#include "progression/SkillCatalogue.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
@@ -254,6 +255,44 @@ void PacingTimeline::Mark(const std::string& label, PacingTime now) {
     }
 }
 
+PacingTimeline::LongGame PacingTimeline::LongGameFigures() const {
+    LongGame figures;
+    double lastNews = 0.0;
+    int highestTier = -1;
+    double highestTierAt = 0.0;
+    for (const Event& event : events_) {
+        if (event.at.clock - lastNews > figures.withoutNews.seconds) {
+            figures.withoutNews = {lastNews, event.at.clock - lastNews};
+        }
+        lastNews = event.at.clock;
+        if (event.kind == "tierOpen" && std::stoi(event.what) > highestTier) {
+            if (highestTier >= 0 && event.at.clock - highestTierAt > figures.slowestTier.seconds) {
+                figures.slowestTier = {highestTierAt, event.at.clock - highestTierAt};
+                figures.slowestTierFrom = highestTier;
+            }
+            highestTier = std::stoi(event.what);
+            highestTierAt = event.at.clock;
+        }
+        if (event.kind == "skill" && figures.aetherFirst < 0 &&
+            event.what.rfind(VocabularyName(ElementType::aether), 0) == 0) {
+            figures.aetherFirst = event.at.clock;
+        }
+    }
+    if (latest_.clock - lastNews > figures.withoutNews.seconds) {
+        figures.withoutNews = {lastNews, latest_.clock - lastNews};
+    }
+    const bool tiersLeft = highestTier + 1 < static_cast<int>(tierOpenSeen_.size());
+    if (tiersLeft && highestTier >= 0 && latest_.clock - highestTierAt > figures.slowestTier.seconds) {
+        figures.slowestTier = {highestTierAt, latest_.clock - highestTierAt};
+        figures.slowestTierFrom = highestTier;
+    }
+    for (const auto& sample : samples_) {
+        figures.awayPerBuildingIncomeMost =
+            std::max(figures.awayPerBuildingIncomeMost, sample["awayPerBuildingIncome"].get<double>());
+    }
+    return figures;
+}
+
 nlohmann::ordered_json PacingTimeline::Json() const {
     nlohmann::ordered_json report;
     report["played"] = TimeJson(latest_);
@@ -285,6 +324,17 @@ nlohmann::ordered_json PacingTimeline::Json() const {
     const Stretch withoutNews = LongestWithoutNews();
     report["longestWaitNothingAffordable"] = {{"start", wait.start}, {"seconds", wait.seconds}};
     report["longestWithoutNewsEarlyGame"] = {{"start", withoutNews.start}, {"seconds", withoutNews.seconds}};
+    const LongGame longGame = LongGameFigures();
+    report["longGame"] = {
+        {"longestWithoutNewsClock",
+         {{"start", longGame.withoutNews.start}, {"seconds", longGame.withoutNews.seconds}}},
+        {"slowestTierClock",
+         {{"after", longGame.slowestTierFrom},
+          {"start", longGame.slowestTier.start},
+          {"seconds", longGame.slowestTier.seconds}}},
+        {"aetherFirstClock",
+         longGame.aetherFirst >= 0 ? nlohmann::ordered_json(longGame.aetherFirst) : nullptr},
+        {"awayPerBuildingIncomeMost", longGame.awayPerBuildingIncomeMost}};
     report["events"] = events;
     return report;
 }
@@ -332,6 +382,12 @@ std::string PacingTimeline::Summary() const {
     }
     text << "\nAway income per hour against the buildings' own: at most " << Amount(highestAway)
          << " times (at " << Duration(highestAwayAt) << "; the double-income button pays it twice)\n";
+    const LongGame longGame = LongGameFigures();
+    text << "On the clock: longest without news " << Duration(longGame.withoutNews.seconds) << " (from "
+         << Duration(longGame.withoutNews.start) << "); slowest new research tier "
+         << Duration(longGame.slowestTier.seconds) << " (after tier " << longGame.slowestTierFrom << ", from "
+         << Duration(longGame.slowestTier.start) << "); first aether "
+         << (longGame.aetherFirst >= 0 ? Duration(longGame.aetherFirst) : std::string("never")) << "\n";
     const Stretch wait = LongestWait();
     const Stretch withoutNews = LongestWithoutNews();
     text << "\nLongest wait with nothing affordable: " << Duration(wait.seconds) << " (from "

@@ -74,6 +74,19 @@ public:
     /// or ascension.
     Stretch LongestWithoutNews() const;
 
+    /// The long game, on the clock (mixed play): the longest stretch without news, the longest a new
+    /// highest research tier took to follow the one before (`tier` the one waited on; a wait still
+    /// running counts as far as it went), when the first level of aether was bought (negative: never),
+    /// and the most an hour away paid for an hour of the buildings.
+    struct LongGame {
+        Stretch withoutNews;
+        Stretch slowestTier;
+        int slowestTierFrom = -1;
+        double aetherFirst = -1.0;
+        double awayPerBuildingIncomeMost = 0.0;
+    };
+    LongGame LongGameFigures() const;
+
 private:
     void Note(PacingTime at, const char* kind, std::string what);
     nlohmann::ordered_json Snapshot(const std::string& label, PacingTime now) const;

@@ -94,11 +94,11 @@ TIERS = [
     # 2 — spearmen join the samurai; the first achievements count.
     tier(1.45, 2, [
         up("Trophy wall", ELIXIR, "AchievementsUnlocked", permanent=True),
-        up("Spearmen's pay", ENEMY, "EnemySpearmanExtraCoinDropped", 2, 3, 1.8),
+        up("Spearmen's pay", ENEMY, "EnemySpearmanExtraCoinDropped", 1, 2, 1.8),
         income("Sawmills", 0.5, 3),
         up("Renown", GPS, "GpsExtraForAchievements", 0.01, 3, 2.0, visual_ending="%"),
         up("Second wind", SPEED, "SpeedStepMaxMod", 1, 1),
-        up("Night watch", GPS, "AwayIncomePercentBonus", 0.25, 2, 2.0, visual_ending="%"),
+        up("Night watch", GPS, "AwayIncomePercentBonus", 0.2, 1, 2.0, visual_ending="%"),
     ], enemy="spearman"),
     # 3 — fireflies appear and can be cut down for coin showers.
     tier(1.45, 3, [
@@ -120,7 +120,7 @@ TIERS = [
     ]),
     # 5 — hellhounds; finished tiers begin to pay.
     tier(1.5, 4, [
-        up("Hound bounties", ENEMY, "EnemyHoundExtraCoinDropped", 1, 3, 1.8),
+        up("Hound bounties", ENEMY, "EnemyHoundExtraCoinDropped", 1, 1, 1.8),
         up("Scholars' stipend", GPS, "GpsExtraForCompletedUpgradeTier", 0.02, 2, 2.0, visual_ending="%"),
         income("Forged tools", 0.6, 4),
         up("Longer nights", GPS, "AwayDuration", 120, 2, 2.0),
@@ -152,11 +152,11 @@ TIERS = [
         income("Gate tolls", 0.7, 5),
         coin_value("Toll coins", 0.25, 2),
         up("Cheaper scaffolds", BUILDING, "BuildingCostDecreaseLevel"),
-        up("Night watch II", GPS, "AwayIncomePercentBonus", 0.25, 3, 2.0, visual_ending="%"),
+        up("Night watch II", GPS, "AwayIncomePercentBonus", 0.2, 1, 2.0, visual_ending="%"),
     ]),
     # 9 — shieldbearers; energy, the second way to speed.
     tier(1.5, 5, [
-        up("Shield breakers", ENEMY, "EnemyShieldBearerExtraCoinDropped", 3, 3, 1.8),
+        up("Shield breakers", ENEMY, "EnemyShieldBearerExtraCoinDropped", 1, 2, 1.8),
         up("Inner fire", ENERGY, "EnergyUnlocked", permanent=True),
         income("Artisan quarter", 0.7, 4),
         up("Crowded valleys", ENEMY, "EnemyWaveDensityLevel"),
@@ -177,7 +177,7 @@ TIERS = [
         up("Swarm song", EVENT, "EventUnlockFireflySwarm", permanent=True),
         up("Killing blow", CRITICAL, "CriticalUnlocked", permanent=True),
         income("Stud farms", 0.8, 5),
-        up("Hound bounties II", ENEMY, "EnemyHoundExtraCoinDropped", 2, 3, 1.8),
+        up("Hound bounties II", ENEMY, "EnemyHoundExtraCoinDropped", 1, 1, 1.8),
         up("Deep breath", ENERGY, "EnergyTimerMax", 15, 3, 2.0),
         up("Hook reach", HOOK, "RopeHookRange", 0.15, 2, 2.0, visual_ending="%"),
     ]),
@@ -211,8 +211,10 @@ TIERS = [
 ]
 
 
-LATE_INCOME = 0.6
-LATE_INCOME_GROWTH = 0.02
+# The late tiers' income step. Every income bonus multiplies into one single-precision product, which
+# must stay far below its largest value (3.4e38) with the whole catalogue, the skills and the aether
+# levels bought: past it the income turns infinite.
+LATE_INCOME = 0.4
 
 
 def late_tier(number):
@@ -220,7 +222,7 @@ def late_tier(number):
     Every fourth tier brings a level bonus (caps are kept in mind), the others income and coins."""
     rotation = number % 4
     upgrades = [
-        income(f"Prosperity {number}", LATE_INCOME + LATE_INCOME_GROWTH * (number - 15), 5, 1.7),
+        income(f"Prosperity {number}", LATE_INCOME, 5, 1.7),
         up(f"Patronage {number}", GPS, "GpsExtraForAchievements", 0.005, 2, 2.0, visual_ending="%"),
     ]
     if number % 10 == 0:
@@ -236,7 +238,7 @@ def late_tier(number):
                visual_ending="%"),
             up(f"Endurance {number}", ENERGY, "EnergyTimerMax", 10, 2, 2.2)],
         3: [coin_value(f"Coinage {number}", 0.2, 2, 1.8),
-            up(f"Bounties {number}", ENEMY, "EnemySpearmanExtraCoinDropped", 2, 2, 2.0)],
+            coin_value(f"Bounties {number}", 0.1, 2, 2.0)],
     }[rotation]
     upgrades += extras
     return upgrades
@@ -281,31 +283,67 @@ LATE_LEVELS = {
     49: up("Second breath", SPEED, "SpeedStepMaxMod", 1, 2, 2.5),
 }
 
-# Price exponents. Every tier multiplies the income: were the next tier cheaper than that multiple of
-# this one, research would pay for itself and run away from the buildings; were it much dearer, play
-# would stall. So each tier costs what its predecessor multiplies the income by, plus a few decades
-# more that the buildings and the time spent earn (`PRICE_DECADES_BEYOND_BONUS`). Checked against the
-# intended pacing with `vellomir-headless economy` and its autoplay (docs/pacing.md).
+# Price exponents. Every tier multiplies what a run earns: were the next tier cheaper than that
+# multiple, research would pay for itself and run away from the buildings; were it much dearer, play
+# would stall. So each tier costs what its predecessor multiplies the earnings by, plus a margin that
+# the buildings and the time spent earn. The margin grows with the tier: the elixir bonus and the
+# skills multiply every later run, and a margin that stayed flat would let each run after an ascension
+# race through the catalogue. Checked against the intended pacing with the headless autoplay
+# (docs/pacing.md).
 FIRST_DERIVED_NOTATION = 3
-PRICE_DECADES_BEYOND_BONUS = 1.1
+PRICE_MARGIN_DECADES = 1.25
+PRICE_MARGIN_GROWTH = 0.12
+PRICE_MARGIN_GROWS_FROM = 13
+PRICE_MARGIN_MOST = 2.4
+# From this tier on every building is owned and new levels add little: the elixir bonus must carry the
+# runs, and it can only carry a thin margin.
+LAST_BUILDING_TIER = 27
+PRICE_MARGIN_LATE = 0.95
+
+# Kills earn most of a run's gold once the coins follow the income, so the coin bonuses count in full
+# and the multipliers of some kills (gemstones, the abilities, critical slashes) by half.
+FULL_WEIGHT = {"GpsMod", "CoinBaseValue"}
+HALF_WEIGHT = {"GemstoneValueIncrease", "EventCoinDropMultiplier", "CriticalMultiplier",
+               "ShurikenVortexGoldMultiplier", "RopeHookGoldMultiplier"}
 
 
 def income_multiple(entry):
-    """How many times over a whole tier multiplies the income: its income bonuses in full, its coin
-    bonuses by half in decades (kills earn about as much as the buildings)."""
+    """How many decades a whole tier multiplies the earnings by."""
     decades = 0.0
     for upgrade in entry["upgrades"]:
         variable = upgrade["upgradeVariable"]
         total = variable.get("incrementBy", 0) * upgrade["maxStep"]
-        if variable.get("upgradeGps") == "GpsMod":
+        sub_type = next((value for key, value in variable.items() if key.startswith("upgrade") and
+                         key != "upgradeType"), None)
+        if sub_type in FULL_WEIGHT:
             decades += math.log10(1 + total)
-        elif variable.get("upgradeCoin") == "CoinBaseValue":
+        elif sub_type in HALF_WEIGHT:
             decades += 0.5 * math.log10(1 + total)
     return decades
 
 
+def price_margin(number):
+    """The decades a tier costs beyond what the tier before multiplies the earnings by. From the
+    ascension tier on the margin grows, while new buildings still lift a run; once every building is
+    owned, only a thin margin keeps each run after an ascension reaching further than the last."""
+    if number >= LAST_BUILDING_TIER:
+        return PRICE_MARGIN_LATE
+    grown = PRICE_MARGIN_DECADES + PRICE_MARGIN_GROWTH * max(0, number - PRICE_MARGIN_GROWS_FROM)
+    return min(grown, PRICE_MARGIN_MOST)
+
+
+# The income bonus per achievement earned counts for the achievements a player holds by then.
+ACHIEVEMENTS_COUNTED = 50
+
+
+def achievement_share(entry):
+    return sum(upgrade["upgradeVariable"].get("incrementBy", 0) * upgrade["maxStep"] for upgrade in entry["upgrades"]
+               if upgrade["upgradeVariable"].get("upgradeGps") == "GpsExtraForAchievements")
+
+
 def assign_notations(tiers):
     notation = float(FIRST_DERIVED_NOTATION)
+    share = 0.0
     for entry in tiers:
         number = entry["tier"]
         if number < 2:
@@ -313,7 +351,11 @@ def assign_notations(tiers):
             continue
         if number > 2:
             previous = tiers[number - 1]
-            notation += income_multiple(previous) + PRICE_DECADES_BEYOND_BONUS
+            # One sum of shares multiplies the income: a tier adds what it raises that sum by.
+            added = achievement_share(previous)
+            achievements = math.log10((1 + (share + added) * ACHIEVEMENTS_COUNTED) / (1 + share * ACHIEVEMENTS_COUNTED))
+            share += added
+            notation += income_multiple(previous) + achievements + price_margin(number)
         entry["basePriceNotation"] = int(round(notation))
 
 
@@ -348,8 +390,76 @@ def catalogue():
     }
 
 
+# Away income per hour is the buildings' hour times the extra coins per kill, the top speed step and the
+# away share (with its bonuses). Even taken twice with the double-income button it must never beat
+# leaving the game open, so with every research step and every skill bought it stays at half of it.
+AWAY_SHARE_BASE = 0.0035
+AWAY_PER_BUILDING_INCOME_MOST = 0.5
+SPEED_STEPS_WITHOUT_BONUS = 4
+EXTRA_COINS = {"EnemySamuraiExtraCoinDropped", "EnemyHoundExtraCoinDropped", "EnemySpearmanExtraCoinDropped",
+               "EnemyShieldBearerExtraCoinDropped", "CoinExtraDropChance"}
+
+
+def away_per_building_income(upgrades):
+    """What an hour away pays for every gold an hour of the buildings pays, with `upgrades` (research
+    steps and skills, each as its variable and how many times it is bought) in place."""
+    extra = 0.0
+    speed_steps = SPEED_STEPS_WITHOUT_BONUS
+    share_factor = 1.0
+    for variable, times in upgrades:
+        amount = variable.get("incrementBy", 0) * times
+        sub_type = next((value for key, value in variable.items() if key.startswith("upgrade") and
+                         key != "upgradeType"), None)
+        if sub_type in EXTRA_COINS:
+            extra += amount
+        elif sub_type == "SpeedStepMaxMod":
+            speed_steps += amount
+        elif sub_type == "AwayIncomePercentBonus":
+            share_factor *= 1 + amount
+    return extra * speed_steps * AWAY_SHARE_BASE * share_factor
+
+
+def check_away_income(document):
+    skills_path = pathlib.Path(__file__).resolve().parents[2] / "assets" / "data" / "skills.json"
+    skills = json.loads(skills_path.read_text(encoding="utf-8"))["skills"]
+    upgrades = [(skill["upgradeVariable"], 1) for skill in skills]
+    for entry in document["tiers"]:
+        upgrades += [(upgrade["upgradeVariable"], upgrade["maxStep"]) for upgrade in entry["upgrades"]]
+        ratio = away_per_building_income(upgrades)
+        if ratio > AWAY_PER_BUILDING_INCOME_MOST:
+            raise SystemExit(f"tier {entry['tier']}: away income would pay {ratio:.2f} of the buildings' own hour "
+                             f"(at most {AWAY_PER_BUILDING_INCOME_MOST})")
+    return ratio
+
+
+# Decades of the income product the catalogue may use, and those left for aether's levels (a hundred
+# levels of +100 % each are two decades).
+INCOME_PRODUCT_DECADES_MOST = 36
+AETHER_DECADES = 2
+
+
+def check_income_product(document):
+    skills_path = pathlib.Path(__file__).resolve().parents[2] / "assets" / "data" / "skills.json"
+    skills = json.loads(skills_path.read_text(encoding="utf-8"))["skills"]
+    decades = AETHER_DECADES
+    for skill in skills:
+        if skill["upgradeVariable"].get("upgradeGps") == "GpsMod":
+            decades += math.log10(1 + skill["upgradeVariable"].get("incrementBy", 0))
+    for entry in document["tiers"]:
+        for upgrade in entry["upgrades"]:
+            variable = upgrade["upgradeVariable"]
+            if variable.get("upgradeGps") == "GpsMod":
+                decades += math.log10(1 + variable.get("incrementBy", 0) * upgrade["maxStep"])
+    if decades > INCOME_PRODUCT_DECADES_MOST:
+        raise SystemExit(f"the income bonuses multiply to 10^{decades:.1f}, more than 10^{INCOME_PRODUCT_DECADES_MOST}")
+    return decades
+
+
 def write(path):
-    text = json.dumps(catalogue(), indent=1, ensure_ascii=False)
+    document = catalogue()
+    check_away_income(document)
+    check_income_product(document)
+    text = json.dumps(document, indent=1, ensure_ascii=False)
     path.write_text(text + "\n", encoding="utf-8")
 
 
