@@ -329,6 +329,48 @@ void SaveLoadManager::SnapshotStep(const nlohmann::ordered_json& record, const K
     }
 }
 
+std::string SaveLoadManager::ExportText() const {
+    if (!Data::data) {
+        return {};
+    }
+    try {
+        return SaveTransfer::Export(EntriesToWrite(Data::data->ToJson()));
+    } catch (const std::exception& error) {
+        LogSaveError(std::string("the save text was not made: ") + error.what());
+        return {};
+    }
+}
+
+SaveText SaveLoadManager::ReadSaveText(std::string_view text) const {
+    return SaveTransfer::Read(text, options_.saveKey, currentVersion);
+}
+
+FileError SaveLoadManager::ImportSave(const KeyedEntries& entries) {
+    return ReplaceLiveSave(
+        [&] { return SaveTransfer::MakeMainSave(fileSystem_, paths_, entries, clock_.Now()); });
+}
+
+FileError SaveLoadManager::RestoreSnapshot(std::size_t index) {
+    return ReplaceLiveSave([&] { return snapshots_.Restore(index, clock_.Now()); });
+}
+
+FileError SaveLoadManager::ReplaceLiveSave(const std::function<FileError()>& replace) {
+    if (!filesLocked_.empty()) {
+        return filesLocked_;
+    }
+    // What is kept aside must be the progress up to now, or it would be lost with the live record.
+    if (!SaveNow()) {
+        return std::string("the progress of now could not be saved first");
+    }
+    if (FileError error = replace()) {
+        LogSaveError("the main save was not replaced: " + *error);
+        return error;
+    }
+    filesLocked_ = "the player replaced the main save; the game starts again from it";
+    filesReplaced = true;
+    return std::nullopt;
+}
+
 void SaveLoadManager::CountSaveResult(bool saved) {
     if (saved) {
         saveFailuresInRow = 0;

@@ -8,6 +8,7 @@
 #include "persistence/RecordSnapshots.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
+#include "persistence/SaveTransfer.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FileSystem.h"
 #include "platform/StoredPreferences.h"
@@ -106,6 +107,18 @@ public:
     /// What the file this run's record came from held under the key; nullptr when it held nothing there.
     const nlohmann::ordered_json* LoadedBeside(const std::string& key) const;
 
+    /// The live record and what is kept beside it as a save text (`SaveTransfer`); empty before a record.
+    std::string ExportText() const;
+    /// Reads a save text against this game's save key and version.
+    SaveText ReadSaveText(std::string_view text) const;
+    /// The player plays on from another save: a save text's entries, or snapshot `index` of
+    /// `Snapshots().List()`. The live progress is saved first (nothing is replaced when that fails), the
+    /// main save is kept aside ("Vellomir_before_import.data", "Vellomir_before_restore.data") and
+    /// replaced. From then on this run writes no file (its live record is no longer the player's save) and
+    /// `filesReplaced` is set: the game must start again from the files. The error says why not.
+    FileError ImportSave(const KeyedEntries& entries);
+    FileError RestoreSnapshot(std::size_t index);
+
     /// The device language as a game language, for a brand-new record.
     Languages GetSystemLanguage() const;
 
@@ -160,6 +173,8 @@ public:
     int savesThisSession = 0;
     /// Saves that failed since the last one that worked.
     int saveFailuresInRow = 0;
+    /// The player put another save in place of the live one: the game must start again from the files.
+    bool filesReplaced = false;
 
 private:
     /// The loaded file's record brought up to this version; nullptr when there is none to play on.
@@ -175,6 +190,7 @@ private:
     void SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& entries,
                       double timeActivePlay);
     void CountSaveResult(bool saved);
+    FileError ReplaceLiveSave(const std::function<FileError()>& replace);
     void AutosaveStep();
     double RealSeconds() const;
 

@@ -6,6 +6,7 @@
 #include "persistence/DurableWrite.h"
 #include "persistence/KeyedStore.h"
 #include "persistence/SaveFileLoader.h"
+#include "persistence/SaveTransfer.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TemporaryFolder.h"
@@ -454,6 +455,31 @@ TEST_F(SaveLoadManagerTest, ASnapshotLeavesRoomForTheSaves) {
     files.SetFreeBytes(recordBytes * 10);
     EXPECT_TRUE(manager->SaveNow());
     EXPECT_EQ(manager->Snapshots().List().size(), 1u);
+}
+
+TEST_F(SaveLoadManagerTest, AnImportKeepsTheLiveProgressAsideAndThenTheRunWritesNothingMore) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    Data::data->gold = 50;
+    const KeyedEntries imported{{kKey, RecordWith(9, 900).ToJson()}};
+
+    // A live record that cannot be saved first is never dropped for another save.
+    files.FailOnlyPathsContaining(SaveFilePaths::kMainName);
+    files.FailAt(FileStep::write, 1, EIO);
+    EXPECT_TRUE(manager->ImportSave(imported));
+    EXPECT_FALSE(manager->filesReplaced);
+    EXPECT_FALSE(files.Exists(folder / SaveTransfer::kBeforeImportName));
+
+    EXPECT_FALSE(manager->ImportSave(imported));
+    EXPECT_TRUE(manager->filesReplaced);
+    EXPECT_EQ(Read(folder / SaveTransfer::kBeforeImportName).record.at("gold"), 50) << "the progress of now";
+    EXPECT_EQ(Read(paths.main).record.at("gold"), 9);
+
+    // The old live record must never be saved over the save the player chose.
+    Data::data->gold = 51;
+    EXPECT_FALSE(manager->SaveNow());
+    EXPECT_EQ(Read(paths.main).record.at("gold"), 9);
+    EXPECT_TRUE(manager->RestoreSnapshot(0));
 }
 
 struct FailedStep {

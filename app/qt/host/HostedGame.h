@@ -21,6 +21,9 @@ public:
     virtual void ApplicationFocus(bool hasFocus) = 0;
     virtual void ApplicationPause(bool paused) = 0;
     virtual void ApplicationQuit() = 0;
+    /// Starts the game again from its save files, as a new start of the program would, writing nothing
+    /// first (after the player replaced the main save). Between frames only.
+    virtual void Reload() {}
     /// After `ApplicationQuit`: the player's progress was kept (a game without saves always keeps it).
     virtual bool QuitSaved() const { return true; }
 

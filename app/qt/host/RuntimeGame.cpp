@@ -54,7 +54,19 @@ RuntimeGame::RuntimeGame(const SceneSetUp& setUp)
 
 RuntimeGame::RuntimeGame(const GameSessionSetup& setup)
     : session_(std::make_unique<GameSession>(setup)), runtime_(&session_->runtime()),
-      assetsFolder_(setup.assetsFolder) {
+      assetsFolder_(setup.assetsFolder), setup_(setup) {
+    session_->Start();
+}
+
+void RuntimeGame::Reload() {
+    if (session_ == nullptr) {
+        return;
+    }
+    // The old session goes first: it lets go of the save folder's lock, and it writes nothing on the way.
+    runtime_ = nullptr;
+    session_.reset();
+    session_ = std::make_unique<GameSession>(setup_);
+    runtime_ = &session_->runtime();
     session_->Start();
 }
 

@@ -34,6 +34,7 @@ public:
     void ApplicationPause(bool paused) override;
     void ApplicationQuit() override;
     bool QuitSaved() const override;
+    void Reload() override;
     std::optional<Refusal> StartRefusal() const override;
     void ScreenResized(QSizeF pixels) override;
     void PointerPressed(int pointerId, QPointF position) override;
@@ -51,6 +52,7 @@ private:
     Runtime* runtime_ = nullptr;
     mutable std::set<std::string> reportedLayers_;
     std::filesystem::path assetsFolder_;
+    GameSessionSetup setup_;
 };
 
 } // namespace vellomir

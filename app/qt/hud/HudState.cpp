@@ -224,6 +224,7 @@ void HudState::Refresh() {
                       HUDSideMenu::state().menuTabActive == MenuTabs::settings);
     achievements_.Refresh(HUDSideMenu::state().menuOpen &&
                           HUDSideMenu::state().menuTabActive == MenuTabs::achievements);
+    saves_.Refresh(HUDSideMenu::state().menuOpen && HUDSideMenu::state().menuTabActive == MenuTabs::settings);
     Set(landscape_, HUDScaler::state().orientationLandscape, differs);
     if (!HUDScaler::runState().helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::runState().helpers.front();

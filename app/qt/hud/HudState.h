@@ -7,6 +7,7 @@
 #include "hud/ChangedField.h"
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
+#include "hud/SavesView.h"
 #include "hud/SettingsView.h"
 #include "hud/StatisticsView.h"
 #include "hud/StartScreensView.h"
@@ -126,6 +127,8 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* statistics READ statistics CONSTANT)
     /// The start screen standing before the game opens (the terms, what's new, a holiday).
     Q_PROPERTY(QObject* startScreens READ startScreens CONSTANT)
+    /// The saves section of the settings (save texts, snapshots).
+    Q_PROPERTY(QObject* saves READ saves CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -229,6 +232,8 @@ public:
     SettingsView& settingsView() { return settings_; }
     QObject* startScreens() { return &startScreens_; }
     StartScreensView& startScreensView() { return startScreens_; }
+    QObject* saves() { return &saves_; }
+    SavesView& savesView() { return saves_; }
     AscensionView& ascensionView() { return ascension_; }
     QObject* statistics() { return &statistics_; }
     QObject* challenge() { return &challenge_; }
@@ -254,6 +259,7 @@ private:
     AchievementsView achievements_;
     StatisticsView statistics_;
     StartScreensView startScreens_;
+    SavesView saves_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 

@@ -1,6 +1,5 @@
 #include "launch/FrontEnd.h"
 
-#include "session/GameSession.h"
 #include "host/GameHost.h"
 #include "hud/HudState.h"
 #include "launch/ContentFolder.h"
@@ -21,6 +20,7 @@
 #include "platform/QtStoredPreferences.h"
 #include "platform/QuitSignals.h"
 #include "platform/SaveFolderLock.h"
+#include "session/GameSession.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 
@@ -192,6 +192,9 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
         bench = std::make_unique<FrameBench>(host, *window, *options.benchFrames);
     }
     QObject::connect(&host, &GameHost::shownFrameRun, &hud, &HudState::Refresh);
+    // After an import or a restore the game starts again from the files, between two frames.
+    QObject::connect(
+        &hud.savesView(), &SavesView::reloadNeeded, &hud, [&game] { game->Reload(); }, Qt::QueuedConnection);
     host.Attach(*window, *stage);
 
     // A logout, a closed terminal or Ctrl+C closes the window as its close button does: the game saves.

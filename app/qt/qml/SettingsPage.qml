@@ -65,5 +65,12 @@ Item {
             visible: page.shows(this)
             u: page.u
         }
+        SaveTransferPanel {
+            readonly property string sectionKey: "MENU.SETTINGS.SECTION.SAVES"
+            objectName: "settingsSaves"
+            anchors.fill: parent
+            visible: page.shows(this)
+            u: page.u
+        }
     }
 }

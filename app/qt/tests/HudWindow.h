@@ -63,6 +63,9 @@ protected:
         host = std::make_unique<GameHost>(*game);
         host->SetFixedFrameTime(0.02f);
         QObject::connect(host.get(), &GameHost::frameRun, hud.get(), &HudState::Refresh);
+        QObject::connect(
+            &hud->savesView(), &SavesView::reloadNeeded, hud.get(), [this] { game->Reload(); },
+            Qt::QueuedConnection);
         window->resize(1280, 720);
         host->Attach(*window, *stage);
         if (startScreens) {
@@ -132,6 +135,16 @@ protected:
         const QImage image = window->grabWindow();
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(QDir(folder).filePath(file))) << file.toStdString();
+    }
+    /// Opens the side menu on the settings tab.
+    void OpenSettings() {
+        if (!hud->menuOpen()) {
+            Click(QStringLiteral("menuButton"));
+            ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+        }
+        Click(QStringLiteral("tab6"));
+        ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 6; }));
+        Play(0.2);
     }
     /// Opens the side menu and buys the first farm, with the gold for it given.
     void BuyTheFirstFarm() {

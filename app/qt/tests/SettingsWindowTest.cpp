@@ -25,15 +25,6 @@ protected:
         AudioOutput::SetActive(nullptr);
         NumberFormatting::SetDecimalSeparator(".");
     }
-    void OpenSettings() {
-        if (!hud->menuOpen()) {
-            Click(QStringLiteral("menuButton"));
-            ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
-        }
-        Click(QStringLiteral("tab6"));
-        ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 6; }));
-        Play(0.2);
-    }
     /// Scrolls the options until the named control is in view, then clicks it.
     void ClickSetting(const QString& name) {
         QQuickItem* control = Item(name);
