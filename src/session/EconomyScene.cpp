@@ -4,6 +4,7 @@
 #include "progression/Ascending.h"
 #include "progression/Building.h"
 #include "progression/BuildingManager.h"
+#include "progression/StarUpgradeManager.h"
 #include "progression/UpgradeManager.h"
 
 #include <string>
@@ -17,6 +18,7 @@ EconomyScene EconomyScene::Build(Scene& scene) {
     economy.upgrades->UseCatalogue(ResearchCatalogue::Load(ResearchCatalogue::DefaultPath()));
     economy.ascending = &managers.AddComponent<Ascending>();
     economy.ascending->UseCatalogue(SkillCatalogue::Load(SkillCatalogue::DefaultPath()));
+    economy.starUpgrades = &managers.AddComponent<StarUpgradeManager>();
     economy.buildings = &managers.AddComponent<BuildingManager>();
     economy.buildings->UseCatalogue(BuildingCatalogue::Load(BuildingCatalogue::DefaultPath()));
     GameObject& list = scene.CreateObject("Buildings menu", &managers);

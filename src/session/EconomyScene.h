@@ -3,6 +3,7 @@
 namespace vellomir {
 
 class Ascending;
+class StarUpgradeManager;
 class BuildingManager;
 class Scene;
 class UpgradeManager;
@@ -14,6 +15,7 @@ struct EconomyScene {
     UpgradeManager* upgrades = nullptr;
     BuildingManager* buildings = nullptr;
     Ascending* ascending = nullptr;
+    StarUpgradeManager* starUpgrades = nullptr;
 
     /// Creates the objects in `scene` (inside the scene's build).
     static EconomyScene Build(Scene& scene);

@@ -9,6 +9,7 @@
 #include "core/UpgradeEvents.h"
 #include "engine/Scene.h"
 #include "progression/Ascending.h"
+#include "progression/StarUpgradeManager.h"
 #include "runner/RunContent.h"
 #include "runner/StageGenerator.h"
 #include "session/EconomyScene.h"
@@ -61,6 +62,7 @@ void BuildGameScene(Scene& scene) {
     challenges.changeGameMode = [&main](GameMode mode) { main.ChangeGameMode(mode); };
     // An ascension starts the run afresh: every set-up again, in a new zone.
     economy.ascending->refreshRun = [&main] { main.RefreshRun(); };
+    economy.starUpgrades->refreshRun = [&main] { main.RefreshRun(); };
     economy.ascending->newZone = [] {
         if (StageGenerator::instance != nullptr) {
             StageGenerator::instance->NewZone(true);

@@ -27,6 +27,7 @@
 #include "progression/BuildingManager.h"
 #include "progression/CoinValue.h"
 #include "progression/EconomySeams.h"
+#include "progression/StarUpgradeManager.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeManager.h"
 #include "runner/PlayerController.h"
@@ -173,6 +174,9 @@ void MainController::RefreshRun() {
     }
     if (Ascending::instance != nullptr) {
         Ascending::instance->Setup();
+    }
+    if (StarUpgradeManager::instance != nullptr) {
+        StarUpgradeManager::instance->Setup();
     }
     if (BuildingManager::instance != nullptr) {
         BuildingManager::instance->Setup();
