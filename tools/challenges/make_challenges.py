@@ -58,33 +58,33 @@ def level_key(pack, index):
     return f"{pack}-{index + 1:02d}"
 
 
-def make_level(spec, index, redraws):
+def make_level(pack_ramp, index, redraws):
     t = index / (LEVELS - 1)
-    redraw = redraws.get(level_key(spec["pack"], index), 0)
-    rng = random.Random(spec["pack"] * 1000 + index + 7919 * redraw)
-    step = round(ramp(*spec["steps"], t))
-    count = round(ramp(*spec["count"], t))
-    gap = ramp(*spec["gap"], t) * REDRAW_ROOM ** redraw
-    kinds = list(spec["kinds"])
-    weights = [spec["kinds"][k] for k in kinds]
+    redraw = redraws.get(level_key(pack_ramp["pack"], index), 0)
+    rng = random.Random(pack_ramp["pack"] * 1000 + index + 7919 * redraw)
+    step = round(ramp(*pack_ramp["steps"], t))
+    count = round(ramp(*pack_ramp["count"], t))
+    gap = ramp(*pack_ramp["gap"], t) * REDRAW_ROOM ** redraw
+    kinds = list(pack_ramp["kinds"])
+    weights = [pack_ramp["kinds"][k] for k in kinds]
     # Groups come in as the pack goes on: early levels are single enemies only.
-    group_weights = [1.0, ramp(0.0, 0.6, t), ramp(0.0, 0.3, t) if spec["pack"] > 1 else 0.0]
+    group_weights = [1.0, ramp(0.0, 0.6, t), ramp(0.0, 0.3, t) if pack_ramp["pack"] > 1 else 0.0]
     enemies, x = [], FIRST_ENEMY_AT
     while len(enemies) < count:
         size, tight = rng.choices(GROUPS, weights=group_weights)[0]
         size = min(size, count - len(enemies))
         for member in range(size):
             kind = rng.choices(kinds, weights=weights)[0]
-            if index == 0 and spec["pack"] == 1:
+            if index == 0 and pack_ramp["pack"] == 1:
                 kind = "samurai"  # a new player's first level
             if enemies:
                 x += gap * (ROOM_BEFORE.get(kind, 1.0) - 1.0)
             enemies.append({"enemy": kind, "x": round(x, 2)})
             x += gap * (tight if member < size - 1 else 1.0) * ROOM_AFTER.get(kind, 1.0)
         x += gap * rng.uniform(0.0, 0.4)
-    no_rope = rng.random() < spec["noRope"]
+    no_rope = rng.random() < pack_ramp["noRope"]
     return {"speedStep": step, "ropeHook": not no_rope,
-            "course": {"name": f"challenge-{spec['pack']}-{index + 1:02d}", "end": enemies[-1]["x"],
+            "course": {"name": f"challenge-{pack_ramp['pack']}-{index + 1:02d}", "end": enemies[-1]["x"],
                        "enemies": enemies}}
 
 
@@ -94,8 +94,8 @@ def catalogue(redraws):
                    "the stars of the tiles before it that open it, then 25 levels, each a fixed line of enemies "
                    "(x in world units from the course's start) run at one speed step; the finish lies past the "
                    "last enemy.",
-        "packs": [{"pack": spec["pack"], "starsNeededToUnlock": spec["stars"],
-                   "levels": [make_level(spec, i, redraws) for i in range(LEVELS)]} for spec in PACKS],
+        "packs": [{"pack": pack_ramp["pack"], "starsNeededToUnlock": pack_ramp["stars"],
+                   "levels": [make_level(pack_ramp, i, redraws) for i in range(LEVELS)]} for pack_ramp in PACKS],
     }
 
 
