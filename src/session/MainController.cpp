@@ -331,9 +331,6 @@ double MainController::IdleIncome(float awayIncomePercent, double idleTimeDouble
 Routine MainController::OfflineGainPopout(double idleIncome, std::string idleTimeString) {
     co_await WaitForSeconds{2.0f};
     PlayerData& data = *Data::data;
-    std::string toast = LanguageManager::GetTranslation("GENERAL.AWAYFOR") + " " + AFKTimerColor +
-                        idleTimeString + "</color><br><size=70%><color=yellow>" +
-                        NumberFormatting::ReturnNumberFormatted(idleIncome) + "</color> <sprite=9>";
     double paid = idleIncome;
     if (data.vipStatus) {
         // VIP players get the bank at once instead of through the double-income button.
@@ -342,7 +339,6 @@ Routine MainController::OfflineGainPopout(double idleIncome, std::string idleTim
             data.awayIncomeBanked = 0;
             ++data.awayIncomeBankOpened;
         }
-        toast += "<size=50%> x2</size>";
     }
     data.GoldIncrease(paid);
     data.awayIncomeEarnedLifetime += paid;
@@ -350,8 +346,9 @@ Routine MainController::OfflineGainPopout(double idleIncome, std::string idleTim
     if (!data.vipStatus) {
         data.awayIncomeBanked += idleIncome;
     }
-    Toast(toast, false);
     if (HUDManager::instance != nullptr) {
+        // A welcome back the player notices rather than a toast: the time away, the gold and the bank.
+        HUDManager::instance->ShowWelcomeBack(AFKTimerColor + idleTimeString + "</color>", paid);
         HUDManager::instance->DoubleIncomeAvailableCheck();
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "fireflies/FireflyEvents.h"
+#include "localization/LanguageManager.h"
 #include "progression/BuildingManager.h"
 #include "progression/EconomySeams.h"
 #include "progression/Upgrade.h"
@@ -190,14 +191,30 @@ void HUDManager::Ascended() {
     DoubleIncomeAvailableCheck();
 }
 
-void HUDManager::DoubleIncomeAvailableCheck() {
+bool HUDManager::DoubleIncomeAvailable() const {
     const PlayerData* record = Data::data.get();
-    const bool available = NormalMode() && record != nullptr && record->awayIncomeBanked > 2 * record->gpsRaw;
+    return NormalMode() && record != nullptr && record->awayIncomeBanked > 2 * record->gpsRaw;
+}
+
+void HUDManager::DoubleIncomeAvailableCheck() {
+    const bool available = DoubleIncomeAvailable();
     SetShown(doubleIncomeButton, available);
     if (available) {
-        doubleIncomeText = "<sprite=7> +" +
-                           NumberFormatting::ReturnNumberFormatted(record->awayIncomeBanked) + " <sprite=9>";
+        // The advertisement mark only where pressing it really plays one; otherwise it says what it is.
+        const PlayerData& record = *Data::data;
+        const bool advertised = !record.vipStatus && HUDHooks::state().requestDoubleIncomeAdvertisement;
+        doubleIncomeText =
+            (advertised ? std::string("<sprite=7>") : LanguageManager::GetTranslation("HUD.AWAYBANK")) +
+            " +" + NumberFormatting::ReturnNumberFormatted(record.awayIncomeBanked) + " <sprite=9>";
     }
+}
+
+void HUDManager::ShowWelcomeBack(std::string timeAway, double goldEarned) {
+    welcomeBack = {true, std::move(timeAway), goldEarned};
+}
+
+void HUDManager::ButtonCloseWelcomeBack() {
+    welcomeBack.open = false;
 }
 
 void HUDManager::ButtonDoubleIdleIncome() {

@@ -98,8 +98,21 @@ public:
     void Setup();
     /// Shows what the game mode and the unlocks allow.
     void UpdateGameModeDisplay();
+    /// The welcome back after an absence that paid away income; open until the player closes it.
+    struct WelcomeBack {
+        bool open = false;
+        /// The time away in the game's rich text, coloured as the away time is.
+        std::string timeAway;
+        double goldEarned = 0;
+    };
+    WelcomeBack welcomeBack;
+
     /// The double-income button shows while the away-income bank holds more than twice the raw income.
     void DoubleIncomeAvailableCheck();
+    bool DoubleIncomeAvailable() const;
+    /// Tells the player what the absence paid (it is already in the gold).
+    void ShowWelcomeBack(std::string timeAway, double goldEarned);
+    void ButtonCloseWelcomeBack();
     /// The double income was granted: the bank is paid out.
     void IdleIncomeSuccesful();
     void CheckDailyFlyingKey();

@@ -13,6 +13,7 @@
 #include "runner/PlayerController.h"
 #include "runner/StageEnemySpawner.h"
 #include "support/FaultyFileSystem.h"
+#include "ui/HUDManager.h"
 #include "ui/HUDSideMenu.h"
 
 #include <gtest/gtest.h>
@@ -76,11 +77,14 @@ TEST_F(MainControllerTest, AnAbsenceOfNinetySecondsPaysAwayIncomeAfterTwoSeconds
     EXPECT_NEAR(paid, AwayPay(90.0), AwayPay(0.1));
     EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, paid);
     EXPECT_DOUBLE_EQ(Record().awayIncomeEarnedLifetime, paid);
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].text.rfind("Away for <color=green>00:01:30</color><br><size=70%><color=yellow>", 0),
-              0u)
-        << toasts[0].text;
-    EXPECT_FALSE(toasts[0].error);
+    // The welcome back tells the time away and the pay, instead of a toast.
+    const HUDManager::WelcomeBack& welcome = HUDManager::instance->welcomeBack;
+    EXPECT_TRUE(welcome.open);
+    EXPECT_EQ(welcome.timeAway, "<color=green>00:01:30</color>");
+    EXPECT_DOUBLE_EQ(welcome.goldEarned, paid);
+    EXPECT_TRUE(toasts.empty());
+    HUDManager::instance->ButtonCloseWelcomeBack();
+    EXPECT_FALSE(HUDManager::instance->welcomeBack.open);
 }
 
 TEST_F(MainControllerTest, AbsencesThatPayNothing) {
@@ -97,6 +101,7 @@ TEST_F(MainControllerTest, AbsencesThatPayNothing) {
     EXPECT_DOUBLE_EQ(Record().gold, 0.0);
     EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, 0.0);
     EXPECT_TRUE(toasts.empty());
+    EXPECT_FALSE(HUDManager::instance->welcomeBack.open) << "nothing to welcome back to";
     EXPECT_EQ(Record().lastTimeBeforeAway, clock.Now());
 }
 
@@ -110,8 +115,7 @@ TEST_F(MainControllerTest, AnAbsenceBeyondTheCapPaysTheCapAndEndsThePerfectAwayH
     Play(2.5);
     EXPECT_NEAR(Record().gold, AwayPay(3'600.0), 1e-6);
     EXPECT_LT(Record().achPerfectAwayBonusHoursTimer, 0.01);
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_NE(toasts[0].text.find("<color=red>+01:00:00</color>"), std::string::npos) << toasts[0].text;
+    EXPECT_EQ(HUDManager::instance->welcomeBack.timeAway, "<color=red>+01:00:00</color>");
 }
 
 TEST_F(MainControllerTest, TheBankPaysTheAwayIncomeASecondTimeAndSaves) {

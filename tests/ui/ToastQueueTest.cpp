@@ -4,6 +4,7 @@
 #include "customization/Dye.h"
 #include "customization/Skin.h"
 #include "session/MainController.h"
+#include "ui/HUDHooks.h"
 #include "ui/HUDManager.h"
 #include "ui/ToastEvent.h"
 
@@ -134,7 +135,14 @@ TEST_F(ToastQueue, DoubleIncomeButtonShowsOnlyForMoreThanTwiceTheRawIncome) {
         hud().DoubleIncomeAvailableCheck();
         EXPECT_EQ(hud().doubleIncomeButton->activeSelf(), example.shown) << example.banked;
     }
-    EXPECT_EQ(hud().doubleIncomeText.rfind("<sprite=7> +", 0), 0u) << hud().doubleIncomeText;
+    // No advertisement service on the desktop: the button says what it is, with no advertisement mark.
+    EXPECT_EQ(hud().doubleIncomeText.rfind("Bank +", 0), 0u) << hud().doubleIncomeText;
+    HUDHooks::state().requestDoubleIncomeAdvertisement = [] {};
+    hud().DoubleIncomeAvailableCheck();
+    EXPECT_EQ(hud().doubleIncomeText.rfind("<sprite=7> +", 0), 0u)
+        << "where one plays: " << hud().doubleIncomeText;
+    HUDHooks::state().requestDoubleIncomeAdvertisement = nullptr;
+    hud().DoubleIncomeAvailableCheck();
     const double gold = record.GoldNow();
     hud().ButtonDoubleIdleIncome(); // no advertisement service on the desktop: the bank opens at once
     EXPECT_FALSE(hud().doubleIncomeButton->activeSelf());

@@ -225,6 +225,7 @@ void HudState::Refresh() {
     achievements_.Refresh(HUDSideMenu::state().menuOpen &&
                           HUDSideMenu::state().menuTabActive == MenuTabs::achievements);
     saves_.Refresh(HUDSideMenu::state().menuOpen && HUDSideMenu::state().menuTabActive == MenuTabs::settings);
+    welcomeBack_.Refresh();
     Set(landscape_, HUDScaler::state().orientationLandscape, differs);
     if (!HUDScaler::runState().helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::runState().helpers.front();

@@ -11,12 +11,14 @@
 #include "hud/SettingsView.h"
 #include "hud/StatisticsView.h"
 #include "hud/StartScreensView.h"
+#include "hud/WelcomeBackView.h"
 
 #include <QColor>
 #include <QObject>
 #include <QRectF>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -129,6 +131,8 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* startScreens READ startScreens CONSTANT)
     /// The saves section of the settings (save texts, snapshots).
     Q_PROPERTY(QObject* saves READ saves CONSTANT)
+    /// The welcome back after an absence.
+    Q_PROPERTY(QObject* welcomeBack READ welcomeBack CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -144,6 +148,10 @@ public:
     /// up before the texts are loaded.
     Q_INVOKABLE QString tr(const QString& key, const QString& language);
     Q_INVOKABLE QString icon(const QString& name) const { return iconFolderUrl_ + name; }
+    /// The pixel size of a text laid out at `pixels`: never below what a player can read, however small the
+    /// window; the layout grows or scrolls around it instead.
+    Q_INVOKABLE double textSize(double pixels) const { return std::max(kSmallestText, pixels); }
+    static constexpr double kSmallestText = 12;
 
     /// The katana control (or its key): the runner slashes in this frame.
     Q_INVOKABLE void katanaSlash();
@@ -229,6 +237,7 @@ public:
     QObject* ascension() { return &ascension_; }
     QObject* settings() { return &settings_; }
     QObject* achievements() { return &achievements_; }
+    QObject* welcomeBack() { return &welcomeBack_; }
     SettingsView& settingsView() { return settings_; }
     QObject* startScreens() { return &startScreens_; }
     StartScreensView& startScreensView() { return startScreens_; }
@@ -260,6 +269,7 @@ private:
     StatisticsView statistics_;
     StartScreensView startScreens_;
     SavesView saves_;
+    WelcomeBackView welcomeBack_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 

@@ -30,6 +30,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -172,6 +173,18 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     if (!options.playSeconds && !options.benchFrames) {
         placement.emplace(*window, *windowSettings);
         placement->Restore();
+        if (const QScreen* screen = window->screen()) {
+            const auto describe = [](const QRect& rect) {
+                return QStringLiteral("%1x%2+%3+%4")
+                    .arg(rect.width())
+                    .arg(rect.height())
+                    .arg(rect.x())
+                    .arg(rect.y());
+            };
+            qInfo().noquote() << QStringLiteral("Window at %1 on a screen of %2")
+                                     .arg(describe(window->geometry()),
+                                          describe(screen->availableGeometry()));
+        }
         QObject::connect(&application, &QGuiApplication::aboutToQuit, &*placement,
                          &WindowPlacement::Remember);
     }

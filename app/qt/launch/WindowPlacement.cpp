@@ -64,6 +64,18 @@ std::optional<QRect> PlaceOnScreens(const QRect& saved, const QList<QRect>& avai
     return placed;
 }
 
+QRect FirstPlacement(const QRect& current, const QRect& available) {
+    if (available.contains(current) || !available.isValid() || current.isEmpty()) {
+        return current;
+    }
+    constexpr double kScreenShare = 0.9;
+    const double fit = std::min({1.0, kScreenShare * available.width() / current.width(),
+                                 kScreenShare * available.height() / current.height()});
+    QRect placed(0, 0, static_cast<int>(current.width() * fit), static_cast<int>(current.height() * fit));
+    placed.moveCenter(available.center());
+    return placed;
+}
+
 WindowPlacement::WindowPlacement(QWindow& window, QSettings& settings)
     : window_(window), settings_(settings), normalGeometry_(window.geometry()) {
     auto track = [this] {
@@ -88,6 +100,10 @@ void WindowPlacement::Restore() {
     settings_.endGroup();
     const std::optional<QRect> placed = PlaceOnScreens(saved, ScreenRects(true));
     if (!placed) {
+        if (const QScreen* screen = window_.screen()) {
+            window_.setGeometry(FirstPlacement(window_.geometry(), screen->availableGeometry()));
+            normalGeometry_ = window_.geometry();
+        }
         return;
     }
     window_.setGeometry(*placed);

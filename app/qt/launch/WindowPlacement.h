@@ -19,14 +19,19 @@ QString ScreenLayoutKey(const QList<QRect>& screens);
 /// shrunk to fit the screen it is on; none when its title bar would not be on any screen.
 std::optional<QRect> PlaceOnScreens(const QRect& saved, const QList<QRect>& available);
 
+/// Where a window of `size` goes on a screen whose usable area is `available` when nothing is remembered:
+/// where it is when it fits; otherwise (a small screen, a large scale factor) the largest window of its
+/// shape inside 90 % of the area, centred on it.
+QRect FirstPlacement(const QRect& current, const QRect& available);
+
 /// Remembers the window's size, position and maximised state per screen layout in `settings`, and puts
 /// a new window back where it was.
 class WindowPlacement : public QObject {
 public:
     WindowPlacement(QWindow& window, QSettings& settings);
 
-    /// Puts the window where it was when it last closed on this screen layout; leaves it where the window
-    /// manager put it on a new layout.
+    /// Puts the window where it was when it last closed on this screen layout; on a new layout, keeps the
+    /// window manager's place for it when it fits its screen, else shrinks it onto the screen.
     void Restore();
     /// Writes the window's place for this screen layout (when it closes).
     void Remember();

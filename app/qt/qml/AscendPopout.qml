@@ -26,7 +26,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: hud.tr("ASCENSION.POPOUT.TITLE", hud.language)
                 color: "#d9b3ff"
-                font.pixelSize: 30 * popout.u
+                font.pixelSize: hud.textSize(30 * popout.u)
                 font.bold: true
             }
             Repeater {
@@ -53,7 +53,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: hud.tr("ASCENSION.POPOUT.CANCEL", hud.language)
                         color: "#f4f1ea"
-                        font.pixelSize: 20 * popout.u
+                        font.pixelSize: hud.textSize(20 * popout.u)
                     }
                 }
                 GameButton {
@@ -66,7 +66,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: hud.tr("ASCENSION.POPOUT.CONFIRM", hud.language)
                         color: "#ffffff"
-                        font.pixelSize: 22 * popout.u
+                        font.pixelSize: hud.textSize(22 * popout.u)
                         font.bold: true
                     }
                 }

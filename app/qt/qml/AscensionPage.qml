@@ -60,7 +60,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: hud.tr("ASCENSION.ELEMENTS", hud.language)
                     color: "#ffffff"
-                    font.pixelSize: 18 * page.u
+                    font.pixelSize: hud.textSize(18 * page.u)
                     font.bold: true
                 }
             }
@@ -146,7 +146,7 @@ Item {
                         topPadding: 10 * page.u
                         text: modelData.title
                         color: "#f4f1ea"
-                        font.pixelSize: 16 * page.u
+                        font.pixelSize: hud.textSize(16 * page.u)
                     }
                 }
             }
@@ -170,7 +170,7 @@ Item {
             anchors.margins: 12 * page.u
             text: hud.tr("ASCENSION.HINT", hud.language)
             color: "#8a90a6"
-            font.pixelSize: 16 * page.u
+            font.pixelSize: hud.textSize(16 * page.u)
             font.italic: true
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -189,7 +189,7 @@ Item {
                 width: parent.width
                 text: page.view.panelTitle
                 color: "#f4f1ea"
-                font.pixelSize: 20 * page.u
+                font.pixelSize: hud.textSize(20 * page.u)
                 font.bold: true
                 elide: Text.ElideRight
             }

@@ -6,7 +6,7 @@ Rectangle {
     property string iconName
     property string label
     width: badgeRow.implicitWidth + 20 * u
-    height: 36 * u
+    height: Math.max(36 * u, badgeRow.implicitHeight + 6 * u)
     radius: height / 2
     color: Qt.rgba(0.07, 0.09, 0.14, 0.78)
     border.color: "#3b4562"
@@ -25,7 +25,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: label
             color: "#f4f1ea"
-            font.pixelSize: 18 * u
+            font.pixelSize: hud.textSize(18 * u)
             font.bold: true
         }
     }

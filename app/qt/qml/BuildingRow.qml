@@ -16,7 +16,7 @@ Item {
     required property real milestone
 
     width: ListView.view ? ListView.view.width : 0
-    height: shown ? 96 * u : 0
+    height: shown ? Math.max(96 * u, texts.implicitHeight + 20 * u, buy.height + 16 * u) : 0
     visible: shown
 
     Rectangle {
@@ -44,6 +44,7 @@ Item {
         }
 
         Column {
+            id: texts
             anchors.left: iconBack.right
             anchors.leftMargin: 12 * row.u
             anchors.right: buy.left
@@ -53,7 +54,7 @@ Item {
             Text {
                 text: row.name
                 color: "#f4f1ea"
-                font.pixelSize: 22 * row.u
+                font.pixelSize: hud.textSize(22 * row.u)
                 font.bold: true
                 elide: Text.ElideRight
                 width: parent.width
@@ -61,12 +62,15 @@ Item {
             Row {
                 spacing: 8 * row.u
                 Text {
+                    id: levelText
                     text: row.level
                     color: "#c9d1e6"
-                    font.pixelSize: 16 * row.u
+                    font.pixelSize: hud.textSize(16 * row.u)
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Meter {
+                    // The way to the next milestone, where the row has room for it.
+                    visible: texts.width >= levelText.implicitWidth + 8 * row.u + width
                     anchors.verticalCenter: parent.verticalCenter
                     width: 90 * row.u
                     height: 8 * row.u
@@ -86,8 +90,8 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 10 * row.u
             anchors.verticalCenter: parent.verticalCenter
-            width: 150 * row.u
-            height: 70 * row.u
+            width: Math.max(150 * row.u, buyTexts.implicitWidth + 14 * row.u)
+            height: Math.max(70 * row.u, buyTexts.implicitHeight + 10 * row.u)
             affordable: row.affordable
             onHeld: down => hud.buildings.press(row.index, down)
             onSlid: hud.buildings.slide(row.index)
@@ -111,13 +115,14 @@ Item {
                 }
             }
             Column {
+                id: buyTexts
                 anchors.centerIn: parent
                 spacing: 2 * row.u
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: row.quantity
                     color: "white"
-                    font.pixelSize: 17 * row.u
+                    font.pixelSize: hud.textSize(17 * row.u)
                     font.bold: true
                 }
                 RichLabel {

@@ -41,7 +41,7 @@ Rectangle {
             objectName: "energyText"
             anchors.verticalCenter: parent.verticalCenter
             text: hud.energyText
-            font.pixelSize: 28 * control.u
+            font.pixelSize: hud.textSize(28 * control.u)
             font.bold: true
             color: hud.energyTextColour === "green" ? "#7ee081" : hud.energyTextColour === "red" ? "#ff6b6b" : "#f4f1ea"
         }

@@ -26,6 +26,21 @@ Item {
         else event.accepted = false
     }
     readonly property bool landscape: hud.landscape
+    // In portrait the open menu is a sheet over the lower part of the window, pulled up by its handle as
+    // far as the top; the run is lifted above it so that the runner and the enemies before him stay in
+    // sight.
+    readonly property bool sheet: !landscape && hud.menuOpen
+    property real sheetShare: sheetRestingShare
+    readonly property real sheetRestingShare: 0.55
+    onSheetChanged: if (!sheet) sheetShare = sheetRestingShare
+    Behavior on sheetShare {
+        enabled: !sheetHandle.dragging
+        NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
+    }
+    // Where the portrait camera puts the runner's feet, as a share of the window's height.
+    readonly property real runnerFeet: 0.775
+    readonly property real stageLift: sheet ? Math.max(0, runnerFeet * height - (1 - sheetRestingShare) * height + 40 * u)
+                                            : 0
     readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)
     // The gold panel and what hangs under it (the speed-step badges, the double-income button):
     // toasts keep to the right of it in landscape and below it in portrait.
@@ -136,7 +151,7 @@ Item {
             anchors.topMargin: 8 * root.u
             x: goldPanel.x
             width: doubleText.implicitWidth + 30 * root.u
-            height: 52 * root.u
+            height: Math.max(52 * root.u, doubleText.implicitHeight + 10 * root.u)
             onClicked: hud.doubleIncomeBank()
             RichLabel {
                 id: doubleText
@@ -184,7 +199,7 @@ Item {
             opacity: hud.killIncomeShowing ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300 } }
             x: (root.landscape ? 0.08 : 0.06) * safe.width
-            y: (root.landscape ? 0.46 : 0.6) * safe.height
+            y: (root.landscape ? 0.46 : 0.6) * safe.height - root.stageLift
             width: killText.implicitWidth + 24 * root.u
             height: killText.implicitHeight + 8 * root.u
             radius: height / 2
@@ -214,9 +229,9 @@ Item {
             u: root.u
             width: 124 * root.u
             height: width
-            x: 28 * root.u
-            y: root.landscape || !hud.menuOpen ? safe.height - height - 28 * root.u
-                                               : sideMenu.y - height - 16 * root.u
+            // Over the sheet it keeps to the right, clear of the runner.
+            x: root.sheet ? safe.width - width - 28 * root.u : 28 * root.u
+            y: root.sheet ? sideMenu.y - height - 16 * root.u : safe.height - height - 28 * root.u
             iconName: "katana.svg"
             readiness: hud.slashReadiness
             onPressed: hud.katanaSlash()
@@ -228,8 +243,7 @@ Item {
             id: abilities
             objectName: "abilityControls"
             visible: hud.playing && !hud.paused
-            anchors.left: katana.right
-            anchors.leftMargin: 18 * root.u
+            x: root.sheet ? katana.x - width - 18 * root.u : katana.x + katana.width + 18 * root.u
             anchors.verticalCenter: katana.verticalCenter
             spacing: 14 * root.u
             AbilityButton {
@@ -265,8 +279,10 @@ Item {
         Row {
             id: corner
             objectName: "cornerButtons"
-            anchors.top: parent.top
-            anchors.topMargin: 14 * root.u
+            // On a small window the open menu leaves no room beside the gold: they go under it.
+            readonly property bool crowded: root.landscape && hud.menuOpen &&
+                                            sideMenu.x - width - 14 * root.u < goldPanel.x + goldPanel.width
+            y: crowded ? goldPanel.y + goldPanel.height + 8 * root.u : 14 * root.u
             anchors.right: root.landscape && hud.menuOpen ? sideMenu.left : parent.right
             anchors.rightMargin: 14 * root.u
             spacing: 10 * root.u
@@ -294,12 +310,28 @@ Item {
             objectName: "sideMenu"
             u: root.u
             visible: hud.menuOpen
-            width: root.landscape ? 500 * root.u : safe.width - 16 * root.u
-            height: root.landscape ? safe.height - 20 * root.u : safe.height * 0.58
+            // A small window still gets a menu wide enough for its texts.
+            width: root.landscape ? Math.min(safe.width - 20 * root.u, Math.max(500 * root.u, 240)) : safe.width - 16 * root.u
+            height: root.landscape ? safe.height - 20 * root.u
+                                   : Math.min(safe.height - sheetHandle.height - 8 * root.u, safe.height * root.sheetShare)
             x: root.landscape ? safe.width - width - 10 * root.u : 8 * root.u
             y: root.landscape ? 10 * root.u : safe.height - height - 8 * root.u
         }
 
+        SheetHandle {
+            id: sheetHandle
+            objectName: "sheetHandle"
+            visible: root.sheet
+            u: root.u
+            anchors.horizontalCenter: sideMenu.horizontalCenter
+            anchors.bottom: sideMenu.top
+            anchors.bottomMargin: -10 * root.u
+            // Dragged, the sheet's top follows the finger; let go, it settles at its resting height or
+            // at the top, whichever is nearer.
+            onDragged: dy => root.sheetShare = Math.max(root.sheetRestingShare,
+                                                        Math.min(1, root.sheetShare - dy / safe.height))
+            onReleased: root.sheetShare = root.sheetShare > (1 + root.sheetRestingShare) / 2 ? 1 : root.sheetRestingShare
+        }
         // Toasts keep clear of the gold and its badges, the corner buttons and the open menu.
         Toast {
             objectName: "toast"
@@ -320,6 +352,11 @@ Item {
         anchors.fill: parent
         u: root.u
     }
+    WelcomeBack {
+        objectName: "welcomeBack"
+        anchors.fill: parent
+        u: root.u
+    }
 
     // The pause menu dims everything and waits.
     Rectangle {
@@ -329,7 +366,7 @@ Item {
         MouseArea { anchors.fill: parent }
         Rectangle {
             anchors.centerIn: parent
-            width: 420 * root.u
+            width: Math.max(420 * root.u, pauseColumn.implicitWidth + 48 * root.u)
             height: pauseColumn.implicitHeight + 48 * root.u
             radius: 16 * root.u
             color: "#1b2131"
@@ -342,33 +379,33 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: hud.tr("MENU.PAUSE.TITLE", hud.language)
                     color: "#f4f1ea"
-                    font.pixelSize: 34 * root.u
+                    font.pixelSize: hud.textSize(34 * root.u)
                     font.bold: true
                 }
                 GameButton {
                     objectName: "continueButton"
-                    width: 320 * root.u
-                    height: 64 * root.u
+                    width: Math.max(320 * root.u, 160)
+                    height: Math.max(64 * root.u, hud.textSize(24 * root.u) + 16 * root.u)
                     onClicked: hud.resume()
                     Text {
                         anchors.centerIn: parent
                         text: hud.tr("MENU.PAUSE.CONTINUE", hud.language)
                         color: "white"
-                        font.pixelSize: 24 * root.u
+                        font.pixelSize: hud.textSize(24 * root.u)
                         font.bold: true
                     }
                 }
                 GameButton {
                     objectName: "quitButton"
-                    width: 320 * root.u
-                    height: 64 * root.u
+                    width: Math.max(320 * root.u, 160)
+                    height: Math.max(64 * root.u, hud.textSize(24 * root.u) + 16 * root.u)
                     baseColor: "#8c3b3b"
                     onClicked: hud.quit()
                     Text {
                         anchors.centerIn: parent
                         text: hud.tr("MENU.PAUSE.QUIT", hud.language)
                         color: "white"
-                        font.pixelSize: 24 * root.u
+                        font.pixelSize: hud.textSize(24 * root.u)
                     }
                 }
             }

@@ -38,14 +38,23 @@ Window {
         target: hud.settings
         function onChanged() { window.followWindowSettings() }
     }
+    // F11 or Alt+Enter: full screen and back, through the same window mode as the settings tab.
+    Shortcut {
+        sequences: ["F11", "Alt+Return", "Alt+Enter"]
+        context: Qt.ApplicationShortcut
+        onActivated: hud.settings.setWindowMode(hud.settings.windowMode === 2 ? 0 : 2)
+    }
 
     StageItem {
         id: stage
         objectName: "stage"
         anchors.fill: parent
+        lift: hudLayer.stageLift
+        Behavior on lift { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
     }
 
     Hud {
+        id: hudLayer
         objectName: "hud"
         anchors.fill: parent
     }

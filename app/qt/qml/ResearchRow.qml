@@ -20,7 +20,8 @@ Item {
     required property bool affordable
 
     width: ListView.view ? ListView.view.width : 0
-    height: isTier ? 62 * u : Math.max(104 * u, texts.implicitHeight + 20 * u)
+    height: isTier ? Math.max(62 * u, heading.implicitHeight + 22 * u, buyAll.height + 16 * u)
+           : Math.max(104 * u, texts.implicitHeight + 20 * u, upgradeBuy.height + 12 * u)
 
     // A tier's heading: tap to show or hide its research.
     Rectangle {
@@ -47,6 +48,7 @@ Item {
             source: hud.icon(row.locked ? "lock.svg" : row.done ? "done.svg" : "sprite-5.svg")
         }
         Column {
+            id: heading
             anchors.left: tierMark.right
             anchors.leftMargin: 10 * row.u
             anchors.right: buyAll.visible ? buyAll.left : parent.right
@@ -55,7 +57,9 @@ Item {
             Text {
                 text: row.title + (row.locked ? "" : "  " + (row.open ? "▾" : "▸"))
                 color: row.locked ? "#8a90a6" : "#f4f1ea"
-                font.pixelSize: 20 * row.u
+                width: parent.width
+                elide: Text.ElideRight
+                font.pixelSize: hud.textSize(20 * row.u)
                 font.bold: true
             }
             RichLabel {
@@ -74,16 +78,17 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 8 * row.u
             anchors.verticalCenter: parent.verticalCenter
-            width: 120 * row.u
-            height: 42 * row.u
+            width: Math.max(120 * row.u, buyAllText.implicitWidth + 14 * row.u)
+            height: Math.max(42 * row.u, buyAllText.implicitHeight + 8 * row.u)
             affordable: row.affordable
             onHeld: down => hud.research.press(row.tier, -1, down)
             onSlid: hud.research.slide(row.tier, -1)
             Text {
+                id: buyAllText
                 anchors.centerIn: parent
                 text: hud.tr("MENU.RESEARCH.BUYALL", hud.language)
                 color: "white"
-                font.pixelSize: 17 * row.u
+                font.pixelSize: hud.textSize(17 * row.u)
                 font.bold: true
             }
         }
@@ -110,7 +115,7 @@ Item {
             Text {
                 text: row.title
                 color: "#f4f1ea"
-                font.pixelSize: 19 * row.u
+                font.pixelSize: hud.textSize(19 * row.u)
                 font.bold: true
                 width: parent.width
                 elide: Text.ElideRight
@@ -145,13 +150,14 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 10 * row.u
             anchors.verticalCenter: parent.verticalCenter
-            width: 140 * row.u
-            height: 70 * row.u
+            width: Math.max(140 * row.u, researchPrice.implicitWidth + 14 * row.u)
+            height: Math.max(70 * row.u, researchPrice.implicitHeight + 10 * row.u)
             affordable: row.affordable
             onHeld: down => hud.research.press(row.tier, row.upgrade, down)
             onSlid: hud.research.slide(row.tier, row.upgrade)
             // The game writes the coin at 70 % of the price: at the buildings' price size it still reads as a coin.
             RichLabel {
+                id: researchPrice
                 objectName: "researchPrice"
                 anchors.centerIn: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -176,7 +182,7 @@ Item {
             Text {
                 text: hud.tr("MENU.RESEARCH.DONE", hud.language)
                 color: "#7ee081"
-                font.pixelSize: 14 * row.u
+                font.pixelSize: hud.textSize(14 * row.u)
             }
         }
     }

@@ -5,7 +5,7 @@ Text {
     property string rich: ""
     property real px: 16
     textFormat: Text.RichText
-    font.pixelSize: px
+    font.pixelSize: hud.textSize(px)
     color: "#f4f1ea"
-    text: hud.rich(rich, px)
+    text: hud.rich(rich, hud.textSize(px))
 }

@@ -17,7 +17,7 @@ Column {
         visible: choice.label.length > 0
         text: choice.label
         color: "#c9d1e6"
-        font.pixelSize: 18 * choice.u
+        font.pixelSize: hud.textSize(18 * choice.u)
     }
     Flow {
         width: choice.width
@@ -41,7 +41,7 @@ Column {
                     textFormat: Text.RichText
                     text: hud.rich(String(modelData), 17 * choice.u)
                     color: "#f4f1ea"
-                    font.pixelSize: 17 * choice.u
+                    font.pixelSize: hud.textSize(17 * choice.u)
                     font.bold: parent.lit
                 }
                 MouseArea {

@@ -6,6 +6,6 @@ Text {
     width: parent ? parent.width : 0
     topPadding: 10 * u
     color: "#8fa0e0"
-    font.pixelSize: 21 * u
+    font.pixelSize: hud.textSize(21 * u)
     font.bold: true
 }

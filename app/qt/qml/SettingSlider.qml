@@ -26,7 +26,7 @@ Item {
         width: parent.width * 0.32
         text: setting.label
         color: "#f4f1ea"
-        font.pixelSize: 18 * setting.u
+        font.pixelSize: hud.textSize(18 * setting.u)
         elide: Text.ElideRight
     }
     Slider {
@@ -73,6 +73,6 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: Math.round(slider.value * setting.shownFactor) + " %"
         color: "#c9d1e6"
-        font.pixelSize: 17 * setting.u
+        font.pixelSize: hud.textSize(17 * setting.u)
     }
 }

@@ -19,7 +19,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: setting.label
         color: "#f4f1ea"
-        font.pixelSize: 18 * setting.u
+        font.pixelSize: hud.textSize(18 * setting.u)
         wrapMode: Text.WordWrap
     }
     Rectangle {

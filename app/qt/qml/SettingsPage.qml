@@ -37,7 +37,7 @@ Item {
                     anchors.centerIn: parent
                     text: hud.tr(page.sectionPages[index].sectionKey, hud.language)
                     color: "#f4f1ea"
-                    font.pixelSize: 18 * page.u
+                    font.pixelSize: hud.textSize(18 * page.u)
                     font.bold: parent.lit
                 }
                 MouseArea {

@@ -37,7 +37,7 @@ Rectangle {
                 objectName: "tab" + modelData
                 width: (menu.width - 20 * menu.u - menu.shownTabs * tabBar.spacing - statisticsButton.width) /
                     menu.shownTabs
-                height: 54 * menu.u
+                height: Math.max(54 * menu.u, tabLabel.implicitHeight + 10 * menu.u)
                 radius: 10 * menu.u
                 color: active ? "#4a5585" : "#262c40"
                 border.color: active ? "#8fa0e0" : "#3b4562"
@@ -51,16 +51,19 @@ Rectangle {
                         sourceSize: Qt.size(width, height)
                         source: hud.icon(menu.tabIcons[modelData])
                     }
+                    // A narrow menu shows its tabs by their icons alone.
                     Text {
+                        id: tabLabel
+                        visible: parent.parent.width >= implicitWidth + 54 * menu.u
                         anchors.verticalCenter: parent.verticalCenter
                         // A long name shrinks to fit its tab when many tabs share the bar.
                         width: Math.min(implicitWidth, parent.parent.width - 54 * menu.u)
                         fontSizeMode: Text.HorizontalFit
                         verticalAlignment: Text.AlignVCenter
-                        minimumPixelSize: 10 * menu.u
+                        minimumPixelSize: hud.textSize(10 * menu.u)
                         text: hud.tr(menu.tabKeys[modelData], hud.language)
                         color: "#f4f1ea"
-                        font.pixelSize: 20 * menu.u
+                        font.pixelSize: hud.textSize(20 * menu.u)
                         font.bold: parent.parent.active
                     }
                 }
@@ -95,7 +98,7 @@ Rectangle {
         anchors.topMargin: 8 * menu.u
         x: 10 * menu.u
         spacing: 6 * menu.u
-        height: visible ? 40 * menu.u : 0
+        height: visible ? Math.max(40 * menu.u, hud.textSize(17 * menu.u) + 8 * menu.u) : 0
         Repeater {
             model: 5
             delegate: Rectangle {
@@ -103,7 +106,7 @@ Rectangle {
                 objectName: "buyQuantity" + index
                 visible: hud.buyQuantityButtons.length > index && hud.buyQuantityButtons[index]
                 width: (menu.width - 20 * menu.u - 24 * menu.u) / 5
-                height: 40 * menu.u
+                height: quantities.height
                 radius: 8 * menu.u
                 color: hud.buyQuantity === index ? "#0dbf00" : "#262c40"
                 opacity: hud.buyQuantity === index ? 1.0 : 0.85
@@ -112,7 +115,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: hud.tr(menu.quantityKeys[index], hud.language)
                     color: "white"
-                    font.pixelSize: 17 * menu.u
+                    font.pixelSize: hud.textSize(17 * menu.u)
                     font.bold: true
                 }
                 MouseArea {
@@ -145,17 +148,21 @@ Rectangle {
             property int seenScrollTop: 0
             onContentYChanged: hud.buildingsScrolled(contentY)
             delegate: BuildingRow { u: menu.u }
-            footer: Text {
+            footer: Item {
                 width: buildingList.width
                 visible: hud.discoveryHint.length > 0
-                height: visible ? 56 * menu.u : 0
-                text: hud.discoveryHint
-                color: "#8a90a6"
-                font.pixelSize: 16 * menu.u
-                font.italic: true
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+                height: visible ? Math.max(56 * menu.u, hintText.implicitHeight + 8 * menu.u) : 0
+                Text {
+                    id: hintText
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: hud.discoveryHint
+                    color: "#8a90a6"
+                    font.pixelSize: hud.textSize(16 * menu.u)
+                    font.italic: true
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         }

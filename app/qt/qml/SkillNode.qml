@@ -48,7 +48,7 @@ Rectangle {
             anchors.centerIn: parent
             text: node.skill.badge || ""
             color: "#f4f1ea"
-            font.pixelSize: 14 * node.u
+            font.pixelSize: hud.textSize(14 * node.u)
             font.bold: true
         }
     }

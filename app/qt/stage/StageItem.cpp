@@ -121,6 +121,15 @@ QSGNode* StageItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
     return node;
 }
 
+void StageItem::SetLift(double lift) {
+    if (lift == lift_) {
+        return;
+    }
+    lift_ = lift;
+    update();
+    emit liftChanged();
+}
+
 void StageItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
@@ -141,16 +150,16 @@ void StageItem::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void StageItem::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(0, event->position());
+    emit pointerPressed(0, event->position() + QPointF(0, lift_));
     event->accept();
 }
 
 void StageItem::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(0, event->position());
+    emit pointerMoved(0, event->position() + QPointF(0, lift_));
 }
 
 void StageItem::mouseReleaseEvent(QMouseEvent* event) {
-    emit pointerReleased(0, event->position());
+    emit pointerReleased(0, event->position() + QPointF(0, lift_));
 }
 
 void StageItem::touchEvent(QTouchEvent* event) {
@@ -159,13 +168,13 @@ void StageItem::touchEvent(QTouchEvent* event) {
         const int pointerId = point.id() + 1;
         switch (point.state()) {
         case QEventPoint::Pressed:
-            emit pointerPressed(pointerId, point.position());
+            emit pointerPressed(pointerId, point.position() + QPointF(0, lift_));
             break;
         case QEventPoint::Updated:
-            emit pointerMoved(pointerId, point.position());
+            emit pointerMoved(pointerId, point.position() + QPointF(0, lift_));
             break;
         case QEventPoint::Released:
-            emit pointerReleased(pointerId, point.position());
+            emit pointerReleased(pointerId, point.position() + QPointF(0, lift_));
             break;
         default:
             break;

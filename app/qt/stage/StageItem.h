@@ -20,6 +20,9 @@ namespace vellomir {
 class StageItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    /// Pixels the run is drawn higher than the camera frames it (the portrait menu sheet lifts it into
+    /// sight); presses are reported where the camera sees them.
+    Q_PROPERTY(double lift READ lift WRITE SetLift NOTIFY liftChanged)
 
 public:
     explicit StageItem(QQuickItem* parent = nullptr);
@@ -29,7 +32,9 @@ public:
     /// Shows this frame at the next redraw; a frame like the one on screen draws nothing.
     void ShowFrame(StageFrame frame);
     const StageFrame& frame() const { return frame_; }
-    StageProjection Projection() const { return StageProjection(frame_.camera, size()); }
+    StageProjection Projection() const { return StageProjection(frame_.camera, size(), lift_); }
+    double lift() const { return lift_; }
+    void SetLift(double lift);
     /// The rasterised atlas in use (empty before the first frame at a known size).
     const SpriteAtlas& atlas() const { return atlas_; }
 
@@ -39,6 +44,7 @@ public:
     static double AtlasScaleFor(double viewHeight, double orthographicSize, double devicePixelRatio);
 
 signals:
+    void liftChanged();
     void pointerPressed(int pointerId, QPointF viewPosition);
     void pointerMoved(int pointerId, QPointF viewPosition);
     void pointerReleased(int pointerId, QPointF viewPosition);
@@ -70,6 +76,7 @@ private:
     /// The frame each scenery group (a zone, a weather) was last drawn in.
     std::map<std::string, long long> sceneryLastDrawn_;
     long long framesShown_ = 0;
+    double lift_ = 0;
 };
 
 } // namespace vellomir

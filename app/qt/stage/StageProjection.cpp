@@ -2,13 +2,13 @@
 
 namespace vellomir {
 
-StageProjection::StageProjection(const StageCamera& camera, QSizeF viewSize)
-    : cameraPosition_(camera.position), viewSize_(viewSize),
+StageProjection::StageProjection(const StageCamera& camera, QSizeF viewSize, double lift)
+    : cameraPosition_(camera.position), viewSize_(viewSize), lift_(lift),
       pixelsPerUnit_(camera.orthographicSize > 0 ? viewSize.height() / (2 * camera.orthographicSize) : 0) {}
 
 QPointF StageProjection::WorldToView(QPointF world) const {
     return {viewSize_.width() / 2 + (world.x() - cameraPosition_.x()) * pixelsPerUnit_,
-            viewSize_.height() / 2 - (world.y() - cameraPosition_.y()) * pixelsPerUnit_};
+            viewSize_.height() / 2 - lift_ - (world.y() - cameraPosition_.y()) * pixelsPerUnit_};
 }
 
 QPointF StageProjection::ViewToWorld(QPointF view) const {
@@ -16,7 +16,7 @@ QPointF StageProjection::ViewToWorld(QPointF view) const {
         return cameraPosition_;
     }
     return {cameraPosition_.x() + (view.x() - viewSize_.width() / 2) / pixelsPerUnit_,
-            cameraPosition_.y() - (view.y() - viewSize_.height() / 2) / pixelsPerUnit_};
+            cameraPosition_.y() - (view.y() + lift_ - viewSize_.height() / 2) / pixelsPerUnit_};
 }
 
 QTransform StageProjection::SpriteTransform(const StageSprite& sprite) const {

@@ -13,7 +13,8 @@ namespace vellomir {
 /// portrait window simply sees less of the world's width.
 class StageProjection {
 public:
-    StageProjection(const StageCamera& camera, QSizeF viewSize);
+    /// `lift`: pixels the picture is drawn higher than the camera frames it.
+    StageProjection(const StageCamera& camera, QSizeF viewSize, double lift = 0);
 
     double pixelsPerUnit() const { return pixelsPerUnit_; }
     QPointF WorldToView(QPointF world) const;
@@ -25,6 +26,7 @@ public:
 private:
     QPointF cameraPosition_;
     QSizeF viewSize_;
+    double lift_;
     double pixelsPerUnit_;
 };
 

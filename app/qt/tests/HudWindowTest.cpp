@@ -40,10 +40,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -51,6 +53,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(VellomirPlugin)
 
@@ -411,16 +415,40 @@ TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWith
     clock.AdvanceSeconds(3 * 3600); // three hours away
     Start();
     EXPECT_EQ(Data::data->buildingLevel[0], 1) << "the building is still there";
-    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }))
-        << "no away-income toast";
-    EXPECT_TRUE(hud->toastText().contains(QStringLiteral("<sprite=9>"))) << hud->toastText().toStdString();
+    // A welcome back the player cannot miss: the time away and the gold, large, with the bank's button.
+    ASSERT_TRUE(WaitFor([this] {
+        QQuickItem* popout = Item(QStringLiteral("welcomeBack"));
+        return popout != nullptr && popout->isVisible();
+    })) << "no welcome back";
+    Play(0.4); // it has sprung open
+    const auto shown = [this](const char* name) {
+        QQuickItem* item = Item(QString::fromLatin1(name));
+        return item != nullptr && item->isVisible() ? item->property("text").toString() : QString();
+    };
+    // Three hours, as the away clock measured them.
+    const QRegularExpression threeHours(QStringLiteral("Away for .*0(2:59|3:00):\\d\\d"));
+    EXPECT_TRUE(threeHours.match(shown("welcomeBackTime")).hasMatch())
+        << shown("welcomeBackTime").toStdString();
+    QQuickItem* gold = Item(QStringLiteral("welcomeBackGold"));
+    ASSERT_TRUE(gold->isVisible());
+    EXPECT_GE(gold->property("font").value<QFont>().pixelSize(), 48) << "the gold is its biggest text";
+    EXPECT_FALSE(hud->toastShown()) << "no toast besides it";
     ASSERT_TRUE(hud->doubleIncomeShown()) << "the bank holds the night's income";
-    Photograph(QStringLiteral("hud-away-income-landscape.png"));
+    // No advertisements here: the bank says what it is, with no television on it.
+    EXPECT_FALSE(hud->doubleIncome().contains(QStringLiteral("<sprite=7>")))
+        << hud->doubleIncome().toStdString();
+    EXPECT_TRUE(hud->doubleIncome().startsWith(QStringLiteral("Bank +")))
+        << hud->doubleIncome().toStdString();
+    Photograph(QStringLiteral("hud-welcome-back-landscape.png"));
+    Turn({720, 1280});
+    Photograph(QStringLiteral("hud-welcome-back-portrait.png"));
     const double banked = Data::data->awayIncomeBanked;
-    const double gold = Data::data->GoldNow();
-    Click(QStringLiteral("doubleIncome"));
-    Play(0.1);
-    EXPECT_GE(Data::data->GoldNow(), gold + banked);
+    const double goldBefore = Data::data->GoldNow();
+    Click(QStringLiteral("welcomeBackBank"));
+    Play(0.2);
+    EXPECT_GE(Data::data->GoldNow(), goldBefore + banked);
+    EXPECT_FALSE(Item(QStringLiteral("welcomeBack"))->isVisible());
+    EXPECT_FALSE(hud->doubleIncomeShown()) << "the bank is empty";
 }
 
 TEST_F(HudWindow, MinimisedTheGameSavesRunsNothingAndPaysTheTimeAwayWhenSeenAgain) {
@@ -446,9 +474,11 @@ TEST_F(HudWindow, MinimisedTheGameSavesRunsNothingAndPaysTheTimeAwayWhenSeenAgai
     EXPECT_EQ(host->framesRun(), frames) << "no frame runs while hidden";
 
     window->show();
-    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }))
-        << "no away-income toast";
-    EXPECT_TRUE(hud->toastText().contains(QStringLiteral("<sprite=9>"))) << hud->toastText().toStdString();
+    ASSERT_TRUE(WaitFor([this] {
+        QQuickItem* welcome = Item(QStringLiteral("welcomeBack"));
+        return welcome != nullptr && welcome->isVisible();
+    })) << "no welcome back";
+    EXPECT_TRUE(Item(QStringLiteral("welcomeBackGold"))->property("text").toString().contains(QStringLiteral("+")));
     EXPECT_GT(Data::data->awayIncomeEarnedLifetime, 0);
 }
 
@@ -622,6 +652,128 @@ TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
     EXPECT_TRUE(saved.record["skillUpgrades"][0].get<bool>());
     EXPECT_NEAR(saved.record["elixir"].get<double>(), 82.18, 0.05);
     EXPECT_EQ(saved.record["ascendedTimesLifetime"].get<int>(), 1);
+}
+
+/// Where a point of the world shows in the window, the stage's own place (lifted over a menu sheet)
+/// included.
+QPointF WindowPointOf(QQuickWindow& window, Vector2 world) {
+    auto* stage = window.findChild<StageItem*>(QStringLiteral("stage"));
+    return stage->mapToScene(stage->Projection().WorldToView(QPointF(world.x, world.y)));
+}
+
+TEST_F(HudWindow, InPortraitTheMenuIsASheetThatLeavesTheRunnerAndTheEnemiesBeforeHimInSight) {
+    Turn({720, 1280});
+    Data::data->GoldIncrease(1000);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.5); // the sheet and the lifted run have settled
+    QQuickItem* sheet = Item(QStringLiteral("sideMenu"));
+    const double sheetTop = sheet->mapToScene(QPointF(0, 0)).y();
+    EXPECT_NEAR(sheetTop / window->height(), 0.45, 0.03) << "the sheet covers the lower 55 %";
+    const Vector2 runner = RunOutputs::state().playerPosition;
+    // The runner's position is where his feet meet the ground; he stands about one and a half units tall.
+    for (const auto& [why, offset] :
+         {std::pair{"the runner's feet", Vector2{0, 0}}, std::pair{"the runner's head", Vector2{0, 1.5f}},
+          std::pair{"an enemy four units ahead", Vector2{4.0f, 0.75f}}}) {
+        const QPointF at = WindowPointOf(*window, {runner.x + offset.x, runner.y + offset.y});
+        EXPECT_LT(at.y(), sheetTop) << why << " is under the sheet";
+        EXPECT_GT(at.y(), 0) << why << " is above the window";
+        EXPECT_GT(at.x(), 0) << why;
+        EXPECT_LT(at.x(), window->width()) << why;
+    }
+    QQuickItem* katana = Item(QStringLiteral("katanaButton"));
+    EXPECT_LE(katana->mapToScene(QPointF(0, katana->height())).y(), sheetTop)
+        << "the katana stays above the sheet";
+    Click(QStringLiteral("buyBuilding0"));
+    Play(0.2);
+    EXPECT_EQ(Data::data->buildingLevel[0], 1) << "the sheet's buttons work";
+    Photograph(QStringLiteral("hud-sheet-portrait.png"));
+
+    // Pulled up by its handle, the sheet fills the window; let go halfway down, it settles back.
+    QQuickItem* handle = Item(QStringLiteral("sheetHandle"));
+    ASSERT_TRUE(handle->isVisible());
+    const QPoint grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    const auto drag = [&](QPoint from, int dy) {
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(window, from + QPoint(0, dy * step / 10));
+            Play(0.02);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, dy));
+        Play(0.5);
+    };
+    drag(grip, -700);
+    EXPECT_LT(sheet->mapToScene(QPointF(0, 0)).y(), 0.1 * window->height()) << "pulled up to the top";
+    Photograph(QStringLiteral("hud-sheet-full-portrait.png"));
+    const QPoint top = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    drag(top, 300);
+    EXPECT_NEAR(sheet->mapToScene(QPointF(0, 0)).y() / window->height(), 0.45, 0.03) << "back at rest";
+}
+
+/// Every text on screen: at least the smallest size, and inside the window across.
+void ExpectReadableTexts(QQuickItem* item, const QSize& window, const QString& where) {
+    if (!item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty()) {
+            const QFont font = item->property("font").value<QFont>();
+            EXPECT_GE(font.pixelSize(), 12) << where.toStdString() << ": \"" << text.toStdString() << "\"";
+            const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_GE(shown.left(), -1) << where.toStdString() << ": \"" << text.toStdString() << "\"";
+            EXPECT_LE(shown.right(), window.width() + 1)
+                << where.toStdString() << ": \"" << text.toStdString() << "\"";
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        ExpectReadableTexts(child, window, where);
+    }
+}
+
+TEST_F(HudWindow, TextsStayReadableAtTheSmallestWindowsAndTheLayoutMakesRoomForThem) {
+    Data::data->GoldIncrease(1e6);
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
+    for (const QSize size : {QSize(320, 320), QSize(400, 800), QSize(480, 320)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        Turn(size);
+        ExpectReadableTexts(window->contentItem(), size, name + " playing");
+        Click(QStringLiteral("menuButton"));
+        ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+        Play(0.5);
+        ExpectReadableTexts(window->contentItem(), size, name + " buildings");
+        QQuickItem* buy = Item(QStringLiteral("buyBuilding0"));
+        for (QQuickItem* label : buy->childItems()) {
+            EXPECT_LE(label->implicitWidth(), buy->width())
+                << name.toStdString() << ": the price fits its button";
+            EXPECT_LE(label->implicitHeight(), buy->height()) << name.toStdString();
+        }
+        Photograph(QStringLiteral("hud-buildings-%1.png").arg(name));
+        Click(QStringLiteral("tab1"));
+        ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+        Play(0.5);
+        ExpectReadableTexts(window->contentItem(), size, name + " research");
+        ExpectResearchPricesFitTheirButtons();
+        Photograph(QStringLiteral("hud-research-%1.png").arg(name));
+        Click(QStringLiteral("tab0"));
+        Click(QStringLiteral("menuButton"));
+        ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
+    }
+}
+
+TEST_F(HudWindow, F11AndAltEnterTurnFullScreenOnAndOff) {
+    window->show();
+    Play(0.2);
+    for (const auto& [name, key, modifiers] :
+         {std::tuple{"F11", Qt::Key_F11, Qt::KeyboardModifiers()},
+          std::tuple{"Alt+Enter", Qt::Key_Return, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+        QTest::keyClick(window, key, modifiers);
+        EXPECT_TRUE(WaitFor([this] { return window->visibility() == QWindow::FullScreen; }, 5'000)) << name;
+        QTest::keyClick(window, key, modifiers);
+        EXPECT_TRUE(WaitFor([this] { return window->visibility() != QWindow::FullScreen; }, 5'000)) << name;
+    }
 }
 
 } // namespace

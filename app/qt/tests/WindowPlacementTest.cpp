@@ -37,6 +37,34 @@ TEST(WindowPlacement, AWindowGoesBackOnlyWhereThePlayerCanStillGrabIt) {
     }
 }
 
+TEST(WindowPlacement, AFirstWindowTooBigForItsScreenShrinksOntoItInItsShape) {
+    const struct {
+        const char* why;
+        QRect window;
+        QRect screen;
+        QRect placed;
+    } cases[] = {
+        {"it fits: the window manager's place stays",
+         {100, 50, 1280, 720},
+         {0, 0, 1920, 1080},
+         {100, 50, 1280, 720}},
+        {"a 1920 × 1080 screen at scale 2", {0, 0, 1280, 720}, {0, 0, 960, 540}, {48, 27, 864, 486}},
+        {"taller than a narrow screen", {0, 0, 1280, 720}, {0, 0, 1000, 400}, {180, 20, 640, 360}},
+        {"fits but placed off the screen's edge", {900, 0, 400, 300}, {0, 0, 1000, 800}, {0, 0, 400, 300}},
+        {"on the second screen", {0, 0, 1280, 720}, {1920, 0, 960, 540}, {1968, 27, 864, 486}},
+    };
+    for (const auto& window : cases) {
+        const QRect placed = FirstPlacement(window.window, window.screen);
+        EXPECT_TRUE(window.screen.contains(placed)) << window.why;
+        if (window.screen.contains(window.window)) {
+            EXPECT_EQ(placed, window.window) << window.why;
+        } else {
+            EXPECT_EQ(placed.size(), window.placed.size()) << window.why;
+            EXPECT_EQ(placed.center(), window.screen.center()) << window.why;
+        }
+    }
+}
+
 TEST(WindowPlacement, TheScreenLayoutNamesEveryScreenWhateverOrderTheyComeIn) {
     const QRect laptop(0, 0, 1920, 1080);
     const QRect monitor(1920, 0, 2560, 1440);
