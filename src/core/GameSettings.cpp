@@ -82,6 +82,27 @@ GameSettings GameSettings::FromJson(const nlohmann::json& json) {
             ErrorLog::Write("Bad setting cipherSalt: 13 bytes as 26 hex digits expected");
         }
     }
+    if (const auto found = json.find("links"); found != json.end()) {
+        if (!found->is_object()) {
+            ErrorLog::Write("Bad setting links: an object expected");
+            return settings;
+        }
+        Links& links = settings.links;
+        for (auto [name, field] :
+             {std::pair{"forum", &links.forum}, std::pair{"chat", &links.chat},
+              std::pair{"twitter", &links.twitter}, std::pair{"facebook", &links.facebook},
+              std::pair{"privacyPolicy", &links.privacyPolicy},
+              std::pair{"termsAndConditions", &links.termsAndConditions},
+              std::pair{"supportMail", &links.supportMail}}) {
+            if (const auto entry = found->find(name); entry != found->end()) {
+                if (entry->is_string()) {
+                    *field = entry->get<std::string>();
+                } else {
+                    ErrorLog::Write(std::string("Bad setting links.") + name + ": text expected");
+                }
+            }
+        }
+    }
     return settings;
 }
 

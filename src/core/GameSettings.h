@@ -21,6 +21,19 @@ struct GameSettings {
     std::string saveKey;                  ///< "saveKey": the save files' record key, 8 characters
     std::vector<std::uint8_t> cipherSalt; ///< "cipherSalt": 13 bytes, written as 26 hex digits
 
+    /// "links": the addresses the settings open. A web address, a "mailto:"-less support address, or a
+    /// document of the content folder (a relative path). An empty one hides its button.
+    struct Links {
+        std::string forum;
+        std::string chat;
+        std::string twitter;
+        std::string facebook;
+        std::string privacyPolicy;
+        std::string termsAndConditions;
+        std::string supportMail;
+    };
+    Links links;
+
     /// Remembered passwords are enciphered with the save key, so changing the key in a release makes
     /// players log in to the cloud once more.
     const std::string& CipherPassPhrase() const { return saveKey; }

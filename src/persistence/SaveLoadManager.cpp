@@ -181,6 +181,7 @@ bool SaveLoadManager::SaveNow() {
     if (!saved) {
         save = true; // the timer tries again
     }
+    OnSaveDone.Raise();
     return saved;
 }
 

@@ -125,6 +125,9 @@ public:
     /// Raised once when saves have failed `kFailuresBeforeTelling` times in a row (again after a success
     /// and another such streak): the session turns it into an error toast.
     Event<> OnSavesFailing;
+    /// Raised after every save asked for, timed or at once (the one on quit too), whether it worked or not:
+    /// the away-income reminder is scheduled anew from it.
+    Event<> OnSaveDone;
 
     const SaveFilePaths& Paths() const { return paths_; }
     /// The files the saves go through; what keeps other files beside them uses it too.

@@ -20,6 +20,7 @@
 #include "session/RunScene.h"
 #include "session/StartScene.h"
 #include "session/StartupManager.h"
+#include "ui/Notifications.h"
 
 namespace vellomir {
 
@@ -39,6 +40,7 @@ void BuildGameScene(Scene& scene) {
     InstallGameSounds();
 
     GameObject& menus = scene.CreateObject("Menus");
+    menus.AddComponent<Notifications>();
     auto menu = [&scene, &menus](const char* name) {
         GameObject& object = scene.CreateObject(name, &menus);
         return &object;

@@ -19,6 +19,7 @@
 #include "runner/PlayerController.h"
 #include "runner/StageGenerator.h"
 #include "ui/HUDSideMenu.h"
+#include "ui/SocialSharing.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@ AchievementCounters ReadLiveAchievementCounters() {
     const MainControllerState& main = MainControllerState::Live();
     c.inChallenge = main.gameMode == GameMode::challenge;
     c.coinValueEffective = main.coinValueEffective;
+    c.discordOpened = SocialSharing::state().discordOpened;
+    c.redditOpened = SocialSharing::state().redditOpened;
 
     const Upgrades& upgrades = Upgrade::state().upgrade;
     c.achievementsUnlocked = upgrades.achievementsUnlocked;

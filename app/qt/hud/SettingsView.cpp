@@ -6,7 +6,9 @@
 #include "core/PlayerControls.h"
 #include "localization/LanguageManager.h"
 #include "platform/DeviceLanguage.h"
+#include "ui/Notifications.h"
 #include "ui/SettingsMenu.h"
+#include "ui/SocialSharing.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -66,6 +68,7 @@ void SettingsView::Refresh(bool tabShown) {
     if (Data::data != nullptr) {
         SetChanged(notation_, static_cast<int>(Data::data->numberNotationActive), differs);
         SetChanged(language_, static_cast<int>(Data::data->languageActive), differs);
+        SetChanged(notificationsOn_, Data::data->notificationsOn, differs);
     }
     // The window size is read once at the start (the window takes it), then while the tab shows.
     if (tabShown || !listsRead_) {
@@ -82,6 +85,15 @@ namespace {
 constexpr std::array<std::string_view, 5> notationKeys{
     "GENERAL.NOTATION.MATH", "GENERAL.NOTATION.ENGINEER", "GENERAL.NOTATION.SCIENTIFIC",
     "GENERAL.NOTATION.ALPHABETICLONG", "GENERAL.NOTATION.ALPHABETICSHORT"};
+
+constexpr std::array<std::pair<const char*, SocialSharing::Link>, 6> kLinks{{
+    {"forum", SocialSharing::Link::forum},
+    {"chat", SocialSharing::Link::chat},
+    {"twitter", SocialSharing::Link::twitter},
+    {"facebook", SocialSharing::Link::facebook},
+    {"privacyPolicy", SocialSharing::Link::privacyPolicy},
+    {"termsAndConditions", SocialSharing::Link::termsAndConditions},
+}};
 
 } // namespace
 
@@ -133,6 +145,35 @@ void SettingsView::RefreshTabLists(bool& differs) {
             {QStringLiteral("name"), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))}});
     }
     SetChanged(languages_, std::move(languages), differs);
+    QStringList links;
+    for (const auto& [name, link] : kLinks) {
+        if (!SocialSharing::Address(link).empty()) {
+            links.push_back(QLatin1String(name));
+        }
+    }
+    if (!SocialSharing::SupportMailAddress().empty()) {
+        links.push_back(QStringLiteral("supportMail"));
+    }
+    SetChanged(links_, std::move(links), differs);
+}
+
+void SettingsView::toggleNotifications() {
+    if (Notifications* notifications = Notifications::instance) {
+        notifications->ButtonToggleNotifications();
+        Refresh();
+    }
+}
+
+void SettingsView::openLink(const QString& link) {
+    if (link == QLatin1String("supportMail")) {
+        SocialSharing::ButtonSendSupportMail();
+        return;
+    }
+    for (const auto& [name, known] : kLinks) {
+        if (link == QLatin1String(name)) {
+            SocialSharing::Open(known);
+        }
+    }
 }
 
 void SettingsView::setNotation(int notation) {

@@ -53,6 +53,11 @@ class SettingsView : public QObject {
     Q_PROPERTY(int resolution READ resolution NOTIFY changed)
     /// The window size to take in window mode (the stored size on this screen), invalid before any choice.
     Q_PROPERTY(QSize windowSize READ windowSize NOTIFY changed)
+    /// The away-income reminder is on.
+    Q_PROPERTY(bool notificationsOn READ notificationsOn NOTIFY changed)
+    /// The links that have an address, in the order of the settings: "forum", "chat", "twitter",
+    /// "facebook", "privacyPolicy", "termsAndConditions", "supportMail".
+    Q_PROPERTY(QStringList links READ links NOTIFY changed)
 
 public:
     explicit SettingsView(QObject* parent = nullptr) : QObject(parent) {}
@@ -84,6 +89,9 @@ public:
     Q_INVOKABLE void setOrientation(int orientation);
     Q_INVOKABLE void setWindowMode(int mode);
     Q_INVOKABLE void setResolution(int index);
+    Q_INVOKABLE void toggleNotifications();
+    /// Opens the link of that name (one of `links`).
+    Q_INVOKABLE void openLink(const QString& link);
 
     double uiScale() const { return uiScalePercent_ / 100.0; }
     int uiScalePercent() const { return uiScalePercent_; }
@@ -107,6 +115,8 @@ public:
     const QStringList& resolutions() const { return resolutions_; }
     int resolution() const { return resolution_; }
     QSize windowSize() const { return windowSize_; }
+    bool notificationsOn() const { return notificationsOn_; }
+    const QStringList& links() const { return links_; }
 
     /// A key event as the stored text of its key sequence ("Ctrl+K", "F1"); empty for a lone modifier.
     static QString KeyText(int key, int modifiers);
@@ -143,6 +153,8 @@ private:
     std::vector<Resolution> offeredResolutions_;
     int resolution_ = -1;
     QSize windowSize_;
+    bool notificationsOn_ = true;
+    QStringList links_;
 };
 
 } // namespace vellomir

@@ -14,9 +14,11 @@
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
 #include "platform/DataFolder.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/DiagnosticLogFile.h"
 #include "platform/QtAudioOutput.h"
 #include "platform/QtDeviceLanguage.h"
+#include "platform/QtExternalLinks.h"
 #include "platform/QtStoredPreferences.h"
 #include "platform/QuitSignals.h"
 #include "platform/SaveFolderLock.h"
@@ -56,8 +58,12 @@ public:
         StoredPreferences::SetActive(preferences_.get());
         DeviceLanguage::SetDevice(&language_);
         AudioOutput::SetActive(&audio_);
+        LocalNotifications::SetActive(&notifications_);
+        ExternalLinks::SetActive(&links_);
     }
     ~DeviceServices() {
+        ExternalLinks::SetActive(nullptr);
+        LocalNotifications::SetActive(nullptr);
         AudioOutput::SetActive(nullptr);
         DeviceLanguage::SetDevice(nullptr);
         StoredPreferences::SetActive(nullptr);
@@ -73,6 +79,8 @@ private:
     std::optional<DiagnosticLogFile> log_;
     QtDeviceLanguage language_;
     QtAudioOutput audio_;
+    DesktopNotifications notifications_;
+    QtExternalLinks links_;
 };
 
 // Where the window's place is remembered: beside the saves of a run with its own data folder, else in the

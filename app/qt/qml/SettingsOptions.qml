@@ -86,6 +86,15 @@ Flickable {
             onToggled: on => opts.view.setAudioInBg(on)
         }
 
+        SettingHeading { u: opts.u; text: opts.t("MENU.SETTINGS.NOTIFICATIONS") }
+        SettingSwitch {
+            u: opts.u
+            name: "notificationsOn"
+            label: opts.t("MENU.SETTINGS.NOTIFICATIONS.REMINDER")
+            checked: opts.view.notificationsOn
+            onToggled: opts.view.toggleNotifications()
+        }
+
         SettingHeading { u: opts.u; text: opts.t("MENU.SETTINGS.SCREEN") }
         SettingChoice {
             visible: opts.phone
@@ -116,6 +125,22 @@ Flickable {
             options: opts.view.resolutions
             selected: opts.view.resolution
             onChosen: index => opts.view.setResolution(index)
+        }
+
+        SettingHeading {
+            visible: opts.view.links.length > 0
+            u: opts.u
+            text: opts.t("MENU.SETTINGS.LINKS")
+        }
+        SettingChoice {
+            u: opts.u
+            name: "link"
+            readonly property var keys: ({ forum: "MENU.SETTINGS.LINK.FORUM", chat: "MENU.SETTINGS.LINK.CHAT",
+                twitter: "MENU.SETTINGS.LINK.TWITTER", facebook: "MENU.SETTINGS.LINK.FACEBOOK",
+                privacyPolicy: "MENU.SETTINGS.LINK.PRIVACY", termsAndConditions: "MENU.SETTINGS.LINK.TERMS",
+                supportMail: "MENU.SETTINGS.LINK.SUPPORT" })
+            options: opts.view.links.map(link => opts.t(keys[link]))
+            onChosen: index => opts.view.openLink(opts.view.links[index])
         }
     }
 }

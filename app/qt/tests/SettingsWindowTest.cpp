@@ -100,8 +100,18 @@ TEST_F(SettingsWindow, TheSettingsTabInBothOrientations) {
     OpenSettings();
     ASSERT_TRUE(Item(QStringLiteral("settingsPage"))->isVisible());
     Photograph(QStringLiteral("settings-landscape.png"));
+    ClickSetting(QStringLiteral("notificationsOn"));
+    EXPECT_FALSE(Data::data->notificationsOn) << "the reminder switch";
+    ClickSetting(QStringLiteral("notificationsOn"));
+    EXPECT_TRUE(Data::data->notificationsOn);
+    ASSERT_NE(Item(QStringLiteral("link0")), nullptr) << "the privacy policy and the terms come with the game";
+    Photograph(QStringLiteral("settings-lower-landscape.png"));
     Turn(QSize(720, 1280));
     Play(0.3);
+    Photograph(QStringLiteral("settings-lower-portrait.png"));
+    auto* list = Item(QStringLiteral("settingsOptions"));
+    list->setProperty("contentY", 0);
+    Play(0.2);
     Photograph(QStringLiteral("settings-portrait.png"));
 }
 
