@@ -9,6 +9,7 @@
 #include "persistence/SaveTimer.h"
 #include "platform/DataFolder.h"
 #include "session/GameScenes.h"
+#include "session/MainController.h"
 #include "session/StartupManager.h"
 
 namespace vellomir {
@@ -102,7 +103,11 @@ void GameSession::ApplicationQuit() {
     }
     const int attemptsBefore = saves_->savesThisSession;
     runtime_.ApplicationQuit();
-    lastQuitSaved_ = saves_->savesThisSession > attemptsBefore && saves_->saveFailuresInRow == 0;
+    const bool saved = saves_->savesThisSession > attemptsBefore && saves_->saveFailuresInRow == 0;
+    // Closed at a start screen or the first choice: nothing was played yet, so a quit that wrote
+    // nothing lost nothing.
+    const bool nothingPlayed = !MainController::state().bootupDone && saves_->saveFailuresInRow == 0;
+    lastQuitSaved_ = saved || nothingPlayed;
 }
 
 } // namespace vellomir

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace vellomir {
 namespace {
 
@@ -62,6 +64,14 @@ TEST_F(StartScreens, TheTermsStandUntilAcceptedAndOnlyOnTheFirstStart) {
 
     Open();
     EXPECT_TRUE(InGame()) << "accepted once, never asked again";
+}
+
+TEST_F(StartScreens, ClosingAtTheTermsIsACleanQuitThatWritesNoSave) {
+    Open();
+    ASSERT_EQ(startup().screen(), StartScreen::terms);
+    session->ApplicationQuit();
+    EXPECT_TRUE(session->lastQuitSaved()) << "nothing was played, so nothing was lost";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vellomir.data"));
 }
 
 TEST_F(StartScreens, TheWinterAnnouncementShowsOnceASeasonAndOnlyToAPlayerWhoCaughtAFirefly) {

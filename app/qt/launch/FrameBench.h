@@ -27,6 +27,7 @@ public:
 
 private:
     void FrameRun();
+    void AcceptStartScreen();
     void Report(long long measured);
 
     GameHost& host_;

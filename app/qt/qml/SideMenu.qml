@@ -51,10 +51,11 @@ Rectangle {
                         sourceSize: Qt.size(width, height)
                         source: hud.icon(menu.tabIcons[modelData])
                     }
-                    // A narrow menu shows its tabs by their icons alone.
+                    // A name shrinks to fit its tab; only a tab too narrow for it even at the smallest
+                    // readable size shows its icon alone.
                     Text {
                         id: tabLabel
-                        visible: parent.parent.width >= implicitWidth + 54 * menu.u
+                        visible: parent.parent.width - 54 * menu.u >= implicitWidth * minimumPixelSize / font.pixelSize
                         anchors.verticalCenter: parent.verticalCenter
                         // A long name shrinks to fit its tab when many tabs share the bar.
                         width: Math.min(implicitWidth, parent.parent.width - 54 * menu.u)
