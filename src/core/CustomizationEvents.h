@@ -8,7 +8,7 @@
 
 namespace vellomir {
 
-class AchievementGoal;
+struct AchievementGoal;
 
 /// The hub for skins and dyes.
 class CustomizationEvents : public Component, public SingleInstance<CustomizationEvents> {

@@ -11,7 +11,7 @@
 
 namespace vellomir {
 
-class AchievementGoal;
+struct AchievementGoal;
 class CustomizationButton;
 class CustomizationEvents;
 class DyeManager;

@@ -10,7 +10,7 @@
 
 namespace vellomir {
 
-struct Upgrades;
+class Upgrades;
 
 /// What the statistics lines read besides the record: the live modifiers and the few values other
 /// components keep (the coin value, the session clock, the abilities' cooldowns, the fireflies' pace).
