@@ -73,6 +73,25 @@ void StartupManager::SafetyCounter() {
     }
 }
 
+void StartupManager::ButtonContinue() {
+    switch (screen_) {
+    case StartScreen::terms:
+        ButtonTermsOfServiceAccept();
+        break;
+    case StartScreen::whatsNew:
+        ButtonWhatsNewSeen();
+        break;
+    case StartScreen::winterSolstice:
+        ButtonWinterSolsticeSeen();
+        break;
+    case StartScreen::springFestival:
+        ButtonSpringFestivalSeen();
+        break;
+    case StartScreen::none:
+        break;
+    }
+}
+
 void StartupManager::ButtonTermsOfServiceAccept() {
     DataLocal::dataLocal.tosAccepted = true;
     PlayerDataLocal::Save();

@@ -34,6 +34,8 @@ public:
     /// The screen standing now (none once the game scene is on its way).
     StartScreen screen() const { return screen_; }
 
+    /// Presses the button of the screen standing now (nothing when none stands).
+    void ButtonContinue();
     void ButtonTermsOfServiceAccept();
     void ButtonWhatsNewSeen();
     void ButtonWinterSolsticeSeen();

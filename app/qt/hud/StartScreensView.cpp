@@ -79,25 +79,8 @@ void StartScreensView::Refresh() {
 }
 
 void StartScreensView::accept() {
-    StartupManager* startup = StartupManager::instance;
-    if (startup == nullptr) {
-        return;
-    }
-    switch (startup->screen()) {
-    case StartScreen::terms:
-        startup->ButtonTermsOfServiceAccept();
-        break;
-    case StartScreen::whatsNew:
-        startup->ButtonWhatsNewSeen();
-        break;
-    case StartScreen::winterSolstice:
-        startup->ButtonWinterSolsticeSeen();
-        break;
-    case StartScreen::springFestival:
-        startup->ButtonSpringFestivalSeen();
-        break;
-    case StartScreen::none:
-        break;
+    if (StartupManager* startup = StartupManager::instance) {
+        startup->ButtonContinue();
     }
     Refresh();
 }

@@ -28,7 +28,10 @@ void FrameBench::FrameRun() {
             CharacterCustomization::instance) {
             StartupButtonSelectCharacter(0, 0);
         }
-        AcceptStartScreen();
+        // A measured start passes the start screens (the terms on a fresh folder) as a player would.
+        if (StartupManager::instance != nullptr) {
+            StartupManager::instance->ButtonContinue();
+        }
         if (MainController::state().bootupDone) {
             playingSince_ = host_.secondsRun();
         }
@@ -52,30 +55,6 @@ void FrameBench::FrameRun() {
     Report(measured);
     disconnect(&host_, &GameHost::frameRun, this, &FrameBench::FrameRun);
     QCoreApplication::quit();
-}
-
-// A measured start passes the start screens (the terms on a fresh folder) as a player would.
-void FrameBench::AcceptStartScreen() {
-    StartupManager* startup = StartupManager::instance;
-    if (startup == nullptr) {
-        return;
-    }
-    switch (startup->screen()) {
-    case StartScreen::terms:
-        startup->ButtonTermsOfServiceAccept();
-        break;
-    case StartScreen::whatsNew:
-        startup->ButtonWhatsNewSeen();
-        break;
-    case StartScreen::winterSolstice:
-        startup->ButtonWinterSolsticeSeen();
-        break;
-    case StartScreen::springFestival:
-        startup->ButtonSpringFestivalSeen();
-        break;
-    case StartScreen::none:
-        break;
-    }
 }
 
 void FrameBench::Report(long long measured) {

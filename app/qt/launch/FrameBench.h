@@ -27,7 +27,6 @@ public:
 
 private:
     void FrameRun();
-    void AcceptStartScreen();
     void Report(long long measured);
 
     GameHost& host_;
