@@ -1,10 +1,12 @@
 #include "achievements/AchievementCatalogue.h"
 #include "achievements/AchievementTexts.h"
 #include "achievements/HolidayWindow.h"
+#include "challenges/ChallengeCatalogue.h"
 #include "core/AssetFile.h"
 #include "localization/LanguageManager.h"
 #include "support/QuietLog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -20,11 +22,12 @@ namespace {
 using nlohmann::json;
 
 // The research and skill catalogues as written: a goal that needs a bonus can only be earned when some
-// research or skill sells it.
+// research or skill sells it. The challenge packs as the game reads them.
 struct Content {
     json research;
     json skills;
     json waves;
+    const ChallengeCatalogue& challenges;
 
     static json Read(const char* path) {
         std::ifstream file(AssetPath(path));
@@ -60,10 +63,6 @@ struct Content {
 // Goals whose figure no part of the game writes yet: they wait for that part.
 const std::map<std::pair<AchType, int>, std::string>& Waiting() {
     static const std::map<std::pair<AchType, int>, std::string> waiting = {
-        {{AchType::challenges, static_cast<int>(AchChallenges::challengePackComplete)},
-         "challenge levels play headless only: the window has no challenges tab yet"},
-        {{AchType::challenges, static_cast<int>(AchChallenges::challengePackPerfected)},
-         "challenge levels and their stars play headless only: the window has no challenges tab yet"},
         {{AchType::general, static_cast<int>(AchGeneral::openDiscord)},
          "the players' chat link is not in the game yet"},
         {{AchType::general, static_cast<int>(AchGeneral::openReddit)},
@@ -78,6 +77,30 @@ const std::map<std::pair<AchType, int>, std::string>& Waiting() {
          "the store is not in the game yet"},
     };
     return waiting;
+}
+
+// A pack's goals need the pack, all its levels playable (ChallengeContent proves each can be finished
+// with three stars), and enough stars in the tiles before it to open it.
+std::optional<std::string> WhyPackOutOfReach(const ChallengeCatalogue& challenges, int packNumber) {
+    const std::string name = "challenge pack " + std::to_string(packNumber);
+    int starsBefore = 0;
+    for (const ChallengePackTemplate& pack : challenges.packs) {
+        if (pack.pack != packNumber) {
+            starsBefore += 3 * static_cast<int>(pack.levels.size());
+            continue;
+        }
+        const auto playable = std::count_if(pack.levels.begin(), pack.levels.end(),
+                                            [](const ChallengeLevel& level) { return level.playable; });
+        if (playable < ChallengeCatalogue::levelsPerPack) {
+            return name + " has " + std::to_string(playable) + " playable levels";
+        }
+        if (pack.starsNeededToUnlock > starsBefore) {
+            return name + " needs " + std::to_string(pack.starsNeededToUnlock) +
+                   " stars, the packs before it hold " + std::to_string(starsBefore);
+        }
+        return std::nullopt;
+    }
+    return "there is no " + name;
 }
 
 // Why an entry cannot be earned with the game as it is, or nothing when it can.
@@ -177,6 +200,12 @@ std::optional<std::string> WhyNotEarnable(const Achievement& entry, const Conten
         if (goal.challenges == AchChallenges::fireflyKeysGotten) {
             return needs("EventUnlockKeyDrop");
         }
+        if (goal.challenges == AchChallenges::challengePackComplete ||
+            goal.challenges == AchChallenges::challengePackPerfected) {
+            if (auto why = WhyPackOutOfReach(content.challenges, goal.challengesInt)) {
+                return why;
+            }
+        }
         return needs("ChallengesUnlocked");
     default:
         return std::nullopt;
@@ -193,7 +222,7 @@ TEST(AchievementEarnability, EveryAchievementCanBeEarnedOrIsNamedWithWhatItWaits
     LanguageManager::table.LoadFolder(AssetPath("i18n"));
     LanguageManager::table.SetCurrentLanguage("English");
     const Content content{Content::Read("data/research.json"), Content::Read("data/skills.json"),
-                          Content::Read("data/enemy-waves.json")};
+                          Content::Read("data/enemy-waves.json"), ChallengeCatalogue::Shipped()};
 
     std::set<int> holidayIds;
     for (const Achievement& entry : catalogue.lists[AchievementCatalogue::holidayList].entries) {

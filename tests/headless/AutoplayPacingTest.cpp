@@ -81,6 +81,25 @@ TEST_F(AutoplayPacing, TheFirstHalfHourLeadsUpToAscensionWithoutAStall) {
         << "an hour away, even taken twice, never beats an hour of the buildings";
 }
 
+// Challenges open with three keys: the autoplayer spends them on the first three levels of pack 1 as soon
+// as it can, comes back to the run from each end splash, and spends the stars it earned.
+TEST_F(AutoplayPacing, TheKeysChallengesOpenWithArePlayedAndTheirStarsSpent) {
+    const nlohmann::json report = Play(1800.0);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(report["unlocks"].contains("challenges")) << "challenges open within the half hour";
+    const nlohmann::json& challenges = report["challenges"];
+    EXPECT_EQ(challenges["firstPlays"], 3);
+    EXPECT_EQ(challenges["keysSpent"], 3);
+    EXPECT_EQ(challenges["keysHeld"], 0);
+    EXPECT_EQ(challenges["packs"][0]["started"], 3);
+    EXPECT_EQ(challenges["packs"][1]["started"], 0) << "pack 2 opens only with stars";
+    EXPECT_GE(challenges["starsEarned"].get<int>(), 5) << "the first levels of pack 1 are easy";
+    EXPECT_GE(challenges["starUpgradeSteps"].get<int>(), 1);
+    EXPECT_EQ(challenges["starsSpent"].get<int>(), 5 * challenges["starUpgradeSteps"].get<int>())
+        << "the first steps cost 5 stars";
+    EXPECT_NE(summary.find("Challenges: 3 keys earned, 3 spent"), std::string::npos) << summary;
+}
+
 TEST_F(AutoplayPacing, TheSameSeedPlaysTheSameGame) {
     const nlohmann::json first = Play(120.0, 0, 3);
     const nlohmann::json again = Play(120.0, 0, 3);

@@ -94,6 +94,7 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
             allSaved = allSaved && summary["saved"].get<bool>();
         }
         timeline.Mark("day " + std::to_string(day + 1), timeline.latest());
+        autoplayer.challenger().Mark("day " + std::to_string(day + 1));
     }
     summary["policy"] = AutoplayPolicyName(autoplayer.policy());
     summary["marks"] = timeline.Json()["marks"];
@@ -113,9 +114,11 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
         // The last session's run, read while its game still ran.
         const nlohmann::ordered_json play = summary.value("run", nlohmann::ordered_json::object());
         report["play"] = play;
+        report["challenges"] = autoplayer.challenger().Json();
         const std::filesystem::path path = options.reportFile;
         if (!WriteText(path, report.dump(2) + "\n") ||
-            !WriteText(SummaryPath(path), timeline.Summary() + PlayLines(play))) {
+            !WriteText(SummaryPath(path),
+                       timeline.Summary() + PlayLines(play) + autoplayer.challenger().Summary())) {
             err << "vellomir-headless: cannot write the report " << path.string() << "\n";
             status = 2;
         }

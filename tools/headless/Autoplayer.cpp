@@ -1,5 +1,6 @@
 #include "headless/Autoplayer.h"
 
+#include "challenges/ChallengeManager.h"
 #include "core/Data.h"
 #include "engine/GameObject.h"
 #include "progression/Ascending.h"
@@ -40,7 +41,10 @@ void Autoplayer::EverySecond(DateTime now) {
     }
     earnedBefore_ = earned;
     secondsSinceShopping_ += 1.0;
-    if (secondsSinceShopping_ >= AutoplayCheckInSeconds(policy_)) {
+    // In a level the side menu is closed: the shop waits until the player is back in the run.
+    const bool inLevel = ChallengeManager::instance != nullptr && ChallengeManager::instance->InLevel();
+    const bool checkIn = !inLevel && secondsSinceShopping_ >= AutoplayCheckInSeconds(policy_);
+    if (checkIn) {
         secondsSinceShopping_ = 0.0;
         shopper_.Shop(*buildings, *research,
                       std::max(incomePerSecond_, BuildingManager::state().moneyPerSecond));
@@ -48,6 +52,7 @@ void Autoplayer::EverySecond(DateTime now) {
             AutoplayAscender::Visit(*ascending, timeline_, TimeOf(now));
         }
     }
+    challenger_.EverySecond(checkIn);
 }
 
 } // namespace vellomir

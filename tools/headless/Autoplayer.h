@@ -2,15 +2,16 @@
 
 #include "engine/DateTime.h"
 #include "headless/AutoplayAscender.h"
+#include "headless/AutoplayChallenger.h"
 #include "headless/AutoplayShopper.h"
 #include "headless/PacingTimeline.h"
 #include "headless/RunPlay.h"
 
 namespace vellomir {
 
-/// The autoplayer across the sessions it plays: its hand in the run, its shopping by policy, the away
-/// income it takes a second time when the HUD offers it, and the pacing timeline it keeps. Sessions
-/// call `EverySecond` after each simulated second of frames.
+/// The autoplayer across the sessions it plays: its hand in the run, its shopping by policy, the
+/// challenges it plays after shopping, the away income it takes a second time when the HUD offers it,
+/// and the pacing timeline it keeps. Sessions call `EverySecond` after each simulated second of frames.
 class Autoplayer {
 public:
     /// `start`: the device clock when the first session began.
@@ -25,6 +26,7 @@ public:
     AutoplayPolicy policy() const { return policy_; }
     RunPlay& hand() { return hand_; }
     PacingTimeline& timeline() { return timeline_; }
+    AutoplayChallenger& challenger() { return challenger_; }
 
 private:
     AutoplayPolicy policy_;
@@ -32,6 +34,7 @@ private:
     DateTime start_;
     RunPlay hand_;
     PacingTimeline timeline_;
+    AutoplayChallenger challenger_;
     double secondsSinceShopping_ = 0.0;
     // What the player sees coming in: gold earned in play per second, averaged over about a minute.
     double incomePerSecond_ = 0.0;

@@ -6,12 +6,15 @@ open, and how prices and effects grow. Run it after changing the table:
 
     python3 tools/research/make_research_catalogue.py
 
+(--check: fail when research.json is out of date instead of writing it.)
+
 The intended pacing it aims for is written down in docs/pacing.md.
 """
 
 import json
 import math
 import pathlib
+import sys
 
 # Short names for the bonus vocabulary: (upgradeType, sub-type field, sub-type).
 GPS = ("gps", "upgradeGps")
@@ -455,14 +458,20 @@ def check_income_product(document):
     return decades
 
 
-def write(path):
+def write(path, check_only):
     document = catalogue()
     check_away_income(document)
     check_income_product(document)
-    text = json.dumps(document, indent=1, ensure_ascii=False)
-    path.write_text(text + "\n", encoding="utf-8")
+    text = json.dumps(document, indent=1, ensure_ascii=False) + "\n"
+    if check_only:
+        if not path.exists() or path.read_text(encoding="utf-8") != text:
+            print(f"{path} is out of date: run tools/research/make_research_catalogue.py", file=sys.stderr)
+            return 1
+        return 0
+    path.write_text(text, encoding="utf-8")
+    return 0
 
 
 if __name__ == "__main__":
     root = pathlib.Path(__file__).resolve().parents[2]
-    write(root / "assets" / "data" / "research.json")
+    sys.exit(write(root / "assets" / "data" / "research.json", "--check" in sys.argv[1:]))

@@ -5,10 +5,13 @@ Each row of TREE: id, column of the tree, lane (height in it), working title, ic
 sub-type, amount, the skills it leads to. A column's skills sit three price rows after the column before
 (ROWS_PER_COLUMN), so that one ascension buys a column or two and the tree lasts through many. Income runs along the middle lane; coins and the blade above
 it, buildings, research and gemstones below it. Every skill of a row costs the same, give or take its
-fluctuation, so a player weighs the branches against each other, not the prices."""
+fluctuation, so a player weighs the branches against each other, not the prices.
+
+Usage: tools/skills/make_skill_tree.py [--check]   (--check: fail when skills.json is out of date)"""
 
 import json
 import pathlib
+import sys
 
 SUBTYPE_FIELD = {
     "gps": "upgradeGps", "coin": "upgradeCoin", "elixir": "upgradeElixir", "building": "upgradeBuilding",
@@ -136,8 +139,15 @@ def main():
                    "table and run it again.",
         "skills": skills, "elements": elements}
     path = pathlib.Path(__file__).resolve().parents[2] / "assets" / "data" / "skills.json"
-    path.write_text(json.dumps(document, indent=1) + "\n")
+    text = json.dumps(document, indent=1) + "\n"
+    if "--check" in sys.argv[1:]:
+        if not path.exists() or path.read_text() != text:
+            print(f"{path} is out of date: run tools/skills/make_skill_tree.py", file=sys.stderr)
+            return 1
+        return 0
+    path.write_text(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
