@@ -50,17 +50,27 @@ QVariant BuildingRows::data(const QModelIndex& index, int role) const {
         return row.affordable;
     case milestoneRole:
         return row.milestone;
+    case levelUpsRole:
+        return row.levelUps;
+    case milestonesPassedRole:
+        return row.milestonesPassed;
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> BuildingRows::roleNames() const {
-    return {{shownRole, "shown"},        {nameRole, "name"},
-            {iconRole, "icon"},          {levelRole, "level"},
-            {incomeRole, "income"},      {priceRole, "price"},
-            {quantityRole, "quantity"},  {affordableRole, "affordable"},
-            {milestoneRole, "milestone"}};
+    return {{shownRole, "shown"},
+            {nameRole, "name"},
+            {iconRole, "icon"},
+            {levelRole, "level"},
+            {incomeRole, "income"},
+            {priceRole, "price"},
+            {quantityRole, "quantity"},
+            {affordableRole, "affordable"},
+            {milestoneRole, "milestone"},
+            {levelUpsRole, "levelUps"},
+            {milestonesPassedRole, "milestonesPassed"}};
 }
 
 bool BuildingRows::Refresh() {
@@ -85,6 +95,8 @@ bool BuildingRows::Refresh() {
             next.quantity = QString::fromStdString(row->textBuyQuantity);
             next.affordable = row->buyButtonAffordable;
             next.milestone = row->milestoneProgress;
+            next.levelUps = row->levelUpAnimationsPlayed;
+            next.milestonesPassed = row->profitBoostAnimationsPlayed;
         }
         Row& current = rows_[static_cast<std::size_t>(index)];
         if (!(current == next)) {

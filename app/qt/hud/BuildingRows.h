@@ -22,6 +22,8 @@ public:
         quantityRole,
         affordableRole,
         milestoneRole,
+        levelUpsRole,
+        milestonesPassedRole,
     };
 
     explicit BuildingRows(QObject* parent = nullptr) : QAbstractListModel(parent) {}
@@ -48,6 +50,10 @@ private:
         QString quantity;
         bool affordable = false;
         float milestone = 0;
+        /// Levels bought and milestones passed so far (the row pops, and flares at a milestone, as they
+        /// grow).
+        int levelUps = 0;
+        int milestonesPassed = 0;
 
         bool operator==(const Row&) const = default;
     };

@@ -14,6 +14,10 @@ Item {
     required property string quantity
     required property bool affordable
     required property real milestone
+    required property int levelUps
+    required property int milestonesPassed
+    onLevelUpsChanged: { levelPop.play(); rowFlash.play("#9be89d") }
+    onMilestonesPassedChanged: { milestoneFlash.play("#ffd166"); milestoneBurst.play(); iconPop.play() }
 
     width: ListView.view ? ListView.view.width : 0
     height: shown ? Math.max(96 * u, texts.implicitHeight + 20 * u, buy.height + 16 * u) : 0
@@ -25,6 +29,8 @@ Item {
         radius: 10 * row.u
         color: row.index % 2 === 0 ? "#2a3147" : "#262c40"
         border.color: "#3b4562"
+        Flash { id: rowFlash; u: row.u; duration: 380; strength: 0.45 }
+        Flash { id: milestoneFlash; u: row.u; duration: 900; strength: 1 }
 
         Rectangle {
             id: iconBack
@@ -34,6 +40,7 @@ Item {
             height: width
             radius: width / 2
             color: "#1a1f2e"
+            Pop { id: iconPop; target: iconBack; peak: 1.35; duration: 420 }
             Image {
                 anchors.centerIn: parent
                 width: parent.width * 0.7
@@ -63,6 +70,8 @@ Item {
                 spacing: 8 * row.u
                 Text {
                     id: levelText
+                    Pop { id: levelPop; target: levelText; peak: 1.25 }
+                    transformOrigin: Item.Left
                     text: row.level
                     color: "#c9d1e6"
                     font.pixelSize: hud.textSize(16 * row.u)
@@ -72,6 +81,7 @@ Item {
                     // The way to the next milestone, where the row has room for it.
                     visible: texts.width >= levelText.implicitWidth + 8 * row.u + width
                     anchors.verticalCenter: parent.verticalCenter
+                    glides: true
                     width: 90 * row.u
                     height: 8 * row.u
                     fraction: row.milestone
@@ -82,6 +92,13 @@ Item {
                 px: 17 * row.u
                 color: "#9be89d"
             }
+        }
+
+        MilestoneBurst {
+            id: milestoneBurst
+            objectName: "milestoneBurst" + row.index
+            u: row.u
+            anchors.centerIn: iconBack
         }
 
         GameButton {

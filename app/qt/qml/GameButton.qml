@@ -16,8 +16,10 @@ Rectangle {
     color: area.pressed ? Qt.darker(baseColor, 1.25) : baseColor
     border.color: Qt.rgba(0, 0, 0, 0.35)
     border.width: 1
-    scale: area.pressed ? 0.96 : 1.0
-    Behavior on scale { NumberAnimation { duration: 60 } }
+    scale: area.pressed && !hud.settings.reducedMotion ? 0.9 : 1.0
+    Behavior on scale {
+        NumberAnimation { duration: 90; easing.type: area.pressed ? Easing.OutQuad : Easing.OutBack }
+    }
 
     MouseArea {
         id: area

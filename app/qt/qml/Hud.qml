@@ -76,6 +76,7 @@ Item {
             radius: 14 * root.u
             color: Qt.rgba(0.07, 0.09, 0.14, 0.78)
             border.color: "#3b4562"
+            Pop { id: goldPop; target: goldColumn; peak: 1.08; duration: 160 }
             Column {
                 id: goldColumn
                 anchors.centerIn: parent
@@ -127,19 +128,22 @@ Item {
             anchors.topMargin: 8 * root.u
             x: goldPanel.x
             spacing: 8 * root.u
-            Badge {
+            StepBadge {
+                objectName: "speedStepBadge"
                 visible: hud.speedStepShown
-                scale: hud.speedStepScale
+                entrance: hud.speedStepScale
                 u: root.u
                 iconName: "speed.svg"
                 label: hud.tr("HUD.SPEEDSTEP", hud.language) + " " + hud.speedStep
+                value: parseInt(hud.speedStep) || 0
             }
-            Badge {
+            StepBadge {
                 visible: hud.coinMultiplierShown
-                scale: hud.coinMultiplierScale
+                entrance: hud.coinMultiplierScale
                 u: root.u
                 iconName: "sprite-0.svg"
                 label: hud.tr("HUD.COINMULTIPLIER", hud.language) + " " + hud.coinMultiplier
+                value: parseInt(hud.coinMultiplier.substring(1)) || 0
             }
         }
 
@@ -213,12 +217,24 @@ Item {
                 color: "#ffd166"
             }
             property int pops: hud.killIncomePops
-            onPopsChanged: popAnimation.restart()
+            onPopsChanged: {
+                popAnimation.restart()
+                coinFlight.launch(killIncome.mapToItem(coinFlight, killIncome.width / 2, killIncome.height / 2))
+            }
             SequentialAnimation {
                 id: popAnimation
                 NumberAnimation { target: killIncome; property: "scale"; to: 1.2; duration: 70 }
                 NumberAnimation { target: killIncome; property: "scale"; to: 1.0; duration: 140 }
             }
+        }
+
+        CoinFlight {
+            id: coinFlight
+            objectName: "coinFlight"
+            anchors.fill: parent
+            u: root.u
+            target: goldPanel
+            onLanded: goldPop.play()
         }
 
         // The katana: its face fills as it recharges. Space does the same on a keyboard.

@@ -18,6 +18,8 @@ Item {
     required property bool done
     required property bool buyShown
     required property bool affordable
+    onStepsChanged: if (!isTier) { stepPop.play(); stepFlash.play("#8fd3ff") }
+    onDoneChanged: if (done) { (isTier ? tierFlash : stepFlash).play("#7ee081") }
 
     width: ListView.view ? ListView.view.width : 0
     height: isTier ? Math.max(62 * u, heading.implicitHeight + 22 * u, buyAll.height + 16 * u)
@@ -32,6 +34,8 @@ Item {
         radius: 8 * row.u
         color: row.locked ? "#1c2030" : row.done ? "#243b2c" : "#34304f"
         border.color: row.locked ? "#2c3246" : "#5a5290"
+        Behavior on color { ColorAnimation { duration: hud.settings.reducedMotion ? 0 : 500 } }
+        Flash { id: tierFlash; u: row.u; duration: 1000; strength: 1 }
 
         MouseArea {
             anchors.fill: parent
@@ -103,6 +107,7 @@ Item {
         radius: 8 * row.u
         color: row.done ? "#23302a" : "#2a3147"
         border.color: "#3b4562"
+        Flash { id: stepFlash; u: row.u; duration: 450; strength: 0.6 }
 
         Column {
             id: texts
@@ -130,6 +135,9 @@ Item {
             Row {
                 spacing: 8 * row.u
                 Meter {
+                    id: stepsMeter
+                    Pop { id: stepPop; target: stepsMeter; peak: 1.2 }
+                    glides: true
                     anchors.verticalCenter: parent.verticalCenter
                     width: 110 * row.u
                     height: 8 * row.u

@@ -167,6 +167,20 @@ protected:
             EXPECT_LE(price->implicitHeight(), button->height()) << upgrade;
         }
     }
+    /// Pauses the game and checks that, once the pause menu has settled, the window draws nothing.
+    void ExpectNothingDrawnWhilePaused() {
+        int drawn = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { ++drawn; });
+        Click(QStringLiteral("pauseButton"));
+        ASSERT_TRUE(WaitFor([this] { return hud->paused(); }));
+        Play(2.0); // the pause menu is on screen and the last movements have settled
+        const int drawnPaused = drawn;
+        Play(2.0);
+        QObject::disconnect(counting);
+        EXPECT_EQ(drawn, drawnPaused)
+            << "the stage stands still and the highlights rest behind the pause menu";
+    }
     void Turn(QSize size) {
         window->resize(size);
         // The game looks at the screen every half second.

@@ -373,12 +373,7 @@ TEST_F(HudWindow, TheSpaceKeySwingsTheKatanaInPlayButNotWhilePaused) {
 TEST_F(HudWindow, NothingIsDrawnWhilePausedAndDrawingGoesOnAfter) {
     int drawn = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { ++drawn; });
-    Click(QStringLiteral("pauseButton"));
-    ASSERT_TRUE(WaitFor([this] { return hud->paused(); }));
-    Play(2.0); // the pause menu is on screen and the last movements have settled
-    const int drawnPaused = drawn;
-    Play(2.0);
-    EXPECT_EQ(drawn, drawnPaused) << "the stage stands still and the highlights rest behind the pause menu";
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnWhilePaused());
     Click(QStringLiteral("continueButton"));
     ASSERT_TRUE(WaitFor([this] { return !hud->paused(); }));
     const int drawnPlaying = drawn;
@@ -478,7 +473,8 @@ TEST_F(HudWindow, MinimisedTheGameSavesRunsNothingAndPaysTheTimeAwayWhenSeenAgai
         QQuickItem* welcome = Item(QStringLiteral("welcomeBack"));
         return welcome != nullptr && welcome->isVisible();
     })) << "no welcome back";
-    EXPECT_TRUE(Item(QStringLiteral("welcomeBackGold"))->property("text").toString().contains(QStringLiteral("+")));
+    EXPECT_TRUE(
+        Item(QStringLiteral("welcomeBackGold"))->property("text").toString().contains(QStringLiteral("+")));
     EXPECT_GT(Data::data->awayIncomeEarnedLifetime, 0);
 }
 
@@ -774,6 +770,90 @@ TEST_F(HudWindow, F11AndAltEnterTurnFullScreenOnAndOff) {
         QTest::keyClick(window, key, modifiers);
         EXPECT_TRUE(WaitFor([this] { return window->visibility() != QWindow::FullScreen; }, 5'000)) << name;
     }
+}
+
+/// How many of the item's drawn children (not its repeater) are on screen.
+int ShownChildren(QQuickItem* item) {
+    int shown = 0;
+    for (QQuickItem* child : item->childItems()) {
+        shown += child->isVisible() && !child->inherits("QQuickRepeater") ? 1 : 0;
+    }
+    return shown;
+}
+
+TEST_F(HudWindow, AKillSendsItsCoinsToTheGoldAndAMilestoneFlaresOnItsRowThenNothingMoves) {
+    QQuickItem* flight = Item(QStringLiteral("coinFlight"));
+    ASSERT_NE(flight, nullptr);
+    // The player keeps pressing the katana until a kill is paid; its coins fly to the gold.
+    const int pops = hud->killIncomePops();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Click(QStringLiteral("katanaButton"));
+            Play(0.05);
+            return hud->killIncomePops() > pops;
+        },
+        60'000))
+        << "no kill was paid";
+    EXPECT_GT(ShownChildren(flight), 0) << "no coin in the air";
+    for (int frame = 0; frame < 4; ++frame) {
+        Photograph(QStringLiteral("frames-kill-%1.png").arg(frame));
+        Play(0.12);
+    }
+    Photograph(QStringLiteral("hud-kill-coins-landscape.png"));
+    Play(1.5);
+    EXPECT_EQ(ShownChildren(flight), 0) << "the coins landed and are gone";
+
+    // Nine farms, then the tenth: the milestone doubles its income and its row flares.
+    Data::data->GoldIncrease(1e6);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    for (int level = 0; level < 9; ++level) {
+        Click(QStringLiteral("buyBuilding0"));
+        Play(0.05);
+    }
+    ASSERT_EQ(Data::data->buildingLevel[0], 9);
+    QQuickItem* burst = Item(QStringLiteral("milestoneBurst0"));
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->isVisible()) << "no flare before the milestone";
+    Play(0.5);
+    Click(QStringLiteral("buyBuilding0"));
+    ASSERT_EQ(Data::data->buildingLevel[0], 10);
+    ASSERT_TRUE(WaitFor([burst] { return burst->isVisible(); }, 2'000)) << "the milestone shows nothing";
+    for (int frame = 0; frame < 4; ++frame) {
+        Photograph(QStringLiteral("frames-milestone-%1.png").arg(frame));
+        Play(0.1);
+    }
+    Photograph(QStringLiteral("hud-milestone-landscape.png"));
+    Play(1.5);
+    EXPECT_FALSE(burst->isVisible()) << "the flare has faded and is not drawn any more";
+    ExpectNothingDrawnWhilePaused(); // with the row in sight, every pop, flare and glide has come to rest
+}
+
+TEST_F(HudWindow, UnderReducedMotionKillsAndMilestonesMoveNothing) {
+    hud->settingsView().setReducedMotion(true);
+    Play(0.2);
+    QQuickItem* flight = Item(QStringLiteral("coinFlight"));
+    const int pops = hud->killIncomePops();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Click(QStringLiteral("katanaButton"));
+            Play(0.05);
+            return hud->killIncomePops() > pops;
+        },
+        60'000));
+    EXPECT_EQ(ShownChildren(flight), 0) << "coins flew under reduced motion";
+    Data::data->GoldIncrease(1e6);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.2);
+    for (int level = 0; level < 10; ++level) {
+        Click(QStringLiteral("buyBuilding0"));
+        Play(0.05);
+    }
+    ASSERT_EQ(Data::data->buildingLevel[0], 10);
+    Play(0.1);
+    EXPECT_FALSE(Item(QStringLiteral("milestoneBurst0"))->isVisible());
 }
 
 } // namespace
