@@ -6,6 +6,7 @@
 #include "progression/UpgradeManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace vellomir {
@@ -33,25 +34,42 @@ void DeriveGemstoneThresholds(Upgrades& record, float fever) {
 
 } // namespace
 
-float UpgradeManager::CheckUpgradeList(const std::vector<UpgradeList>& list, float multiplier) {
+float UpgradeManager::CheckUpgradeList(const std::vector<UpgradeList>& list, float multiplier,
+                                       std::string_view name) {
+    // Bonuses multiply into one single-precision number. Held at its largest finite value, a product too
+    // large for it keeps the income and the coins finite instead of turning them into infinite gold.
+    constexpr float largest = std::numeric_limits<float>::max();
     float product = 1.0f;
+    bool saturated = false;
     for (const UpgradeList& entry : list) {
-        product *= 1.0f + entry.modifierFloat * multiplier;
+        const float factor = 1.0f + entry.modifierFloat * multiplier;
+        if (factor > 1.0f && product > largest / factor) {
+            product = largest;
+            saturated = true;
+        } else {
+            product *= factor;
+        }
+    }
+    if (saturated && !state().bonusProductSaturationLogged) {
+        state().bonusProductSaturationLogged = true;
+        ErrorLog::Write("Bonus product too large, held at the largest number (" + std::string(name) + ")");
     }
     return product;
 }
 
 void UpgradeManager::RecalculateModifiers() {
     Upgrades& record = Upgrade::state().upgrade;
-    record.gpsMod = CheckUpgradeList(record.gpsModList, 1.0f);
-    record.gpsExtraForCompletedUpgradeTier = CheckUpgradeList(record.gpsExtraForCompletedUpgradeTierList,
-                                                              static_cast<float>(state().tiersComplete)) -
-                                             1.0f;
-    record.coinBaseValue = CheckUpgradeList(record.coinBaseValueList, 1.0f);
+    record.gpsMod = CheckUpgradeList(record.gpsModList, 1.0f, "gpsMod");
+    record.gpsExtraForCompletedUpgradeTier =
+        CheckUpgradeList(record.gpsExtraForCompletedUpgradeTierList,
+                         static_cast<float>(state().tiersComplete), "gpsExtraForCompletedUpgradeTier") -
+        1.0f;
+    record.coinBaseValue = CheckUpgradeList(record.coinBaseValueList, 1.0f, "coinBaseValue");
     // The share the away income adds on top of its base share: nothing without a bonus. (As a bare product
     // an empty list would read 1 and pay twice the base share to every player.)
-    record.awayIncomeMod = CheckUpgradeList(record.awayIncomeModList, 1.0f) - 1.0f;
-    record.fireflyCoinMultiplier = CheckUpgradeList(record.fireflyCoinMultiplierList, 1.0f);
+    record.awayIncomeMod = CheckUpgradeList(record.awayIncomeModList, 1.0f, "awayIncomeMod") - 1.0f;
+    record.fireflyCoinMultiplier =
+        CheckUpgradeList(record.fireflyCoinMultiplierList, 1.0f, "fireflyCoinMultiplier");
     record.upgradeCostDecreaseEffective = 1.0f - 0.1f * static_cast<float>(record.upgradeCostDecreaseLevel);
 
     SpeedStepMax::state().speedStepMaxEffective = record.speedStepUnlocked ? record.speedStepMaxMod + 4 : 1;

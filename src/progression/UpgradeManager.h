@@ -40,6 +40,8 @@ public:
         bool setupDone = false;
         /// Tier 0 is complete.
         bool firstTierComplete = false;
+        /// A bonus product has been held at the largest number and said so in the log (once a game).
+        bool bonusProductSaturationLogged = false;
     };
     static State& state();
 
@@ -82,8 +84,10 @@ public:
     /// waves and the days-played bonus; then requests a full income recomputation.
     static void RecalculateModifiers();
 
-    /// The product of (1 + `modifierFloat` × `multiplier`) over a list, starting from 1.
-    static float CheckUpgradeList(const std::vector<UpgradeList>& list, float multiplier);
+    /// The product of (1 + `modifierFloat` × `multiplier`) over a list, starting from 1, held at the
+    /// largest finite float when it would pass it (logged once, naming the list `name`).
+    static float CheckUpgradeList(const std::vector<UpgradeList>& list, float multiplier,
+                                  std::string_view name);
 
     /// The three free keys of the first challenge unlock, given once per save.
     static void GiveFirstChallengeKeys();

@@ -66,11 +66,20 @@ TEST_F(AutoplayAscenderTest, ALaterAscensionWaitsForTheRunAndForTwiceTheLastYiel
     EXPECT_TRUE(AutoplayAscender::Visit(ascending, timeline, {302, 302}));
 }
 
-TEST_F(AutoplayAscenderTest, AStalledRunAscendsForLessThanTwiceTheLastYield) {
+TEST_F(AutoplayAscenderTest, AStalledRunAscendsForLessThanTwiceTheLastYieldHoweverYoungTheRun) {
     record().elixirMostGotAscending = 2000;
     record().GoldIncrease(GoldFor(2600));
+    record().timeThisAscension = AutoplayAscender::stallSeconds + 1;
     EXPECT_FALSE(AutoplayAscender::Visit(ascending, timeline, {AutoplayAscender::stallSeconds - 1, 0}));
     EXPECT_TRUE(AutoplayAscender::Visit(ascending, timeline, {AutoplayAscender::stallSeconds + 1, 0}));
+}
+
+TEST_F(AutoplayAscenderTest, AStalledRunWaitsForAYieldAQuarterAboveTheLast) {
+    record().elixirMostGotAscending = 2000;
+    record().GoldIncrease(GoldFor(2400));
+    EXPECT_FALSE(AutoplayAscender::Visit(ascending, timeline, {AutoplayAscender::stallSeconds + 1, 0}));
+    record().GoldIncrease(GoldFor(2510) - record().goldTotalAscension);
+    EXPECT_TRUE(AutoplayAscender::Visit(ascending, timeline, {AutoplayAscender::stallSeconds + 2, 0}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace vellomir {
@@ -143,6 +144,22 @@ TEST_F(Buildings, IncomeMultipliesEveryBonusInTurn) {
     EXPECT_NEAR(record().gpsRaw, raw, raw * 1e-6);
     EXPECT_NEAR(record().gpsFull, raw * 2.0 * 3.0 * 1.5, raw * 1e-5);
     EXPECT_NEAR(BuildingManager::state().moneyPerSecond, record().gpsFull, 1e-9);
+}
+
+TEST_F(Buildings, IncomeBonusesPastTheLargestFloatKeepTheIncomeAndTheGoldFinite) {
+    SetLevel(1, 10);                        // lumberyard: 20 gold per second before bonuses
+    for (int tier = 0; tier < 40; ++tier) { // 10^40 as one product
+        Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 9.0f, {tier, 0, UpgradeList::Source::upgrade});
+    }
+    UpgradeManager::RecalculateModifiers();
+    manager.Setup();
+    ForcedFrame();
+    Frame(1.0f);
+    const double held = 20.0 * static_cast<double>(std::numeric_limits<float>::max());
+    EXPECT_NEAR(record().gpsRaw, held, held * 1e-6);
+    EXPECT_TRUE(std::isfinite(record().gpsFull));
+    EXPECT_TRUE(std::isfinite(record().GoldNow()));
+    EXPECT_GT(record().GoldNow(), 0.0);
 }
 
 TEST_F(Buildings, GoldFlowsEveryFrameWhileIncomesAreRecomputedEveryFiveSeconds) {

@@ -3,6 +3,7 @@
 #include "runner/PlayerController.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vellomir {
 namespace {
@@ -123,6 +124,36 @@ TEST_F(ModifierRecalculation, AsksForTheIncomeAndTheFireflyChancesToFollow) {
     UpgradeManager::RecalculateModifiers();
     EXPECT_TRUE(BuildingManager::state().incomeRecalculateForce);
     EXPECT_EQ(fireflyUpdates, 1);
+}
+
+TEST_F(ModifierRecalculation, ProductsTooLargeForOneFloatAreHeldAtTheLargestNumberAndSaidOnce) {
+    // Forty bonuses of +900 % each: 10^40, past the largest float (3.4e38).
+    for (int tier = 0; tier < 40; ++tier) {
+        Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 9.0f, {tier, 0, Source::upgrade});
+        Upgrade::state().upgrade.Apply(UpgradeTypeCoin::CoinBaseValue, 9.0f, {tier, 1, Source::upgrade});
+        Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsExtraForCompletedUpgradeTier, 9.0f,
+                                       {tier, 2, Source::upgrade});
+    }
+    UpgradeManager::state().tiersComplete = 3;
+    UpgradeManager::RecalculateModifiers();
+    UpgradeManager::RecalculateModifiers();
+    const Upgrades& record = Upgrade::state().upgrade;
+    for (const float product :
+         {record.gpsMod, record.coinBaseValue, record.gpsExtraForCompletedUpgradeTier}) {
+        EXPECT_EQ(product, std::numeric_limits<float>::max());
+    }
+    EXPECT_EQ(ErrorLog::CountContaining("Bonus product too large, held at the largest number"), 1u);
+
+    // Below the largest number the product is the plain one and nothing is said.
+    Upgrade::state().upgrade = Upgrades{};
+    ErrorLog::Clear();
+    UpgradeManager::state().bonusProductSaturationLogged = false;
+    for (int tier = 0; tier < 38; ++tier) {
+        Upgrade::state().upgrade.Apply(UpgradeTypeGps::GpsMod, 9.0f, {tier, 0, Source::upgrade});
+    }
+    UpgradeManager::RecalculateModifiers();
+    EXPECT_NEAR(Upgrade::state().upgrade.gpsMod, 1e38f, 1e33f);
+    EXPECT_FALSE(ErrorLog::Contains("Bonus product too large"));
 }
 
 TEST_F(ModifierRecalculation, BuyingABonusRecalculatesThroughTheHubWhileTheManagerListens) {

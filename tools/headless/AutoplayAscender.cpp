@@ -50,11 +50,13 @@ bool AutoplayAscender::Visit(Ascending& ascending, PacingTimeline& timeline, Pac
     const double yield = ascending.elixirToGet;
     // Every ascension so far yielded more than the one before, so the best is the last.
     const double lastYield = Data::data->elixirMostGotAscending;
-    const bool grown = yield >= (lastYield > 0 ? growth * lastYield : firstYield);
+    // A growing run is given its time; a run where nothing new comes is started again as soon as it
+    // pays more than the last one, however young it is.
+    const bool runLongEnough = Data::data->timeThisAscension >= shortestRunSeconds;
+    const bool grown = runLongEnough && yield >= (lastYield > 0 ? growth * lastYield : firstYield);
     const bool stalled = now.active - timeline.LastNewsActive() >= stallSeconds &&
                          yield >= std::max(firstYield, stalledGrowth * lastYield);
-    const bool runLongEnough = Data::data->timeThisAscension >= shortestRunSeconds;
-    if (!runLongEnough || (!grown && !stalled)) {
+    if (!grown && !stalled) {
         return false;
     }
     const float bonusBefore = Data::data->elixirBonusGps;

@@ -18,7 +18,8 @@ public:
     /// ...unless nothing new has come for this long of active play and the yield beats the last one.
     static constexpr double stallSeconds = 480;
     static constexpr double stalledGrowth = 1.25;
-    /// A player gives a run at least this long of active play before starting it again.
+    /// A player gives a growing run at least this long of active play before starting it again (a stalled
+    /// one is started again at once).
     static constexpr double shortestRunSeconds = 1200;
 
     /// One visit; notes what it did on the timeline. True when it ascended.
