@@ -12,8 +12,12 @@
 #include "runner/RunContent.h"
 #include "session/GameSession.h"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <random>
 #include <system_error>
 #include <unistd.h>
 
@@ -39,6 +43,15 @@ int Stars(const ChallengeLevelPlay& play) {
     return ChallengeRules::Grade(play.kills, play.total) - 1;
 }
 
+// A person's lateness, in whole frames (an early press is on time), drawn by Box-Muller from the hand's
+// own generator so that every platform draws the same.
+int DrawLateFrames(std::mt19937& draws, const ChallengeHand& hand) {
+    const auto uniform = [&draws] { return (static_cast<double>(draws()) + 0.5) / 4294967296.0; };
+    const double normal = std::sqrt(-2.0 * std::log(uniform())) * std::cos(6.283185307179586 * uniform());
+    const double lateSeconds = (hand.lateMeanMs + hand.lateSpreadMs * normal) / 1000.0;
+    return std::max(0, static_cast<int>(std::lround(lateSeconds / static_cast<double>(kFrame))));
+}
+
 } // namespace
 
 ChallengeLevelPlay PlayChallengeLevel(GameSession& session, const std::function<void(double)>& advanceClock,
@@ -61,14 +74,21 @@ ChallengeLevelPlay PlayChallengeLevel(GameSession& session, const std::function<
         }
     });
     std::size_t nextRecorded = 0;
+    std::mt19937 draws(hand.seed);
+    int lateFrames = hand.reactionFrames;
     for (int frame = 0; frame < kMostFrames && !challenges.LevelFinished(); ++frame) {
         bool slash = false;
         if (hand.recorded != nullptr) {
             slash = nextRecorded < hand.recorded->size() && (*hand.recorded)[nextRecorded] == frame;
             nextRecorded += slash ? 1 : 0;
-        } else if (inReachFor >= 0 && inReachFor++ >= hand.reactionFrames) {
-            slash = true;
-            inReachFor = -1;
+        } else if (inReachFor >= 0) {
+            if (inReachFor == 0 && hand.lateSpreadMs > 0) {
+                lateFrames = DrawLateFrames(draws, hand);
+            }
+            if (inReachFor++ >= lateFrames) {
+                slash = true;
+                inReachFor = -1;
+            }
         }
         if (slash && PlayerController::instance != nullptr) {
             PlayerController::instance->ButtonKatanaSlash();
@@ -90,13 +110,36 @@ bool ChallengeLevelCheck::Passed() const {
 }
 
 std::string ChallengeLevelCheck::Line() const {
-    char line[160];
+    const auto starsWord = [](int stars) { return stars == 1 ? "star " : "stars"; };
+    char line[200];
     std::snprintf(line, sizeof line,
-                  "%d-%02d step %2d enemies %2d  player %2d/%2d (%d %s)  ideal %2d/%2d  replayed %2d/%2d%s",
+                  "%d-%02d step %2d enemies %2d  player %2d/%2d (%d %s)  ideal %2d/%2d  replayed %2d/%2d  "
+                  "person %2d/%2d (%d %s)%s",
                   pack, level + 1, speedStep, ideal.total, player.kills, player.total, Stars(player),
-                  Stars(player) == 1 ? "star " : "stars", ideal.kills, ideal.total, replayed.kills,
-                  replayed.total, Passed() ? "" : "  FAILS");
+                  starsWord(Stars(player)), ideal.kills, ideal.total, replayed.kills, replayed.total,
+                  person.kills, person.total, Stars(person), starsWord(Stars(person)),
+                  Passed() ? "" : "  FAILS");
     return line;
+}
+
+std::string ChallengeStarsByPack(const std::vector<ChallengeLevelCheck>& checks) {
+    std::map<int, std::array<int, 4>> sums; // player, person, ideal stars and levels, per pack
+    for (const ChallengeLevelCheck& check : checks) {
+        std::array<int, 4>& sum = sums[check.pack];
+        sum[0] += Stars(check.player);
+        sum[1] += Stars(check.person);
+        sum[2] += Stars(check.ideal);
+        sum[3] += 1;
+    }
+    std::string text;
+    for (const auto& [pack, sum] : sums) {
+        char line[120];
+        const double levels = sum[3];
+        std::snprintf(line, sizeof line, "pack %d: player %.2f, person %.2f, ideal %.2f stars a level\n",
+                      pack, sum[0] / levels, sum[1] / levels, sum[2] / levels);
+        text += line;
+    }
+    return text;
 }
 
 std::vector<ChallengeLevelCheck> CheckChallengeLevels(GameSession& session,
@@ -120,6 +163,9 @@ std::vector<ChallengeLevelCheck> CheckChallengeLevels(GameSession& session,
             check.ideal = PlayChallengeLevel(session, advanceClock, pack.pack, level, {0});
             check.replayed =
                 PlayChallengeLevel(session, advanceClock, pack.pack, level, {0, &check.ideal.slashFrames});
+            check.person = PlayChallengeLevel(session, advanceClock, pack.pack, level,
+                                              {0, nullptr, kPersonLateMeanMs, kPersonLateSpreadMs,
+                                               static_cast<std::uint32_t>(pack.pack * 100 + level)});
         }
     }
     challenges.catalogue = before;
@@ -153,10 +199,12 @@ int RunChallengeCheckCommand(const std::vector<std::string>& args, std::ostream&
         PlayFrames(session, advance, 2);
         StartupButtonSelectCharacter(0, 0);
         PlayFrames(session, advance, 30);
-        for (const ChallengeLevelCheck& check : CheckChallengeLevels(session, advance, catalogue)) {
+        const std::vector<ChallengeLevelCheck> checks = CheckChallengeLevels(session, advance, catalogue);
+        for (const ChallengeLevelCheck& check : checks) {
             out << check.Line() << '\n';
             failing += check.Passed() ? 0 : 1;
         }
+        out << ChallengeStarsByPack(checks);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -16,17 +17,30 @@ inline constexpr std::string_view kChallengeCheckUsage =
     "challenge-check [FILE]\n"
     "    Plays every level of a challenge file (the shipped assets/data/challenges.json when none is\n"
     "    given) on a new game: once with a player's hand that slashes a moment after an enemy comes in\n"
-    "    reach, once with the ideal hand (on the very frame; a frame is one physics step), and once more "
+    "    reach, once with the ideal hand (on the very frame; a frame is one physics step), once more "
     "playing back the ideal\n"
-    "    play's recorded slashes with no eyes on the stage. Prints one line a level and exits 1 when a\n"
-    "    level is not finished or the recorded ideal play earns fewer than three stars.\n";
+    "    play's recorded slashes with no eyes on the stage, and with a person's hand (presses 40 ms late\n"
+    "    on average, spread by 50 ms). Prints one line a level and each hand's stars by pack, and exits 1\n"
+    "    when a level is not finished or the recorded ideal play earns fewer than three stars.\n";
 
 /// The hand that plays a level: it slashes `reactionFrames` frames after an enemy comes in reach, or,
-/// given `recorded`, on exactly those frames of the level and on no other.
+/// given `recorded`, on exactly those frames of the level and on no other, or, given a `lateSpreadMs`,
+/// as a person does: each slash comes a drawn time after the enemy is in reach (normal, with this mean
+/// and spread, from `seed`). A person who sees the line coming presses about when the enemy arrives,
+/// sometimes early; an early press counts as on time, since the slash stays out a quarter of a second
+/// and cuts the enemy as it arrives.
 struct ChallengeHand {
     int reactionFrames = 0;
     const std::vector<int>* recorded = nullptr;
+    double lateMeanMs = 0;
+    double lateSpreadMs = 0;
+    std::uint32_t seed = 0;
 };
+
+/// A person's hand on a phone: presses land 40 ms late on average (the touch and the screen each
+/// take their share), and spread by 50 ms either way.
+inline constexpr double kPersonLateMeanMs = 40;
+inline constexpr double kPersonLateSpreadMs = 50;
 
 /// How one play of a level went.
 struct ChallengeLevelPlay {
@@ -50,10 +64,11 @@ struct ChallengeLevelCheck {
     ChallengeLevelPlay player;
     ChallengeLevelPlay ideal;
     ChallengeLevelPlay replayed;
+    ChallengeLevelPlay person;
 
     /// Both hands reach the end and the played-back ideal play earns three stars.
     bool Passed() const;
-    /// "2-07 step  6 enemies 13  player  9/13 (1 star)  ideal 13/13  replayed 13/13"
+    /// "2-07 step  6 enemies 13  player  9/13 (1 star)  ideal 13/13  replayed 13/13  person 11/13 (2 stars)"
     std::string Line() const;
 };
 
@@ -61,6 +76,9 @@ struct ChallengeLevelCheck {
 std::vector<ChallengeLevelCheck> CheckChallengeLevels(GameSession& session,
                                                       const std::function<void(double)>& advanceClock,
                                                       const ChallengeCatalogue& catalogue);
+
+/// Stars earned by each hand, by pack: "pack 1: player 1.9, person 2.4, ideal 3.0 stars a level".
+std::string ChallengeStarsByPack(const std::vector<ChallengeLevelCheck>& checks);
 
 /// Runs `vellomir-headless challenge-check [FILE]`.
 int RunChallengeCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -157,6 +157,7 @@ void ChallengeView::Refresh(bool tabShown) {
         SetChanged(amberFloats_, hud->amberFloats, differs);
         SetChanged(goldGot_, Text(hud->goldGotText), differs);
     }
+    starUpgrades_.Refresh(tabShown);
     if (differs) {
         emit changed();
     }

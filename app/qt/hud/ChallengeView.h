@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hud/StarUpgradeView.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -53,6 +55,8 @@ class ChallengeView : public QObject {
     Q_PROPERTY(QString goldGot READ goldGot NOTIFY changed)
     /// The level's own pause menu is open.
     Q_PROPERTY(bool paused READ paused NOTIFY changed)
+    /// The star upgrade window of the tab.
+    Q_PROPERTY(QObject* starUpgrades READ starUpgrades CONSTANT)
 
 public:
     explicit ChallengeView(QObject* parent = nullptr) : QObject(parent) {}
@@ -100,6 +104,8 @@ public:
     int amberFloats() const { return amberFloats_; }
     const QString& goldGot() const { return goldGot_; }
     bool paused() const { return paused_; }
+    QObject* starUpgrades() { return &starUpgrades_; }
+    StarUpgradeView& starUpgradeView() { return starUpgrades_; }
 
 signals:
     void changed();
@@ -134,6 +140,7 @@ private:
     int amberFloats_ = 0;
     QString goldGot_;
     bool paused_ = false;
+    StarUpgradeView starUpgrades_;
 };
 
 } // namespace vellomir

@@ -40,7 +40,7 @@ Item {
             y: 6 * hudRoot.u
             text: hudRoot.view.progress
             color: "#f4f1ea"
-            font.pixelSize: 20 * hudRoot.u
+            font.pixelSize: hud.textSize(20 * hudRoot.u)
             font.bold: true
         }
         Repeater {
@@ -100,7 +100,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: hud.tr("HUD.CHALLENGE.LEVEL", hud.language) + " " + hudRoot.view.splashStage
                     color: "#f4f1ea"
-                    font.pixelSize: 34 * hudRoot.u
+                    font.pixelSize: hud.textSize(34 * hudRoot.u)
                     font.bold: true
                 }
                 Row {
@@ -181,7 +181,7 @@ Item {
                             anchors.centerIn: parent
                             text: hud.tr("HUD.CHALLENGE.PLAYAGAIN", hud.language)
                             color: "white"
-                            font.pixelSize: 22 * hudRoot.u
+                            font.pixelSize: hud.textSize(22 * hudRoot.u)
                             font.bold: true
                         }
                     }
@@ -194,7 +194,7 @@ Item {
                             anchors.centerIn: parent
                             text: hud.tr("HUD.CHALLENGE.BACK", hud.language)
                             color: "white"
-                            font.pixelSize: 22 * hudRoot.u
+                            font.pixelSize: hud.textSize(22 * hudRoot.u)
                             font.bold: true
                         }
                     }
@@ -224,7 +224,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: hud.tr("MENU.PAUSE.TITLE", hud.language)
                     color: "#f4f1ea"
-                    font.pixelSize: 34 * hudRoot.u
+                    font.pixelSize: hud.textSize(34 * hudRoot.u)
                     font.bold: true
                 }
                 GameButton {
@@ -236,7 +236,7 @@ Item {
                         anchors.centerIn: parent
                         text: hud.tr("MENU.PAUSE.CONTINUE", hud.language)
                         color: "white"
-                        font.pixelSize: 24 * hudRoot.u
+                        font.pixelSize: hud.textSize(24 * hudRoot.u)
                         font.bold: true
                     }
                 }
@@ -250,7 +250,7 @@ Item {
                         anchors.centerIn: parent
                         text: hud.tr("MENU.PAUSE.LEAVELEVEL", hud.language)
                         color: "white"
-                        font.pixelSize: 24 * hudRoot.u
+                        font.pixelSize: hud.textSize(24 * hudRoot.u)
                     }
                 }
             }

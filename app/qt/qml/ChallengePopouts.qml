@@ -40,7 +40,7 @@ Item {
                 text: hud.tr(popouts.view.keyWarningOpen ? "MENU.CHALLENGE.KEYWARNING.TITLE"
                                                          : "MENU.CHALLENGE.NOKEY.TITLE", hud.language)
                 color: "#f4f1ea"
-                font.pixelSize: 30 * popouts.u
+                font.pixelSize: hud.textSize(30 * popouts.u)
                 font.bold: true
             }
             RichLabel {
@@ -62,7 +62,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: hud.tr("MENU.CHALLENGE.KEYWARNING.DONTWARN", hud.language)
                     color: "#a8b0c8"
-                    font.pixelSize: 18 * popouts.u
+                    font.pixelSize: hud.textSize(18 * popouts.u)
                 }
             }
             Row {
@@ -78,7 +78,7 @@ Item {
                         anchors.centerIn: parent
                         text: hud.tr("MENU.CHALLENGE.START", hud.language)
                         color: "white"
-                        font.pixelSize: 22 * popouts.u
+                        font.pixelSize: hud.textSize(22 * popouts.u)
                         font.bold: true
                     }
                 }
@@ -93,7 +93,7 @@ Item {
                         text: hud.tr(popouts.view.keyWarningOpen ? "MENU.CHALLENGE.NOTNOW" : "MENU.CHALLENGE.OK",
                                      hud.language)
                         color: "white"
-                        font.pixelSize: 22 * popouts.u
+                        font.pixelSize: hud.textSize(22 * popouts.u)
                     }
                 }
             }

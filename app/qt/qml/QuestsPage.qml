@@ -1,11 +1,13 @@
 import QtQuick
 
 // The quests tab: the keys and the daily key's timer, the pack tiles with their stars (a locked tile
-// says how many stars open it), and the level window of a pack with its 25 level buttons.
+// says how many stars open it), the level window of a pack with its 25 level buttons, and the star
+// upgrade window, opened from the stars.
 Item {
     id: page
     property real u: 1
     readonly property var view: hud.challenge
+    readonly property bool starWindowOpen: page.view.starUpgrades.open
 
     // Keys and stars.
     Rectangle {
@@ -37,8 +39,8 @@ Item {
             }
         }
         Row {
-            anchors.right: parent.right
-            anchors.rightMargin: 14 * page.u
+            anchors.right: starButton.left
+            anchors.rightMargin: 12 * page.u
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6 * page.u
             Image {
@@ -53,17 +55,51 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.view.stars
                 color: "#f4f1ea"
-                font.pixelSize: 24 * page.u
+                font.pixelSize: hud.textSize(24 * page.u)
                 font.bold: true
             }
         }
+        // The star upgrades, where the stars are spent.
+        GameButton {
+            id: starButton
+            objectName: "starUpgradesOpen"
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * page.u
+            anchors.verticalCenter: parent.verticalCenter
+            width: starButtonLabel.implicitWidth + 24 * page.u
+            height: 50 * page.u
+            baseColor: page.starWindowOpen ? "#6b5a1e" : "#b8860b"
+            onClicked: page.view.starUpgrades.toggle(!page.starWindowOpen)
+            Text {
+                id: starButtonLabel
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, 150 * page.u)
+                text: hud.tr("MENU.STAR.TITLE", hud.language)
+                color: "#ffffff"
+                font.pixelSize: hud.textSize(17 * page.u)
+                font.bold: true
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    StarUpgradeWindow {
+        objectName: "starUpgradeWindow"
+        visible: page.starWindowOpen
+        anchors.top: header.bottom
+        anchors.topMargin: 10 * page.u
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        u: page.u
     }
 
     // The pack tiles, two a row.
     GridView {
         id: tiles
         objectName: "packTiles"
-        visible: !page.view.levelWindowOpen
+        visible: !page.view.levelWindowOpen && !page.starWindowOpen
         anchors.top: header.bottom
         anchors.topMargin: 10 * page.u
         anchors.left: parent.left
@@ -104,7 +140,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: modelData.title
                     color: "#f4f1ea"
-                    font.pixelSize: 22 * page.u
+                    font.pixelSize: hud.textSize(22 * page.u)
                     font.bold: true
                 }
                 Row {
@@ -123,7 +159,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.stars
                         color: "#ffd166"
-                        font.pixelSize: 16 * page.u
+                        font.pixelSize: hud.textSize(16 * page.u)
                     }
                 }
                 Row {
@@ -162,7 +198,7 @@ Item {
     Item {
         id: levelWindow
         objectName: "levelWindow"
-        visible: page.view.levelWindowOpen
+        visible: page.view.levelWindowOpen && !page.starWindowOpen
         anchors.top: header.bottom
         anchors.topMargin: 10 * page.u
         anchors.left: parent.left
@@ -184,7 +220,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.view.packTitle
                 color: "#f4f1ea"
-                font.pixelSize: 26 * page.u
+                font.pixelSize: hud.textSize(26 * page.u)
                 font.bold: true
             }
             Meter {
@@ -197,7 +233,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.view.packStars
                 color: "#ffd166"
-                font.pixelSize: 18 * page.u
+                font.pixelSize: hud.textSize(18 * page.u)
             }
         }
 
@@ -232,7 +268,7 @@ Item {
                         y: parent.height * 0.14
                         text: modelData.level + 1
                         color: "#f4f1ea"
-                        font.pixelSize: 26 * page.u
+                        font.pixelSize: hud.textSize(26 * page.u)
                         font.bold: true
                     }
                     Image {

@@ -3,12 +3,16 @@
 #include "core/Data.h"
 #include "core/MainControllerState.h"
 #include "core/RunSeams.h"
+#include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
 #include "session/MainController.h"
 #include "ui/ChallengeHUD.h"
 
+#include <QFont>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace vellomir {
 namespace {
@@ -69,6 +73,108 @@ TEST_F(ChallengeWindow, TheQuestsTabStartsALevelThatRunsWithItsBarAndEndsOnTheSp
     ASSERT_TRUE(WaitFor(
         [this] { return MainControllerState::Live().gameMode == GameMode::normal && hud->menuOpen(); }));
     EXPECT_FALSE(view().splashShown());
+}
+
+class StarUpgradeWindow : public ChallengeWindow {
+protected:
+    StarUpgradeView& stars() { return view().starUpgradeView(); }
+    /// Every text of the window is at least the smallest size the game shows.
+    void ExpectNoTextBelowTheSmallest() {
+        QQuickItem* window = Item(QStringLiteral("starUpgradeWindow"));
+        ASSERT_NE(window, nullptr);
+        int texts = 0;
+        ForEachText(window, [&texts](const QQuickItem& text) {
+            ++texts;
+            EXPECT_GE(text.property("font").value<QFont>().pixelSize(), HudState::kSmallestText)
+                << text.property("text").toString().toStdString();
+        });
+        EXPECT_GE(texts, 6) << "the open row's step counts and the window's own texts";
+    }
+    static void ForEachText(QQuickItem* item, const std::function<void(const QQuickItem&)>& visit) {
+        if (item->isVisible() &&
+            std::string_view(item->metaObject()->className()).starts_with("QQuickText")) {
+            visit(*item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            ForEachText(child, visit);
+        }
+    }
+};
+
+// The quests tab's star upgrades as a player meets them: stars to spend and a closed second row, a
+// step bought that raises the income and opens rows as the stars are spent, then the reset that gives
+// every star back for amber after its prompt.
+TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEveryStarBack) {
+    Data::data->upgrades[8][0] = 1;
+    MainController::instance->RefreshRun();
+    Data::data->StarsIncrease(30);
+    Data::data->AmberIncrease(40);
+    BuyTheFirstFarm();
+    Click(QStringLiteral("tab4"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    Click(QStringLiteral("starUpgradesOpen"));
+    ASSERT_TRUE(WaitFor([this] { return stars().open() && stars().rows().size() == 5; }));
+    Play(0.3);
+    EXPECT_EQ(stars().stars(), QStringLiteral("<sprite=12>30/30"));
+    EXPECT_FALSE(Item(QStringLiteral("starRowLock0"))->isVisible());
+    ASSERT_TRUE(Item(QStringLiteral("starRowLock1"))->isVisible())
+        << "the second row opens at 15 stars spent";
+    EXPECT_FALSE(Item(QStringLiteral("packTiles"))->isVisible());
+    ExpectNoTextBelowTheSmallest();
+    Photograph(QStringLiteral("star-upgrades-landscape.png"));
+
+    Click(QStringLiteral("starButton0_0"));
+    ASSERT_TRUE(WaitFor([this] { return !stars().panelEmpty(); }));
+    EXPECT_EQ(stars().panelTitle(), QStringLiteral("Starlit fields"));
+    EXPECT_EQ(stars().panelProgress(), QStringLiteral("0/3"));
+    EXPECT_EQ(stars().panelPrice(), QStringLiteral("<color=orange>5 <sprite=12></color>"));
+    EXPECT_TRUE(stars().panelDescription().contains(QStringLiteral("30%"))) << "every step's total shows";
+    const double incomeBefore = BuildingManager::state().moneyPerSecond;
+    ASSERT_GT(incomeBefore, 0);
+    Click(QStringLiteral("starBuy"));
+    ASSERT_TRUE(WaitFor([this] { return stars().panelProgress() == QStringLiteral("1/3"); }));
+    Play(0.3);
+    EXPECT_EQ(Data::data->StarsNow(), 25);
+    EXPECT_EQ(Data::data->starUpgrades[0][0], 1);
+    EXPECT_NEAR(BuildingManager::state().moneyPerSecond / incomeBefore, 1.10, 0.005)
+        << "the first step gives +10% gold per second";
+    EXPECT_EQ(stars().panelPrice(), QStringLiteral("<color=orange>6 <sprite=12></color>"));
+    Photograph(QStringLiteral("star-upgrades-bought-landscape.png"));
+
+    // 5 + 6 + 7 stars spent open the second row.
+    Click(QStringLiteral("starBuy"));
+    ASSERT_TRUE(WaitFor([this] { return stars().panelProgress() == QStringLiteral("2/3"); }));
+    Click(QStringLiteral("starBuy"));
+    ASSERT_TRUE(WaitFor([this] { return stars().panelProgress() == QStringLiteral("3/3"); }));
+    ASSERT_TRUE(WaitFor([this] { return !Item(QStringLiteral("starRowLock1"))->isVisible(); }));
+    EXPECT_TRUE(stars().panelBought());
+    EXPECT_FALSE(Item(QStringLiteral("starBuy"))->isVisible())
+        << "a button bought in full has nothing to sell";
+    EXPECT_EQ(Data::data->starsSpent, 18);
+
+    Click(QStringLiteral("starReset"));
+    ASSERT_TRUE(WaitFor([this] { return Item(QStringLiteral("starResetPrompt"))->isVisible(); }));
+    Play(0.3);
+    EXPECT_TRUE(stars().resetAvailable());
+    Photograph(QStringLiteral("star-upgrades-reset-landscape.png"));
+    Click(QStringLiteral("starResetConfirm"));
+    ASSERT_TRUE(WaitFor([this] { return Data::data->StarsNow() == 30; }));
+    Play(0.3);
+    EXPECT_EQ(Data::data->AmberNow(), 10);
+    EXPECT_EQ(Data::data->starUpgrades[0][0], 0);
+    EXPECT_FALSE(Item(QStringLiteral("starResetPrompt"))->isVisible());
+    EXPECT_TRUE(Item(QStringLiteral("starRowLock1"))->isVisible()) << "the rows close again";
+    EXPECT_NEAR(BuildingManager::state().moneyPerSecond / incomeBefore, 1.0, 0.005)
+        << "and the bonus is gone";
+    EXPECT_FALSE(stars().resetAvailable()) << "nothing is spent any more";
+
+    for (const QSize size : {QSize(720, 1280), QSize(400, 800)}) {
+        Turn(size);
+        Click(QStringLiteral("starButton0_1"));
+        Play(0.5);
+        ExpectNoTextBelowTheSmallest();
+        Photograph(QStringLiteral("star-upgrades-portrait-%1x%2.png").arg(size.width()).arg(size.height()));
+    }
 }
 
 } // namespace
