@@ -397,9 +397,12 @@ void HUDManager::LateUpdate() {
         moneyPerSecondTextBase,
         {NumberFormatting::ReturnNumberFormatted(BuildingManager::state().moneyPerSecond), "<sprite=10>"});
     if (const PlayerData* record = Data::data.get()) {
-        moneyText =
-            FilledOrAsWritten(moneyTextBase, {NumberFormatting::ReturnNumberFormatted(record->GoldNow())});
+        moneyText = MoneyTextOf(record->GoldNow());
     }
+}
+
+std::string HUDManager::MoneyTextOf(double gold) const {
+    return FilledOrAsWritten(moneyTextBase, {NumberFormatting::ReturnNumberFormatted(gold)});
 }
 
 void HUDManager::CloseToastOnScreen() {

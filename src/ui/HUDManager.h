@@ -133,6 +133,8 @@ public:
 
     /// The toast on screen, if any.
     ToastEvent* ToastOnScreen() const { return toastOn.Get(); }
+    /// The gold display's text for an amount of gold.
+    std::string MoneyTextOf(double gold) const;
 
     void Start() override;
     void OnEnable() override;

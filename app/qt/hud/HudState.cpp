@@ -4,11 +4,16 @@
 #include "achievements/Achievement.h"
 #include "achievements/AchievementTexts.h"
 #include "core/AbilityEnergy.h"
+#include "core/Data.h"
+#include "core/PlayerControls.h"
+#include "core/PlayerData.h"
 #include "core/TextFormat.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "hud/ViewText.h"
 #include "localization/LanguageManager.h"
 #include "menus/LookImageProvider.h"
+#include "progression/BuildingManager.h"
 #include "runner/PlayerController.h"
 #include "session/MainController.h"
 #include "ui/ButtonCustom.h"
@@ -107,6 +112,22 @@ const char* EventCueName(HUDManager::EventCue cue) {
     return "";
 }
 
+// The pictures of the gemstones collected between two counts, a few of each kind at most (a loaded or
+// replaced record is not a kill).
+QStringList GemstonePictures(const std::array<int, 4>& before, const std::array<int, 4>& now) {
+    static constexpr const char* kPictures[] = {"pickup/emerald", "pickup/sapphire", "pickup/ruby",
+                                                "pickup/diamond"};
+    constexpr int kMostOfAKind = 3;
+    QStringList pictures;
+    for (std::size_t kind = 0; kind < now.size(); ++kind) {
+        const int gained = before[kind] < 0 ? 0 : std::clamp(now[kind] - before[kind], 0, kMostOfAKind);
+        for (int gem = 0; gem < gained; ++gem) {
+            pictures.push_back(LookImageProvider::Source(kPictures[kind]));
+        }
+    }
+    return pictures;
+}
+
 } // namespace
 
 void HudState::Refresh() {
@@ -117,7 +138,12 @@ void HudState::Refresh() {
     Set(language_, Text(LanguageManager::table.CurrentLanguage()), languageChanged);
     differs = differs || languageChanged;
     if (hud != nullptr) {
-        Set(gold_, Text(hud->moneyText), differs);
+        if (const PlayerData* record = Data::data.get()) {
+            const double shownGold =
+                goldCount_.Next(record->GoldNow(), BuildingManager::state().moneyPerSecond, Time::deltaTime,
+                                PlayerControls::Live().reducedMotion);
+            Set(gold_, Text(hud->MoneyTextOf(shownGold)), differs);
+        }
         Set(goldPerSecond_, Text(hud->moneyPerSecondText), differs);
         Set(goldShown_, Shown(hud->goldIncomeHud), differs);
         Set(speedStepShown_, Shown(hud->speedStepCounterHUD), differs);
@@ -184,6 +210,15 @@ void HudState::Refresh() {
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {
         Set(killIncome_, Text(counter->displayText), differs);
         Set(killIncomeShowing_, counter->displayIncomeRunning, differs);
+        if (const PlayerData* record = Data::data.get()) {
+            const std::array<int, 4> collected{
+                record->emeraldCollectedLifetime, record->sapphireCollectedLifetime,
+                record->rubyCollectedLifetime, record->diamondCollectedLifetime};
+            if (counter->popAnimations != killIncomePops_) {
+                Set(killGemstones_, GemstonePictures(gemstonesSeen_, collected), differs);
+            }
+            gemstonesSeen_ = collected;
+        }
         Set(killIncomePops_, counter->popAnimations, differs);
     }
     const MainController* main = MainController::instance;

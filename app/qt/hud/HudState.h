@@ -5,12 +5,13 @@
 #include "hud/BuildingRows.h"
 #include "hud/ChallengeView.h"
 #include "hud/ChangedField.h"
+#include "hud/CountingUp.h"
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
 #include "hud/SavesView.h"
 #include "hud/SettingsView.h"
-#include "hud/StatisticsView.h"
 #include "hud/StartScreensView.h"
+#include "hud/StatisticsView.h"
 #include "hud/WelcomeBackView.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 
@@ -48,6 +50,8 @@ class HudState : public QObject {
     Q_PROPERTY(QString killIncome READ killIncome NOTIFY changed)
     Q_PROPERTY(bool killIncomeShowing READ killIncomeShowing NOTIFY changed)
     Q_PROPERTY(int killIncomePops READ killIncomePops NOTIFY changed)
+    /// The pictures of the gemstones the latest kills dropped (they fly to the gold with the coins).
+    Q_PROPERTY(QStringList killGemstones READ killGemstones NOTIFY changed)
     /// The toast on screen: its text, whether it is an error (it has a close control) and its phase
     /// ("opening", "shown", "closing") with the phase's progress 0..1.
     Q_PROPERTY(bool toastShown READ toastShown NOTIFY changed)
@@ -189,6 +193,7 @@ public:
     const QString& killIncome() const { return killIncome_; }
     bool killIncomeShowing() const { return killIncomeShowing_; }
     int killIncomePops() const { return killIncomePops_; }
+    const QStringList& killGemstones() const { return killGemstones_; }
     bool toastShown() const { return toastShown_; }
     const QString& toastText() const { return toastText_; }
     bool toastError() const { return toastError_; }
@@ -276,6 +281,7 @@ private:
     bool ready_ = false;
     QString language_;
     QString gold_;
+    CountingUp goldCount_;
     QString goldPerSecond_;
     bool goldShown_ = false;
     double slashReadiness_ = 0;
@@ -286,6 +292,9 @@ private:
     QString killIncome_;
     bool killIncomeShowing_ = false;
     int killIncomePops_ = 0;
+    QStringList killGemstones_;
+    /// Emeralds, sapphires, rubies and diamonds collected as of the last frame (-1: not read yet).
+    std::array<int, 4> gemstonesSeen_{-1, -1, -1, -1};
     bool toastShown_ = false;
     QString toastText_;
     bool toastError_ = false;

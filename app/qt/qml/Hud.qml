@@ -219,7 +219,8 @@ Item {
             property int pops: hud.killIncomePops
             onPopsChanged: {
                 popAnimation.restart()
-                coinFlight.launch(killIncome.mapToItem(coinFlight, killIncome.width / 2, killIncome.height / 2))
+                coinFlight.launch(killIncome.mapToItem(coinFlight, killIncome.width / 2, killIncome.height / 2),
+                                  hud.killGemstones)
             }
             SequentialAnimation {
                 id: popAnimation

@@ -28,6 +28,7 @@
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
+#include "progression/Upgrades.h"
 #include "runner/PlayerController.h"
 #include "runner/StageEnemySpawner.h"
 #include "session/MainController.h"
@@ -828,6 +829,55 @@ TEST_F(HudWindow, AKillSendsItsCoinsToTheGoldAndAMilestoneFlaresOnItsRowThenNoth
     Play(1.5);
     EXPECT_FALSE(burst->isVisible()) << "the flare has faded and is not drawn any more";
     ExpectNothingDrawnWhilePaused(); // with the row in sight, every pop, flare and glide has come to rest
+}
+
+TEST_F(HudWindow, AKillsGemstonesFlyToTheGoldWithItsCoins) {
+    // Research that turns every coin into a ruby.
+    Upgrades& upgrades = Upgrade::state().upgrade;
+    upgrades.coinChanceForRubyEffective = 1;
+    upgrades.coinChanceForDiamondEffective = 1;
+    QQuickItem* flight = Item(QStringLiteral("coinFlight"));
+    ASSERT_NE(flight, nullptr);
+    const int rubies = Data::data->rubyCollectedLifetime;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Click(QStringLiteral("katanaButton"));
+            Play(0.05);
+            return Data::data->rubyCollectedLifetime > rubies;
+        },
+        60'000))
+        << "no ruby dropped";
+    ASSERT_FALSE(hud->killGemstones().isEmpty());
+    EXPECT_TRUE(hud->killGemstones().front().endsWith(QStringLiteral("pickup/ruby")))
+        << hud->killGemstones().front().toStdString();
+    Play(0.25); // the gemstones set off after the coins
+    int rubiesInFlight = 0;
+    for (QQuickItem* flier : flight->childItems()) {
+        rubiesInFlight +=
+            flier->isVisible() && flier->property("source").toString().endsWith(QStringLiteral("ruby")) ? 1
+                                                                                                        : 0;
+    }
+    EXPECT_GT(rubiesInFlight, 0) << "no ruby in the air";
+    Photograph(QStringLiteral("hud-kill-gemstones-landscape.png"));
+}
+
+TEST_F(HudWindow, AGainCountsUpOnTheGoldAndShowsAtOnceUnderReducedMotion) {
+    for (const bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "reduced motion" : "full motion");
+        hud->settingsView().setReducedMotion(calm);
+        Play(0.1);
+        Data::data->GoldIncrease(1e6);
+        Play(0.05);
+        const QString gold = QString::fromStdString(HUDManager::instance->moneyText);
+        if (calm) {
+            EXPECT_EQ(hud->gold(), gold);
+        } else {
+            EXPECT_NE(hud->gold(), gold) << "the gain counts up";
+        }
+        Play(0.6);
+        EXPECT_EQ(hud->gold(), QString::fromStdString(HUDManager::instance->moneyText))
+            << "the count ends on the gold itself";
+    }
 }
 
 TEST_F(HudWindow, UnderReducedMotionKillsAndMilestonesMoveNothing) {
