@@ -98,6 +98,25 @@ TEST_F(AutoplayPacing, TheKeysChallengesOpenWithArePlayedAndTheirStarsSpent) {
     EXPECT_EQ(challenges["starsSpent"].get<int>(), 5 * challenges["starUpgradeSteps"].get<int>())
         << "the first steps cost 5 stars";
     EXPECT_NE(summary.find("Challenges: 3 keys earned, 3 spent"), std::string::npos) << summary;
+
+    // A level cleared for the first time and a star upgrade step are news of the timeline.
+    int cleared = 0;
+    for (const nlohmann::json& pack : challenges["packs"]) {
+        cleared += pack["cleared"].get<int>();
+    }
+    ASSERT_GE(cleared, 1);
+    std::string lastChallenge;
+    std::string lastStarUpgrade;
+    for (const nlohmann::json& event : report["events"]) {
+        if (event["kind"] == "challenge") {
+            lastChallenge = event["what"];
+        } else if (event["kind"] == "starUpgrade") {
+            lastStarUpgrade = event["what"];
+        }
+    }
+    EXPECT_EQ(lastChallenge, std::to_string(cleared) + " challenge levels cleared");
+    EXPECT_EQ(lastStarUpgrade,
+              std::to_string(challenges["starUpgradeSteps"].get<int>()) + " star upgrade steps");
 }
 
 TEST_F(AutoplayPacing, TheSameSeedPlaysTheSameGame) {

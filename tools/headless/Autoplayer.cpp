@@ -9,6 +9,7 @@
 #include "ui/HUDManager.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vellomir {
 
@@ -53,6 +54,10 @@ void Autoplayer::EverySecond(DateTime now) {
         }
     }
     challenger_.EverySecond(checkIn);
+    const AutoplayChallenger::Figures& challenges = challenger_.figures();
+    timeline_.ObserveChallenges(TimeOf(now),
+                                std::accumulate(challenges.cleared.begin(), challenges.cleared.end(), 0),
+                                challenges.starUpgradeSteps);
 }
 
 } // namespace vellomir

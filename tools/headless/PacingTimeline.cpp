@@ -128,6 +128,17 @@ void PacingTimeline::NoteSkill(PacingTime at, const std::string& name, double pr
     Note(at, "skill", name + " for " + Amount(price) + " elixir");
 }
 
+void PacingTimeline::ObserveChallenges(PacingTime now, int levelsCleared, int starUpgradeSteps) {
+    if (levelsCleared > challengeLevelsCleared_) {
+        challengeLevelsCleared_ = levelsCleared;
+        Note(now, "challenge", std::to_string(levelsCleared) + " challenge levels cleared");
+    }
+    if (starUpgradeSteps > starUpgradeSteps_) {
+        starUpgradeSteps_ = starUpgradeSteps;
+        Note(now, "starUpgrade", std::to_string(starUpgradeSteps) + " star upgrade steps");
+    }
+}
+
 PacingTimeline::Stretch PacingTimeline::LongestWithoutNews() const {
     const Stretch open{lastNews_, lastNews_ < earlyGameSeconds
                                       ? std::min(latest_.active, earlyGameSeconds) - lastNews_
@@ -358,6 +369,8 @@ std::string PacingTimeline::Summary() const {
             what = "ascends: " + event.what;
         } else if (event.kind == "skill") {
             what = "buys " + event.what;
+        } else if (event.kind == "challenge" || event.kind == "starUpgrade") {
+            what = event.what;
         } else {
             what = "unlocked: " + event.what;
         }
@@ -392,9 +405,9 @@ std::string PacingTimeline::Summary() const {
     const Stretch withoutNews = LongestWithoutNews();
     text << "\nLongest wait with nothing affordable: " << Duration(wait.seconds) << " (from "
          << Duration(wait.start) << ")\n";
-    text
-        << "Longest stretch of the first two hours without a new building, tier, unlock, skill or ascension: "
-        << Duration(withoutNews.seconds) << " (from " << Duration(withoutNews.start) << ")\n";
+    text << "Longest stretch of the first two hours without a new building, tier, unlock, skill, ascension, "
+            "challenge level or star upgrade: "
+         << Duration(withoutNews.seconds) << " (from " << Duration(withoutNews.start) << ")\n";
     return text.str();
 }
 

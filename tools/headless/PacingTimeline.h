@@ -44,6 +44,9 @@ public:
     void NoteAscension(PacingTime at, double elixir, float bonusGained, float bonusHeld);
     /// A skill or element level bought, and its price.
     void NoteSkill(PacingTime at, const std::string& name, double price);
+    /// The challenge figures now: every challenge level cleared for the first time and every star upgrade
+    /// step bought since the last look is news.
+    void ObserveChallenges(PacingTime now, int levelsCleared, int starUpgradeSteps);
     /// Seconds of active play at the latest news (a building, tier, unlock, skill or ascension).
     double LastNewsActive() const { return lastNews_; }
     /// A snapshot named `label` (mixed play: the end of each day).
@@ -56,7 +59,8 @@ public:
 
     struct Event {
         PacingTime at;
-        std::string kind; ///< "building", "tierOpen", "tierComplete", "unlock", "skill", "ascension"
+        /// "building", "tierOpen", "tierComplete", "unlock", "skill", "ascension", "challenge", "starUpgrade"
+        std::string kind;
         std::string what;
     };
     const std::vector<Event>& events() const { return events_; }
@@ -114,6 +118,8 @@ private:
     bool observed_ = false;
     int highestTierOpen_ = -1;
     int tiersComplete_ = 0;
+    int challengeLevelsCleared_ = 0;
+    int starUpgradeSteps_ = 0;
     // The building manager's totals as last observed (the manager is gone between sessions).
     double buildingGps_ = 0.0;
     int buildingLevels_ = 0;
