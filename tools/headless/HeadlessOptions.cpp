@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace vellomir {
 
@@ -66,6 +67,9 @@ bool ParseDouble(std::string_view text, double& value) {
     return result.ec == std::errc{} && result.ptr == end && std::isfinite(value);
 }
 
+// Long enough for any balance run, and far inside the frame counter's range at 1000 frames a second.
+constexpr double kLongestSessionSeconds = 1e9;
+
 bool ParseUnsigned(std::string_view text, std::uint32_t& value) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
@@ -104,8 +108,9 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
             if (arg == "--data-dir") {
                 options.dataDir = text;
             } else if (arg == "--seconds") {
-                if (!ParseDouble(text, options.seconds) || options.seconds < 0) {
-                    return fail("--seconds takes a number of seconds, not '" + text + "'");
+                if (!ParseDouble(text, options.seconds) || options.seconds < 0 ||
+                    options.seconds > kLongestSessionSeconds) {
+                    return fail("--seconds takes a number of seconds up to 1e9, not '" + text + "'");
                 }
             } else if (arg == "--fps") {
                 if (!ParseDouble(text, options.fps) || options.fps < 1 || options.fps > 1000) {
@@ -151,6 +156,11 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
             line.commandArgs.push_back(arg);
         }
         ++i;
+    }
+    if (line.command.empty() && options.seconds * options.fps < 1) {
+        // Without a frame the game never loads the record it would report and save.
+        return fail("--seconds must play at least one frame (1/" +
+                    std::to_string(static_cast<int>(options.fps)) + " s at this --fps)");
     }
     if (!options.autoplay && (!options.reportFile.empty() || options.mixedDays > 0)) {
         return fail(std::string(options.mixedDays > 0 ? "--mixed-days" : "--report") + " needs --autoplay");

@@ -1,6 +1,7 @@
 #include "launch/FrontEndOptions.h"
 
 #include <QCommandLineParser>
+#include <cmath>
 
 namespace vellomir {
 
@@ -90,14 +91,15 @@ FrontEndOptions FrontEndOptions::Parse(const QStringList& arguments, QString& er
     options.screenshotFolder = parser.value(parsed.screenshotFolder);
     options.verbose = parser.isSet(parsed.verbose);
 
-    // Each number must be positive; a mistake names the option and what it needs.
+    // Each number must be positive and finite (a "nan" would play or wait for ever); a mistake names
+    // the option and what it needs.
     auto readPositive = [&](const QCommandLineOption& option, auto& target, auto convert, const char* unit) {
         if (!parser.isSet(option) || !error.isEmpty()) {
             return;
         }
         bool valid = false;
         const auto value = convert(parser.value(option), &valid);
-        if (!valid || value <= 0) {
+        if (!valid || !(value > 0) || !std::isfinite(static_cast<double>(value))) {
             error = QStringLiteral("--%1 needs a positive number of %2").arg(option.names().front(), unit);
             return;
         }

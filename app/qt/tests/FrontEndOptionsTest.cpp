@@ -33,7 +33,11 @@ TEST(FrontEndOptions, RefusesWhatItCannotUse) {
         const char* expectedInError;
     } cases[] = {
         {{"--play-seconds", "soon"}, "--play-seconds needs a positive number of seconds"},
+        {{"--play-seconds", "nan"}, "--play-seconds needs a positive number of seconds"},
+        {{"--play-seconds", "inf"}, "--play-seconds needs a positive number of seconds"},
         {{"--frame-time", "0"}, "--frame-time needs a positive number of seconds"},
+        {{"--frame-time", "nan"}, "--frame-time needs a positive number of seconds"},
+        {{"--save-every", "nan"}, "--save-every needs a positive number of seconds"},
         {{"--bench-frames", "-5"}, "--bench-frames needs a positive number of frames"},
         {{"--bench-frames", "2.5"}, "--bench-frames"},
         {{"--max-fps", "0"}, "--max-fps needs a positive number of frames"},
