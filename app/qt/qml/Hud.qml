@@ -296,10 +296,11 @@ Item {
         Row {
             id: corner
             objectName: "cornerButtons"
-            // On a small window the open menu leaves no room beside the gold: they go under it.
+            // On a small window the open menu leaves no room beside the gold: they go under the gold and
+            // everything that hangs from it.
             readonly property bool crowded: root.landscape && hud.menuOpen &&
                                             sideMenu.x - width - 14 * root.u < goldPanel.x + goldPanel.width
-            y: crowded ? goldPanel.y + goldPanel.height + 8 * root.u : 14 * root.u
+            y: crowded ? root.goldColumnBottom + 8 * root.u : 14 * root.u
             anchors.right: root.landscape && hud.menuOpen ? sideMenu.left : parent.right
             anchors.rightMargin: 14 * root.u
             spacing: 10 * root.u

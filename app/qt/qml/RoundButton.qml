@@ -1,12 +1,12 @@
 import QtQuick
 
-// A round icon button of the HUD.
+// A round icon button of the HUD; on the smallest windows it keeps a size a finger can still hit.
 Rectangle {
     id: button
     property real u: 1
     property string iconName
     signal clicked()
-    width: 64 * u
+    width: Math.max(64 * u, 32)
     height: width
     radius: width / 2
     color: area.pressed ? "#3b4562" : Qt.rgba(0.07, 0.09, 0.14, 0.78)

@@ -728,9 +728,36 @@ void ExpectReadableTexts(QQuickItem* item, const QSize& window, const QString& w
     }
 }
 
+QRectF SceneRect(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 TEST_F(HudWindow, TextsStayReadableAtTheSmallestWindowsAndTheLayoutMakesRoomForThem) {
+    // The pause and menu buttons beside the open menu: big enough for a finger, inside the window and
+    // clear of the gold and the badges under it.
+    const auto expectCornerButtonsClear = [this](const QString& where) {
+        const QRectF gold = SceneRect(Item(QStringLiteral("goldPanel")));
+        const QRectF badges = SceneRect(Item(QStringLiteral("stepBadges")));
+        for (const char* name : {"pauseButton", "menuButton"}) {
+            const QRectF button = SceneRect(Item(QString::fromUtf8(name)));
+            const std::string what = where.toStdString() + ": " + name;
+            EXPECT_GE(button.width(), 32) << what;
+            EXPECT_GE(button.left(), 0) << what;
+            EXPECT_LE(button.right(), window->width()) << what;
+            EXPECT_FALSE(button.intersects(gold)) << what << " covers the gold";
+            EXPECT_FALSE(button.intersects(badges)) << what << " covers the speed step";
+        }
+    };
     Data::data->GoldIncrease(1e6);
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    // The speed step's badge hangs under the gold, where the corner buttons go on a small window.
+    Click(QStringLiteral("tab1"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    Play(0.3);
+    Click(QStringLiteral("buyResearch0_0"));
+    ASSERT_TRUE(WaitFor([this] { return hud->speedStepShown(); }, 5'000));
+    ASSERT_TRUE(WaitFor([this] { return hud->speedStepScale() == 1.0; }, 10'000)) << "its entrance is over";
+    Click(QStringLiteral("tab0"));
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
     for (const QSize size : {QSize(320, 320), QSize(400, 800), QSize(480, 320)}) {
@@ -741,6 +768,7 @@ TEST_F(HudWindow, TextsStayReadableAtTheSmallestWindowsAndTheLayoutMakesRoomForT
         ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
         Play(0.5);
         ExpectReadableTexts(window->contentItem(), size, name + " buildings");
+        expectCornerButtonsClear(name);
         QQuickItem* buy = Item(QStringLiteral("buyBuilding0"));
         for (QQuickItem* label : buy->childItems()) {
             EXPECT_LE(label->implicitWidth(), buy->width())
