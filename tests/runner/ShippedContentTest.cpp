@@ -55,8 +55,10 @@ TEST_F(ShippedContent, TheRunnerSeesEveryEnemyInReachOfItsShortestSlashBeforeRun
         const float detectedAt = detectorFront - enemyBack;
         if (enemy.blockingBox) {
             const float blockedAt = bodyFront - (enemy.blockingBox->offset.x - enemy.blockingBox->size.x / 2);
-            // At least a tenth of a second at the base speed between seeing an enemy and running into it.
-            EXPECT_GT(detectedAt - blockedAt, 0.5f) << enemy.name;
+            // Every kind leaves a person's hand the same room between coming in reach and running into the
+            // runner: about 160 ms at the first speed step, 85 ms at the last (a hand a little late on a
+            // phone still cuts it down).
+            EXPECT_GE(detectedAt - blockedAt, 0.85f - 1e-4f) << enemy.name;
         }
     }
 }

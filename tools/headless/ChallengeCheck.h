@@ -26,9 +26,8 @@ inline constexpr std::string_view kChallengeCheckUsage =
 /// The hand that plays a level: it slashes `reactionFrames` frames after an enemy comes in reach, or,
 /// given `recorded`, on exactly those frames of the level and on no other, or, given a `lateSpreadMs`,
 /// as a person does: each slash comes a drawn time after the enemy is in reach (normal, with this mean
-/// and spread, from `seed`). A person who sees the line coming presses about when the enemy arrives,
-/// sometimes early; an early press counts as on time, since the slash stays out a quarter of a second
-/// and cuts the enemy as it arrives.
+/// and spread, from `seed`). A person who sees the line coming presses about when the enemy arrives;
+/// a draw before it arrives is taken as a press on time.
 struct ChallengeHand {
     int reactionFrames = 0;
     const std::vector<int>* recorded = nullptr;
