@@ -175,6 +175,16 @@ TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEve
         ExpectNoTextBelowTheSmallest();
         Photograph(QStringLiteral("star-upgrades-portrait-%1x%2.png").arg(size.width()).arg(size.height()));
     }
+    // Closed again, the tab shows its pack tiles and level windows.
+    Click(QStringLiteral("starWindowClose"));
+    ASSERT_TRUE(WaitFor([this] { return !stars().open(); }));
+    Play(0.3);
+    EXPECT_TRUE(Item(QStringLiteral("packTiles"))->isVisible());
+    Photograph(QStringLiteral("challenge-packs-portrait-400x800.png"));
+    Click(QStringLiteral("packTile1"));
+    ASSERT_TRUE(WaitFor([this] { return view().levelWindowOpen(); }));
+    Play(0.3);
+    Photograph(QStringLiteral("challenge-levels-portrait-400x800.png"));
 }
 
 } // namespace
