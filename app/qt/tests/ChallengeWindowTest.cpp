@@ -75,6 +75,41 @@ TEST_F(ChallengeWindow, TheQuestsTabStartsALevelThatRunsWithItsBarAndEndsOnTheSp
     EXPECT_FALSE(view().splashShown());
 }
 
+// The same level in a phone's portrait window: the bar above the run and the splash over it.
+TEST_F(ChallengeWindow, APortraitLevelShowsItsBarAndEndsOnItsSplash) {
+    Data::data->upgrades[8][0] = 1;
+    MainController::instance->RefreshRun();
+    Data::data->challengeWarningDisabledNew = true;
+    Turn(QSize(400, 800));
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    ASSERT_TRUE(WaitFor([this] { return hud->tabsShown().size() > 4 && hud->tabsShown()[4].toBool(); }));
+    Click(QStringLiteral("tab4"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    Click(QStringLiteral("packTile1"));
+    ASSERT_TRUE(WaitFor([this] { return view().levelWindowOpen(); }));
+    Play(0.3);
+    Click(QStringLiteral("levelButton0"));
+    ASSERT_TRUE(WaitFor([this] { return view().barShown(); }));
+    ASSERT_TRUE(WaitFor(
+        [this] {
+            if (RunOutputs::state().enemiesDestroyed >= 2 && !photographed_) {
+                photographed_ = true;
+                Photograph(QStringLiteral("challenge-running-portrait-400x800.png"));
+            }
+            QTest::keyClick(window, Qt::Key_Space);
+            return view().splashShown();
+        },
+        60'000));
+    ASSERT_TRUE(WaitFor([this] { return ChallengeHUD::instance->starAnimationDone; }));
+    Play(0.8);
+    Photograph(QStringLiteral("challenge-splash-portrait-400x800.png"));
+    EXPECT_EQ(view().splashStage(), QStringLiteral("1-1"));
+    EXPECT_EQ(Data::data->key, 2);
+    Click(QStringLiteral("backButton"));
+    ASSERT_TRUE(WaitFor([this] { return MainControllerState::Live().gameMode == GameMode::normal; }));
+}
+
 class StarUpgradeWindow : public ChallengeWindow {
 protected:
     StarUpgradeView& stars() { return view().starUpgradeView(); }
