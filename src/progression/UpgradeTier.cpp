@@ -108,6 +108,8 @@ void UpgradeTier::CheckTierUnlock() {
             upgrade->shown = !upgrade->upgradeHidden;
         }
         EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
+        // A tier reached while the list is on screen opens at once, as the next sort would open it.
+        CheckTierOpened();
     }
     if (!Upgrade::state().upgrade.upgradeBuyAllUnlocked) {
         buyAllButtonShown = false;
@@ -135,6 +137,9 @@ void UpgradeTier::TierComplete() {
     }
     EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
     EconomyOutputs::state().upgradeTabSorted = false;
+    // A finished tier folds away at once (unless the player opened it by hand), leaving the list's room to
+    // the tiers still to do.
+    CheckTierOpened();
     if (upgradeManager != nullptr) {
         upgradeManager->RechceckCompleteTiers();
     }

@@ -277,6 +277,25 @@ TEST_F(Research, TabSortOpensUnlockedTiersAndFoldsCompleteOnesUnlessThePlayerCho
     EXPECT_TRUE(TierAt(0).tierOpen);
 }
 
+TEST_F(Research, AFinishedTierFoldsAtOnceAndTheTierItReachesOpensUnlessThePlayerChose) {
+    Build({Tier(0, {Income(0, 1, 5)}), Tier(1, {Income(0, 1, 5)}), Tier(2, {Income(0, 1, 5)})});
+    record().GoldIncrease(100.0);
+    ASSERT_TRUE(TierAt(0).tierOpen);
+    ASSERT_FALSE(TierAt(1).tierOpen);
+    ASSERT_TRUE(Upgrade(0, 0).ButtonBuyUpgrade()); // no tab sort in between: the list is on screen
+    EXPECT_FALSE(TierAt(0).tierOpen);
+    EXPECT_FALSE(Upgrade(0, 0).shown);
+    EXPECT_TRUE(TierAt(1).tierOpen);
+    EXPECT_TRUE(Upgrade(1, 0).shown);
+
+    // The player folds tier 1 and opens it again by hand: finished, it stays as the player left it.
+    TierAt(1).ButtonToggleTier();
+    TierAt(1).ButtonToggleTier();
+    ASSERT_TRUE(Upgrade(1, 0).ButtonBuyUpgrade());
+    EXPECT_TRUE(TierAt(1).tierOpen);
+    EXPECT_TRUE(TierAt(2).tierOpen);
+}
+
 TEST_F(Research, StepsOutsideTheSavedTablesAreRefusedWithALogLine) {
     EXPECT_EQ(UpgradeManager::SavedSteps(record(), 50, 0), nullptr);
     EXPECT_EQ(UpgradeManager::SavedSteps(record(), 3, 20), nullptr);

@@ -4,6 +4,10 @@
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace vellomir {
 
 namespace {
@@ -123,29 +127,55 @@ void ResearchRows::Refresh() {
             }
         }
     }
-    const auto sameShape = [&] {
-        if (next.size() != rows_.size()) {
-            return false;
-        }
-        for (std::size_t at = 0; at < next.size(); ++at) {
-            if (next[at].isTier != rows_[at].isTier || next[at].tier != rows_[at].tier ||
-                next[at].upgrade != rows_[at].upgrade) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (!sameShape()) {
+    Update(std::move(next));
+}
+
+void ResearchRows::Update(std::vector<Row> next) {
+    // Rows are in the order of their keys; a tier that folds or opens removes or inserts its rows and
+    // leaves the others (and the list's place) as they were.
+    const auto key = [](const Row& row) { return std::pair(row.tier, row.isTier ? -1 : row.upgrade); };
+    const auto before = [&](const Row& a, const Row& b) { return key(a) < key(b); };
+    const auto outOfOrder = [&](const Row& a, const Row& b) { return !before(a, b); };
+    if (std::adjacent_find(next.begin(), next.end(), outOfOrder) != next.end()) {
         beginResetModel();
         rows_ = std::move(next);
         endResetModel();
         return;
     }
-    for (std::size_t at = 0; at < next.size(); ++at) {
-        if (!(rows_[at] == next[at])) {
-            rows_[at] = std::move(next[at]);
-            const QModelIndex changed = index(static_cast<int>(at));
-            emit dataChanged(changed, changed);
+    std::size_t at = 0;
+    std::size_t from = 0;
+    while (at < rows_.size() || from < next.size()) {
+        const bool gone = from == next.size() || (at < rows_.size() && before(rows_[at], next[from]));
+        const bool added = !gone && (at == rows_.size() || before(next[from], rows_[at]));
+        if (gone) {
+            std::size_t end = at;
+            while (end < rows_.size() && (from == next.size() || before(rows_[end], next[from]))) {
+                ++end;
+            }
+            beginRemoveRows({}, static_cast<int>(at), static_cast<int>(end) - 1);
+            rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at),
+                        rows_.begin() + static_cast<std::ptrdiff_t>(end));
+            endRemoveRows();
+        } else if (added) {
+            std::size_t end = from;
+            while (end < next.size() && (at == rows_.size() || before(next[end], rows_[at]))) {
+                ++end;
+            }
+            beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + end - from) - 1);
+            rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at),
+                         std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(from)),
+                         std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(end)));
+            endInsertRows();
+            at += end - from;
+            from = end;
+        } else {
+            if (!(rows_[at] == next[from])) {
+                rows_[at] = std::move(next[from]);
+                const QModelIndex changed = index(static_cast<int>(at));
+                emit dataChanged(changed, changed);
+            }
+            ++at;
+            ++from;
         }
     }
 }

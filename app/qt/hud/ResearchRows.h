@@ -64,6 +64,9 @@ private:
 
         bool operator==(const Row&) const = default;
     };
+    /// Makes the list `next`, announcing the rows that went, came or changed.
+    void Update(std::vector<Row> next);
+
     std::vector<Row> rows_;
 };
 

@@ -27,6 +27,7 @@ Item {
 
     // A tier's heading: tap to show or hide its research.
     Rectangle {
+        objectName: row.isTier ? "researchTier" + row.tier : ""
         visible: row.isTier
         anchors.fill: parent
         anchors.topMargin: 6 * row.u

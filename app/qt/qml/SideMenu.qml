@@ -178,6 +178,31 @@ Rectangle {
             property int seenScroll: 0
             delegate: ResearchRow { u: menu.u }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            // Brings a tier's heading to the top: a short way (a tier just finished) glides there, so
+            // the player sees where the list went; a long one, or on calm screens, jumps.
+            function showRow(index) {
+                const from = contentY
+                positionViewAtIndex(index, ListView.Beginning)
+                const to = contentY
+                if (hud.settings.reducedMotion || !visible || Math.abs(to - from) > height) {
+                    return
+                }
+                contentY = from
+                glide.to = to
+                glide.row = index
+                glide.restart()
+            }
+            SequentialAnimation {
+                id: glide
+                property real to: 0
+                property int row: 0
+                NumberAnimation {
+                    target: researchList; property: "contentY"; to: glide.to
+                    duration: 260; easing.type: Easing.OutCubic
+                }
+                // Rows laid out on the way may have moved the heading a little.
+                ScriptAction { script: researchList.positionViewAtIndex(glide.row, ListView.Beginning) }
+            }
         }
 
         AscensionPage {
@@ -224,7 +249,7 @@ Rectangle {
                 }
                 if (hud.researchScrollRequests !== researchList.seenScroll) {
                     researchList.seenScroll = hud.researchScrollRequests
-                    researchList.positionViewAtIndex(hud.researchScrollRow, ListView.Beginning)
+                    researchList.showRow(hud.researchScrollRow)
                 }
             }
         }

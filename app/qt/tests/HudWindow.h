@@ -156,6 +156,13 @@ protected:
         Play(0.2);
         ASSERT_EQ(Data::data->buildingLevel[0], 1);
     }
+    /// Opens the research tab (it opens with the first building) with a fortune to spend in it.
+    void OpenResearchWithGoldToSpend() {
+        ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+        Data::data->GoldIncrease(1e6);
+        Click(QStringLiteral("tab1"));
+        ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    }
     /// The first tier's buy buttons hold their "Buy", price and coin inside them.
     void ExpectResearchPricesFitTheirButtons() {
         for (int upgrade = 0; upgrade < 5; ++upgrade) {

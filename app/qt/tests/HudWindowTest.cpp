@@ -124,14 +124,7 @@ TEST_F(HudWindow, BuildingsAndResearchTabsInBothOrientations) {
 }
 
 TEST_F(HudWindow, DraggingTheResearchListFromABuyButtonScrollsItAndBuysNothing) {
-    Data::data->GoldIncrease(1e6);
-    Click(QStringLiteral("menuButton"));
-    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
-    Play(0.2);
-    Click(QStringLiteral("buyBuilding0")); // research opens with the first building
-    Play(0.2);
-    Click(QStringLiteral("tab1"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(OpenResearchWithGoldToSpend());
     Play(0.3);
     QQuickItem* button = Item(QStringLiteral("buyResearch0_2"));
     QQuickItem* list = Item(QStringLiteral("researchList"));
@@ -159,6 +152,57 @@ TEST_F(HudWindow, DraggingTheResearchListFromABuyButtonScrollsItAndBuysNothing) 
     EXPECT_EQ(Data::data->upgrades[0][2], 1) << "a plain click buys";
 }
 
+/// The part of `item` that the list shows, as a share of the item's height (0: out of view).
+double ShareInView(QQuickItem* list, QQuickItem* item) {
+    const QRectF inList = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+    const double seen = std::min(inList.bottom(), list->height()) - std::max(inList.top(), 0.0);
+    return item->height() > 0 ? std::max(0.0, seen) / item->height() : 0.0;
+}
+
+TEST_F(HudWindow, AFinishedResearchTierFoldsAndTheNextOpensInView) {
+    ASSERT_NO_FATAL_FAILURE(OpenResearchWithGoldToSpend());
+    Play(0.5);
+    QQuickItem* list = Item(QStringLiteral("researchList"));
+    ASSERT_NE(list, nullptr);
+    // Every step of the first tier but the last, each bought on its button as the player would.
+    const int steps[] = {1, 2, 2, 1, 1};
+    for (int upgrade = 0; upgrade < 5; ++upgrade) {
+        for (int step = upgrade == 4 ? 1 : 0; step < steps[upgrade]; ++step) {
+            Click(QStringLiteral("buyResearch0_%1").arg(upgrade));
+            Play(0.1);
+        }
+        ASSERT_EQ(Data::data->upgrades[0][upgrade], upgrade == 4 ? 0 : steps[upgrade]) << upgrade;
+    }
+    QQuickItem* firstHeading = Item(QStringLiteral("researchTier0"));
+    ASSERT_NE(firstHeading, nullptr);
+    Photograph(QStringLiteral("hud-research-before-tier-done.png"));
+
+    Click(QStringLiteral("buyResearch0_4")); // the last step: the tier is done
+    for (int frame = 0; frame < 5; ++frame) {
+        Play(0.06);
+        Photograph(QStringLiteral("frames-research-tier-done-%1.png").arg(frame));
+    }
+    ASSERT_EQ(Data::data->upgrades[0][4], 1);
+    EXPECT_TRUE(WaitFor([this] { return Item(QStringLiteral("buyResearch0_0")) == nullptr; }, 2'000))
+        << "the finished tier is still open";
+    ASSERT_TRUE(WaitFor([this] { return Item(QStringLiteral("buyResearch1_0")) != nullptr; }, 2'000))
+        << "the next tier did not open";
+    Play(1.0); // the list has settled
+    Photograph(QStringLiteral("hud-research-after-tier-done.png"));
+    QQuickItem* nextHeading = Item(QStringLiteral("researchTier1"));
+    ASSERT_NE(nextHeading, nullptr);
+    EXPECT_EQ(ShareInView(list, nextHeading), 1.0) << "the next tier's heading is out of view";
+    for (int upgrade = 0; upgrade < 2; ++upgrade) {
+        QQuickItem* button = Item(QStringLiteral("buyResearch1_%1").arg(upgrade));
+        ASSERT_NE(button, nullptr) << upgrade;
+        EXPECT_EQ(ShareInView(list, button), 1.0)
+            << "the next tier's research " << upgrade << " is out of view";
+    }
+    EXPECT_EQ(Item(QStringLiteral("researchTier0")), firstHeading)
+        << "the list was rebuilt instead of folding the tier";
+    ExpectNothingDrawnWhilePaused(); // the fold, the flare and the glide have come to rest
+}
+
 TEST_F(HudWindow, NewPlayerIsPointedAtTheFirstBuildingAndAnErrorToastWaitsForItsCloseControl) {
     Data::data->GoldIncrease(10); // the first kills pay for the first farm
     Click(QStringLiteral("menuButton"));
@@ -178,14 +222,7 @@ TEST_F(HudWindow, NewPlayerIsPointedAtTheFirstBuildingAndAnErrorToastWaitsForIts
 }
 
 TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner) {
-    Data::data->GoldIncrease(1e6);
-    Click(QStringLiteral("menuButton"));
-    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
-    Play(0.2);
-    Click(QStringLiteral("buyBuilding0"));
-    Play(0.2);
-    Click(QStringLiteral("tab1"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(OpenResearchWithGoldToSpend());
     Play(0.3);
     EXPECT_FALSE(hud->speedStepShown());
     Click(QStringLiteral("buyResearch0_0")); // unlocks the speed steps
