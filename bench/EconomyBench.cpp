@@ -19,20 +19,18 @@ class LateGameBuildings {
 public:
     LateGameBuildings() {
         ErrorLog::SetEcho(false);
-        Data::data = std::make_shared<PlayerData>();
+        Data::data() = std::make_shared<PlayerData>();
         for (int id = 0; id < BuildingManager::buildingCount; ++id) {
-            Data::data->buildingLevel[static_cast<std::size_t>(id)] = 150;
-            Data::data->buildingDiscovered[static_cast<std::size_t>(id)] = true;
+            Data::data()->buildingLevel[static_cast<std::size_t>(id)] = 150;
+            Data::data()->buildingDiscovered[static_cast<std::size_t>(id)] = true;
         }
-        Data::data->GoldIncrease(1e300);
+        Data::data()->GoldIncrease(1e300);
         UpgradeManager::RecalculateModifiers();
         manager.UseCatalogue(BuildingCatalogue::Load(BuildingCatalogue::DefaultPath()));
         manager.CreateRows();
         manager.Setup();
         UIButtonBuyQuantity::state().buyQuantity = BuyQuantity::xMax;
     }
-    ~LateGameBuildings() { Data::data.reset(); }
-
     /// The buildings' shared state lives in a runtime.
     Runtime runtime;
     BuildingManager manager;
@@ -86,12 +84,12 @@ ResearchCatalogue MaximalCatalogue(int steps) {
 // and replayed, the modifiers recalculated.
 void BM_ResearchReplayMaximalCatalogue(benchmark::State& state) {
     ErrorLog::SetEcho(false);
-    Data::data = std::make_shared<PlayerData>();
-    const int steps = static_cast<int>(state.range(0));
     Runtime runtime;
+    Data::data() = std::make_shared<PlayerData>();
+    const int steps = static_cast<int>(state.range(0));
     UpgradeManager manager;
     manager.UseCatalogue(MaximalCatalogue(steps));
-    for (auto& tier : Data::data->upgrades) {
+    for (auto& tier : Data::data()->upgrades) {
         tier.fill(steps);
     }
     for (auto _ : state) {
@@ -99,20 +97,19 @@ void BM_ResearchReplayMaximalCatalogue(benchmark::State& state) {
         benchmark::DoNotOptimize(Upgrade::state().upgrade.gpsMod);
     }
     state.counters["steps replayed"] = static_cast<double>(UpgradeManager::state().upgradesBought);
-    Data::data.reset();
 }
 BENCHMARK(BM_ResearchReplayMaximalCatalogue)->Arg(1)->Arg(10);
 
 // The same for the shipped catalogue with every step bought.
 void BM_ResearchReplayShippedCatalogue(benchmark::State& state) {
     ErrorLog::SetEcho(false);
-    Data::data = std::make_shared<PlayerData>();
     Runtime runtime;
+    Data::data() = std::make_shared<PlayerData>();
     UpgradeManager manager;
     manager.UseCatalogue(ResearchCatalogue::Load(ResearchCatalogue::DefaultPath()));
     for (const auto& tier : manager.tiers) {
         for (const auto& upgrade : tier->upgrades) {
-            Data::data
+            Data::data()
                 ->upgrades[static_cast<std::size_t>(tier->tier)][static_cast<std::size_t>(upgrade->index)] =
                 upgrade->Steps();
         }
@@ -121,7 +118,6 @@ void BM_ResearchReplayShippedCatalogue(benchmark::State& state) {
         manager.Setup();
         benchmark::DoNotOptimize(Upgrade::state().upgrade.gpsMod);
     }
-    Data::data.reset();
 }
 BENCHMARK(BM_ResearchReplayShippedCatalogue);
 

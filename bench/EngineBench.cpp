@@ -10,7 +10,7 @@ namespace {
 struct Ticker : Component {
     double elapsed = 0;
     void FixedUpdate() override { elapsed += Time::fixedDeltaTime; }
-    void Update() override { elapsed += Time::deltaTime; }
+    void Update() override { elapsed += Time::state().deltaTime; }
     void LateUpdate() override { transform().localPosition.x += 0.001f; }
 };
 

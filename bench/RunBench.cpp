@@ -33,11 +33,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 // bursting, after-images fading.
 void BM_RunFramePopulatedStage(benchmark::State& state) {
     ErrorLog::SetEcho(false);
-    Data::data = std::make_shared<PlayerData>();
-    Data::data->skinFirstChoiceDoneNew = true;
-    Data::data->ascendedTimesLifetime = 1;
     {
         Runtime runtime;
+        Data::data() = std::make_shared<PlayerData>();
+        Data::data()->skinFirstChoiceDoneNew = true;
+        Data::data()->ascendedTimesLifetime = 1;
         runtime.SetSceneBuilder("game", [](Scene& scene) {
             GameObject& hubs = scene.CreateObject("Event hubs");
             hubs.AddComponent<PlayerEvents>();
@@ -57,10 +57,10 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         SpeedStepMax::state().speedStepMaxEffective = 12;
         PlayerController::state().speedStepNow = 12;
         bool inRange = false;
-        PlayerEvents::instance->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
+        PlayerEvents::instance()->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
         auto frame = [&] {
             if (inRange) {
-                PlayerController::instance->ButtonKatanaSlash();
+                PlayerController::instance()->ButtonKatanaSlash();
                 inRange = false;
             }
             runtime.Frame(kFrame);
@@ -74,7 +74,6 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         state.counters["objects"] = static_cast<double>(runtime.objects().size());
         state.counters["enemiesListed"] = static_cast<double>(LivingEnemies::state().enemyList.size());
     }
-    Data::data.reset();
 }
 BENCHMARK(BM_RunFramePopulatedStage)->Unit(benchmark::kMicrosecond);
 
@@ -99,15 +98,15 @@ void BM_HeadlessRunSimulatedSeconds(benchmark::State& state) {
         PlayerEvents* listened = nullptr;
         std::int64_t frames = 0;
         for (auto _ : state) {
-            if (PlayerEvents::instance != nullptr && PlayerEvents::instance != listened) {
-                listened = PlayerEvents::instance;
+            if (PlayerEvents::instance() != nullptr && PlayerEvents::instance() != listened) {
+                listened = PlayerEvents::instance();
                 listened->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
             }
-            if (Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew) {
+            if (Data::data() != nullptr && !Data::data()->skinFirstChoiceDoneNew) {
                 StartupButtonSelectCharacter(0, 0);
             }
-            if (inRange && PlayerController::instance != nullptr) {
-                PlayerController::instance->ButtonKatanaSlash();
+            if (inRange && PlayerController::instance() != nullptr) {
+                PlayerController::instance()->ButtonKatanaSlash();
                 inRange = false;
             }
             clock.AdvanceSeconds(kFrame);

@@ -1,5 +1,6 @@
 #include "LateGameRecord.h"
 #include "core/Data.h"
+#include "engine/Runtime.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/MemoryStoredPreferences.h"
 
@@ -29,15 +30,15 @@ void BM_SaveNowLateGameRecord(benchmark::State& state) {
     options.preferences = &preferences;
     options.deviceLanguage = &language;
     {
+        Runtime runtime;
         SaveLoadManager manager(pattern, files, Clock::Device(), options);
         manager.LoadAtStart();
-        *Data::data = LateGameRecord();
+        *Data::data() = LateGameRecord();
         manager.SaveNow(); // the first save of a run also takes a snapshot
         for (auto _ : state) {
             benchmark::DoNotOptimize(manager.SaveNow());
         }
     }
-    Data::data.reset();
     std::error_code ignored;
     std::filesystem::remove_all(pattern, ignored);
 }

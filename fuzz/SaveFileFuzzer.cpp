@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string problem = testing::SaveFileProblem(bytes, kKey);
     ErrorLog::Clear();
-    DataLocal::dataLocal = PlayerDataLocal{};
+    DataLocal::dataLocal() = PlayerDataLocal{};
     if (!problem.empty()) {
         std::fprintf(stderr, "save file fuzzer: %s\n", problem.c_str());
         std::abort();

@@ -56,7 +56,7 @@ constexpr std::string_view kReadyTrigger = "ready";
 constexpr float vortexCooldownByLevel[] = {60, 45, 35};
 
 bool Automation() {
-    return Data::data != nullptr && Data::data->autoKatanaSlash;
+    return Data::data() != nullptr && Data::data()->autoKatanaSlash;
 }
 
 } // namespace
@@ -73,21 +73,21 @@ void AbilityController::Awake() {
 
 void AbilityController::OnEnable() {
     // Any control pressed means the player is there while energy works.
-    if (HUDEvents* hud = HUDEvents::instance) {
+    if (HUDEvents* hud = HUDEvents::instance()) {
         hudEvents_ = Handle<HUDEvents>(hud);
         anyActionToken_ = hud->OnAnyAction.Subscribe([] { AbilityEnergy::ResetAfkAchieve(); });
     }
-    if (PlayerEvents* events = PlayerEvents::instance) {
+    if (PlayerEvents* events = PlayerEvents::instance()) {
         playerEvents_ = Handle<PlayerEvents>(events);
         resetToken_ =
             events->OnAbilityResetCD.Subscribe([this](Ability ability) { ResetCooldownNew(ability); });
     }
-    if (UpgradeEvents* upgrades = UpgradeEvents::instance) {
+    if (UpgradeEvents* upgrades = UpgradeEvents::instance()) {
         upgradeEvents_ = Handle<UpgradeEvents>(upgrades);
         recheckToken_ = upgrades->OnUpgradeModifierRecalculate.Subscribe([this] { RecheckUpgrades(); });
     }
     // Each skin holds the rope at its own hand.
-    if (CustomizationEvents* customization = CustomizationEvents::instance) {
+    if (CustomizationEvents* customization = CustomizationEvents::instance()) {
         customizationEvents_ = Handle<CustomizationEvents>(customization);
         skinToken_ = customization->OnSkinChange.Subscribe([this] { RecheckSpawnPointForSkin(); });
     }
@@ -229,9 +229,9 @@ void AbilityController::ActionKatanaSlashAttack(bool skipCD) {
     bool critical = false;
     if (normalMode && Random::value() <= Upgrade::state().upgrade.criticalChance) {
         critical = true;
-        if (Data::data != nullptr) {
-            ++Data::data->criticalTimesLifetime;
-            ++Data::data->criticalTimesAscend;
+        if (Data::data() != nullptr) {
+            ++Data::data()->criticalTimesLifetime;
+            ++Data::data()->criticalTimesAscend;
         }
     }
     if (playerController != nullptr && playerController->animatorTop != nullptr) {
@@ -263,9 +263,9 @@ void AbilityController::ActionKatanaSlashAttack(bool skipCD) {
         }
         slash->Setup(critical);
     }
-    if (Data::data != nullptr) {
-        ++Data::data->katanaSlashUsedLifetime;
-        ++Data::data->katanaSlashUsedAscension;
+    if (Data::data() != nullptr) {
+        ++Data::data()->katanaSlashUsedLifetime;
+        ++Data::data()->katanaSlashUsedAscension;
     }
 }
 
@@ -286,9 +286,9 @@ void AbilityController::ActionShurikenVortex() {
         return;
     }
     abilityShurikenVortex->StartRoutine(abilityShurikenVortex->Activate());
-    if (Data::data != nullptr) {
-        ++Data::data->shurikenVortexUsedLifetime;
-        ++Data::data->shurikenVortexUsedAscension;
+    if (Data::data() != nullptr) {
+        ++Data::data()->shurikenVortexUsedLifetime;
+        ++Data::data()->shurikenVortexUsedAscension;
     }
     AbilityEnergy::state().shurikenVortextUsedWithEnergy = true;
     RunHooks::PlaySound("shurikenVortex");
@@ -336,9 +336,9 @@ void AbilityController::ActionRopeHook() {
         box.offset = settings->ropeHookBox.offset;
         end.AddComponent<RopeHookEnd>().rope = Handle<AbilityRopeHook>(hook);
     }
-    if (Data::data != nullptr) {
-        ++Data::data->ropeHookUsedLifetime;
-        ++Data::data->ropeHookUsedAscension;
+    if (Data::data() != nullptr) {
+        ++Data::data()->ropeHookUsedLifetime;
+        ++Data::data()->ropeHookUsedAscension;
     }
     AbilityEnergy::state().ropeHookUsedWithEnergy = true;
 }
@@ -348,9 +348,9 @@ void AbilityController::ActionFrenzy() {
         return;
     }
     abilityFrenzy->StartRoutine(abilityFrenzy->FrenzyStart());
-    if (Data::data != nullptr) {
-        ++Data::data->frenzyUsedLifetime;
-        ++Data::data->frenzyUsedAscension;
+    if (Data::data() != nullptr) {
+        ++Data::data()->frenzyUsedLifetime;
+        ++Data::data()->frenzyUsedAscension;
     }
 }
 
@@ -387,7 +387,7 @@ void AbilityController::CountDownTimed(float& remaining, float full, bool& ready
 }
 
 void AbilityController::DrainEnergy(float deltaTime) {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (!Upgrade::state().upgrade.energyUnlocked || data == nullptr) {
         return;
     }
@@ -417,7 +417,7 @@ void AbilityController::DrainEnergy(float deltaTime) {
 }
 
 void AbilityController::Update() {
-    const float deltaTime = Time::deltaTime;
+    const float deltaTime = Time::state().deltaTime;
     CountDown(katanaSlashCooldownNow, katanaSlashCooldown, katanaSlashReady,
               &state().katanaSlashCooldownNowPercent, deltaTime);
     CountDown(shurikenThrowCooldownNow, shurikenThrowCooldown, shurikenThrowReady, nullptr, deltaTime);

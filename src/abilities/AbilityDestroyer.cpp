@@ -14,7 +14,7 @@ void AbilityDestroyer::Update() {
     if (ignoreTimer) {
         return;
     }
-    timerNow += Time::deltaTime;
+    timerNow += Time::state().deltaTime;
     if (timerNow > safetyLifetime) {
         DestroyThisAbility();
     }

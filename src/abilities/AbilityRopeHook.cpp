@@ -27,7 +27,7 @@ void AbilityRopeHook::Start() {
 }
 
 void AbilityRopeHook::OnEnable() {
-    if (PlayerEvents* events = PlayerEvents::instance) {
+    if (PlayerEvents* events = PlayerEvents::instance()) {
         events_ = Handle<PlayerEvents>(events);
         resetToken_ = events->OnAbilityResetCD.Subscribe([this](Ability) { EnemyDestroyedSomewhere(); });
     }
@@ -83,8 +83,8 @@ void AbilityRopeHook::Catch(GameObject& collider) {
     // The hook holds on to the enemy and follows it.
     end->transform.SetParent(&collider.transform, true);
     enemy->nextHitRopeHook = true;
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->RushFromHook(1);
+    if (PlayerEvents::instance() != nullptr) {
+        PlayerEvents::instance()->RushFromHook(1);
     }
     RunHooks::PlaySound("ropeHookLand");
 }

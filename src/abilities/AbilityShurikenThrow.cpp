@@ -17,8 +17,8 @@ void AbilityShurikenThrow::Activate(GameObject* target, Vector2 cursor) {
     const Vector2 aim = target == nullptr ? from + Vector2{1, 0} : from + (cursor - from).Normalized();
     const Vector2 casterVelocity = rb != nullptr ? rb->velocity() : Vector2{};
     projectile->Launch(aim, casterVelocity, projectileSpeed, target, Ability::shurikenThrow);
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->ShurikenThrow();
+    if (PlayerEvents::instance() != nullptr) {
+        PlayerEvents::instance()->ShurikenThrow();
     }
     RunHooks::PlaySound("shurikenThrow");
 }

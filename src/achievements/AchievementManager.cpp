@@ -29,13 +29,13 @@ AchievementCounters AchievementManager::Counters() const {
         return readCounters();
     }
     AchievementCounters counters;
-    counters.record = Data::data.get();
+    counters.record = Data::data().get();
     counters.now = Clock::Device().Now();
     return counters;
 }
 
 void AchievementManager::Setup() {
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     int done = 0;
     for (std::size_t listID = 0; listID < catalogue_.lists.size(); ++listID) {
         int expected = 0;
@@ -59,7 +59,7 @@ bool AchievementManager::Earned(int listID, int ID) const {
         ID >= static_cast<int>(PlayerData::kAchievementsPerList)) {
         return false;
     }
-    return Data::data->achievements[static_cast<std::size_t>(listID)][static_cast<std::size_t>(ID)];
+    return Data::data()->achievements[static_cast<std::size_t>(listID)][static_cast<std::size_t>(ID)];
 }
 
 Progress AchievementManager::CheckProgress(const Achievement& achievement) const {
@@ -93,7 +93,7 @@ void AchievementManager::EarnAchievement(int listID, int ID) {
     if (entry == nullptr || Earned(listID, ID)) {
         return;
     }
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     const auto list = static_cast<std::size_t>(listID);
     const auto place = static_cast<std::size_t>(ID);
     record.achievements[list][place] = true;
@@ -107,15 +107,15 @@ void AchievementManager::EarnAchievement(int listID, int ID) {
     ++state().achievementsDone;
     EconomyInputs::state().achievementsDone = state().achievementsDone;
     ++displayRevision;
-    if (UpgradeEvents::instance != nullptr) {
-        UpgradeEvents::instance->RecheckUpgradeManager();
+    if (UpgradeEvents::instance() != nullptr) {
+        UpgradeEvents::instance()->RecheckUpgradeManager();
     }
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->ToastAchievement(AchievementTitle(*entry), const_cast<Achievement*>(entry));
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->ToastAchievement(AchievementTitle(*entry), const_cast<Achievement*>(entry));
     }
     BuildingManager::state().incomeRecalculateForce = true;
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->RequestSave();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->RequestSave();
     }
 }
 
@@ -162,21 +162,21 @@ void AchievementManager::DisplayAchievementPopout(int listID, int ID) {
     timerNowTwo = 0;
     UpdateAchievementProgress();
     ++displayRevision;
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->CallPopoutMenu(PopoutMenu::achievement);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->CallPopoutMenu(PopoutMenu::achievement);
     }
 }
 
 void AchievementManager::ClosePopout() {
-    if (achievementOpen && HUDEvents::instance != nullptr) {
-        HUDEvents::instance->PopoutCloseOne(PopoutMenu::achievement);
+    if (achievementOpen && HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->PopoutCloseOne(PopoutMenu::achievement);
     }
     achievementOpen = false;
     ++displayRevision;
 }
 
 void AchievementManager::SecretAchievementButton() {
-    Data::data->hiddenAchievementFound = true;
+    Data::data()->hiddenAchievementFound = true;
     for (const AchievementList& list : catalogue_.lists) {
         for (const Achievement& entry : list.entries) {
             if (entry.achievementGoal.achievementType == AchType::achievements &&
@@ -198,10 +198,10 @@ void AchievementManager::AchievementTabActivated(MenuTabs tab) {
 }
 
 void AchievementManager::OnEnable() {
-    if (UpgradeEvents* upgrades = UpgradeEvents::instance) {
+    if (UpgradeEvents* upgrades = UpgradeEvents::instance()) {
         ascendingToken_ = upgrades->OnAscending.Subscribe([this] { UpdateAchievementProgress(); });
     }
-    if (HUDEvents* hud = HUDEvents::instance) {
+    if (HUDEvents* hud = HUDEvents::instance()) {
         buttonToken_ = hud->OnAchievementButtonPress.Subscribe(
             [this](int listID, int ID) { DisplayAchievementPopout(listID, ID); });
         categoryToken_ = hud->OnAchievementCategoryOpen.Subscribe(
@@ -211,10 +211,10 @@ void AchievementManager::OnEnable() {
 }
 
 void AchievementManager::OnDisable() {
-    if (UpgradeEvents* upgrades = UpgradeEvents::instance) {
+    if (UpgradeEvents* upgrades = UpgradeEvents::instance()) {
         upgrades->OnAscending.Unsubscribe(ascendingToken_);
     }
-    if (HUDEvents* hud = HUDEvents::instance) {
+    if (HUDEvents* hud = HUDEvents::instance()) {
         hud->OnAchievementButtonPress.Unsubscribe(buttonToken_);
         hud->OnAchievementCategoryOpen.Unsubscribe(categoryToken_);
         hud->OnTabChangedEvent.Unsubscribe(tabToken_);
@@ -222,13 +222,13 @@ void AchievementManager::OnDisable() {
 }
 
 void AchievementManager::LateUpdate() {
-    timerNow += Time::deltaTime;
+    timerNow += Time::state().deltaTime;
     if (timerNow >= achievementUpdateTime) {
         timerNow = 0;
         UpdateAchievementProgress();
     }
     if (achievementOpen) {
-        timerNowTwo += Time::deltaTime;
+        timerNowTwo += Time::state().deltaTime;
         if (timerNowTwo >= popoutRefreshTime) {
             timerNowTwo = 0;
             ++displayRevision;

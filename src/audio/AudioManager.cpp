@@ -20,7 +20,7 @@ AudioOutput& Output() {
 }
 
 const PlayerDataLocal& Settings() {
-    return DataLocal::dataLocal;
+    return DataLocal::dataLocal();
 }
 
 constexpr std::string_view coinCategory = "coin";
@@ -171,7 +171,7 @@ Routine AudioManager::Dip(float dipTo, float timerOneWay, float waitTime, bool o
     } else {
         for (float elapsed = 0; elapsed < timerOneWay;) {
             co_await NextFrame{};
-            elapsed += Time::deltaTime;
+            elapsed += Time::state().deltaTime;
             volumeMusicDip = Lerp(volumeMusicDip, dipTo, elapsed / timerOneWay);
             ApplyMusicVolume();
         }
@@ -183,7 +183,7 @@ Routine AudioManager::Dip(float dipTo, float timerOneWay, float waitTime, bool o
     }
     for (float elapsed = 0; elapsed < timerOneWay;) {
         co_await NextFrame{};
-        elapsed += Time::deltaTime;
+        elapsed += Time::state().deltaTime;
         volumeMusicDip = Lerp(volumeMusicDip, 1.0f, elapsed / timerOneWay);
         ApplyMusicVolume();
     }
@@ -253,7 +253,7 @@ Routine AudioManager::FadeTo(float rate) {
     const float start = volumeMusicDip;
     for (float x = 0; x < 1;) {
         co_await NextFrame{};
-        x += Time::deltaTime * rate;
+        x += Time::state().deltaTime * rate;
         volumeMusicDip = Lerp(start, 0.0f, x);
         ApplyMusicVolume();
     }
@@ -262,7 +262,7 @@ Routine AudioManager::FadeTo(float rate) {
     MusicTurn();
     for (float x = 0; x < 1;) {
         co_await NextFrame{};
-        x += Time::deltaTime * rate;
+        x += Time::state().deltaTime * rate;
         volumeMusicDip = Lerp(0.0f, 1.0f, x);
         ApplyMusicVolume();
     }
@@ -332,7 +332,7 @@ bool AudioManager::EffectsAudible() const {
 
 void AudioManager::Update() {
     // Real time, so that bursts are counted the same while the pause menu has stopped the game's clock.
-    timer += Time::unscaledDeltaTime;
+    timer += Time::state().unscaledDeltaTime;
     if (timer >= burstWindow) {
         timer = 0;
         soundsPlayed = 0;

@@ -18,7 +18,7 @@ class AudioOutput;
 /// theme in a challenge. Keeps bursts of effects from piling up, dips the music under the jingle,
 /// fades between zones and modes and holds the music while the pause menu is open or the game is in
 /// the background. Lives on the object that survives scene loads; the volumes are the device's
-/// settings (`DataLocal::dataLocal`).
+/// settings (`DataLocal::dataLocal()`).
 class AudioManager : public Component, public SingleInstance<AudioManager> {
 public:
     using Sound = vellomir::Sound;

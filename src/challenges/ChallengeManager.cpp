@@ -27,14 +27,14 @@ namespace vellomir {
 namespace {
 
 void CallPopout(PopoutMenu menu) {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->CallPopoutMenu(menu);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->CallPopoutMenu(menu);
     }
 }
 
 void RaiseStarCount() {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->StarCountUpdate();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->StarCountUpdate();
     }
 }
 
@@ -56,27 +56,27 @@ void ChallengeManager::Start() {
 
 void ChallengeManager::OnEnable() {
     SetShown(pauseMenu, false);
-    if (HUDEvents* hub = HUDEvents::instance) {
+    if (HUDEvents* hub = HUDEvents::instance()) {
         tokens_[0] = hub->OnTabChangedEvent.Subscribe([this](MenuTabs tab) { ResetMenus(tab); });
     }
-    if (ChallengeEvents* hub = ChallengeEvents::instance) {
+    if (ChallengeEvents* hub = ChallengeEvents::instance()) {
         tokens_[1] = hub->OnChallengeStart.Subscribe([this](bool income) { StartChallenge(income); });
     }
     RunHooks::state().challengeDone = [this] { ChallengeDone(); };
 }
 
 void ChallengeManager::OnDisable() {
-    if (HUDEvents* hub = HUDEvents::instance) {
+    if (HUDEvents* hub = HUDEvents::instance()) {
         hub->OnTabChangedEvent.Unsubscribe(tokens_[0]);
     }
-    if (ChallengeEvents* hub = ChallengeEvents::instance) {
+    if (ChallengeEvents* hub = ChallengeEvents::instance()) {
         hub->OnChallengeStart.Unsubscribe(tokens_[1]);
     }
     RunHooks::state().challengeDone = nullptr;
 }
 
 std::vector<ChallengeRules::PackTile> ChallengeManager::PackTiles() const {
-    return ChallengeRules::PackTiles(*Data::data, catalogue->packs);
+    return ChallengeRules::PackTiles(*Data::data(), catalogue->packs);
 }
 
 int ChallengeManager::StarsTotal() const {
@@ -94,11 +94,11 @@ int ChallengeManager::StarsPossible() const {
 void ChallengeManager::StarTotalUpdate() {
     state().starsNow = StarsTotal();
     // Kept in the record for whoever reads the challenge stars without the challenges.
-    Data::data->challengeStars = state().starsNow;
+    Data::data()->challengeStars = state().starsNow;
 }
 
 void ChallengeManager::UpdateProgress() {
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     StarTotalUpdate();
     if (!record.oldChallengeStarsConverted) {
         // Records from before stars could be spent get the stars they had already earned, once.
@@ -106,8 +106,8 @@ void ChallengeManager::UpdateProgress() {
         record.StarsIncrease(state().starsNow);
         RaiseStarCount();
     }
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->KeyCountUpdate();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->KeyCountUpdate();
     }
 }
 
@@ -135,7 +135,7 @@ void ChallengeManager::ButtonOpenPack(bool open) {
 }
 
 void ChallengeManager::ButtonOpenLevel(int level) {
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     const int pack = state().packActive;
     const ChallengeLevel* found = catalogue->Level(pack, level);
     if (found == nullptr || !found->playable || ChallengeRules::LevelLocked(record, pack, level) ||
@@ -157,8 +157,8 @@ void ChallengeManager::ButtonOpenLevel(int level) {
 }
 
 void ChallengeManager::ButtonConfirmKeyWarning() {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->PopoutCloseOne(PopoutMenu::challengeKeyWarning);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->PopoutCloseOne(PopoutMenu::challengeKeyWarning);
     }
     RaiseStart(true);
 }
@@ -169,19 +169,19 @@ void ChallengeManager::ToggleKeyWarning(bool on) {
 
 void ChallengeManager::RaiseStart(bool incomeEnabled) {
     state().keyDeducted = false;
-    if (ChallengeEvents::instance != nullptr) {
-        ChallengeEvents::instance->ChallengeStart(incomeEnabled);
+    if (ChallengeEvents::instance() != nullptr) {
+        ChallengeEvents::instance()->ChallengeStart(incomeEnabled);
     }
 }
 
 void ChallengeManager::SetTimeRunning(bool running) {
     MainControllerState::Live().gamePaused = !running;
-    Time::timeScale = running ? 1.0f : 0.0f;
-    MainControllerState::Live().timeValue = Time::timeScale;
+    Time::state().timeScale = running ? 1.0f : 0.0f;
+    MainControllerState::Live().timeValue = Time::state().timeScale;
 }
 
 void ChallengeManager::StartChallenge(bool incomeEnabled) {
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     const int pack = state().packActive;
     const int level = state().levelActive;
     SetTimeRunning(true);
@@ -235,7 +235,7 @@ void ChallengeManager::TakeKey() {
     if (state().keyDeducted || !RunInputs::state().challengeGoldEnabled) {
         return;
     }
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     state().keyDeducted = true;
     record.KeysDecrease(1);
     const int pack = state().packActive;
@@ -250,7 +250,7 @@ void ChallengeManager::ChallengeDone() {
     }
     run.challengeStarted = false;
     run.challengeEnded = true;
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     const int pack = state().packActive;
     const int level = state().levelActive;
     TakeKey();
@@ -309,7 +309,7 @@ void ChallengeManager::ButtonRestartChallenge() {
         return;
     }
     // The level's key and its gold were settled at its end: playing it again is a free replay.
-    RaiseStart(ChallengeRules::Cell(*Data::data, state().packActive, state().levelActive) == 0);
+    RaiseStart(ChallengeRules::Cell(*Data::data(), state().packActive, state().levelActive) == 0);
 }
 
 void ChallengeManager::ButtonPause() {
@@ -328,7 +328,7 @@ void ChallengeManager::ButtonPausedChallenge(bool quit) {
     state().paused = false;
     SetShown(pauseMenu, false);
     SetTimeRunning(true);
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = AudioManager::instance()) {
         audio->PauseMusic(false);
     }
     if (!quit) {
@@ -343,7 +343,7 @@ void ChallengeManager::ButtonPausedChallenge(bool quit) {
         TakeKey();
         if (run.challengeGoldEnabled) {
             const int grade = ChallengeRules::Grade(kills, state().enemiesTotal);
-            Data::data->GoldIncrease(grade * RunOutputs::state().goldGotInChallenge);
+            Data::data()->GoldIncrease(grade * RunOutputs::state().goldGotInChallenge);
         }
     }
     state().challengeActive = nullptr;
@@ -361,7 +361,7 @@ void ChallengeManager::ResetMenus(MenuTabs tab) {
 }
 
 std::string ChallengeManager::KeyDisplayText() const {
-    return "<sprite=11> " + std::to_string(static_cast<long long>(Data::data->KeysNow()));
+    return "<sprite=11> " + std::to_string(static_cast<long long>(Data::data()->KeysNow()));
 }
 
 std::string ChallengeManager::KeyForFreeTimerText() const {
@@ -383,8 +383,8 @@ bool ChallengeManager::LevelFinished() const {
 }
 
 void ChallengeManager::SaveNow() {
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->SaveNow();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->SaveNow();
     }
 }
 

@@ -24,7 +24,7 @@ void AbilityEnergy::CountEffectiveStreak(float deltaTime) {
     }
     energy.achieveEffectiveEnergyTimerNow += deltaTime;
     energy.achieveEffectiveEnergyTimerTreshold += deltaTime;
-    if (PlayerData* data = Data::data.get()) {
+    if (PlayerData* data = Data::data().get()) {
         data->energyEffectiveLongestStreakLifetime =
             std::max(data->energyEffectiveLongestStreakLifetime, energy.achieveEffectiveEnergyTimerNow);
         data->energyEffectiveLongestStreakAscend =

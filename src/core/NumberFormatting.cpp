@@ -216,7 +216,7 @@ std::string NumberFormatting::ReturnNumberFormatted(double number, int notation)
 }
 
 int NumberFormatting::ActiveNotation() {
-    return Data::data != nullptr ? Data::data->numberNotationActive : nrMathematical;
+    return Data::data() != nullptr ? Data::data()->numberNotationActive : nrMathematical;
 }
 
 std::string NumberFormatting::GetNoationMathematical(double number) {

@@ -40,7 +40,7 @@ public:
         NotationData(double numberImported, bool longNotation);
     };
 
-    /// The number in the player's notation (`Data::data->numberNotationActive`); what every gold,
+    /// The number in the player's notation (`Data::data()->numberNotationActive`); what every gold,
     /// income and price label calls.
     static std::string ReturnNumberFormatted(double number);
     /// The number in the given notation (0-4); any other value writes every number, small ones

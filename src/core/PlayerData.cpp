@@ -14,8 +14,8 @@ namespace vellomir {
 namespace {
 
 void RaiseOnHud(void (HUDEvents::*raise)()) {
-    if (HUDEvents::instance != nullptr) {
-        (HUDEvents::instance->*raise)();
+    if (HUDEvents::instance() != nullptr) {
+        (HUDEvents::instance()->*raise)();
     }
 }
 
@@ -44,8 +44,8 @@ void MoveAccountToDevice(PlayerData& data) {
         ErrorLog::Write("Account not moved to the device settings: the password could not be enciphered");
         return;
     }
-    DataLocal::dataLocal.accountEmail = data.accountEmail;
-    DataLocal::dataLocal.accountPassword = *enciphered;
+    DataLocal::dataLocal().accountEmail = data.accountEmail;
+    DataLocal::dataLocal().accountPassword = *enciphered;
     data.accountEmail.clear();
     data.accountPassword.clear();
 }

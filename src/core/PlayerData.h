@@ -19,7 +19,7 @@
 namespace vellomir {
 
 /// All of a player's progress: the one record that is saved locally and to the cloud. The live record
-/// is `Data::data`. Its fields come in groups (the bases below, in the order they are stored); every
+/// is `Data::data()`. Its fields come in groups (the bases below, in the order they are stored); every
 /// subsystem reads and writes its own fields directly and changes the currencies only through the
 /// operations here.
 struct PlayerData : PlayerDataCurrencies,
@@ -82,7 +82,7 @@ struct PlayerData : PlayerDataCurrencies,
 
     /// Completes and upgrades a record written by an older version; returns the same record. Each step
     /// tests the record itself, so it is safe on any record any number of times. The account of an old
-    /// record moves to `DataLocal::dataLocal`, its password enciphered with the game settings' cipher.
+    /// record moves to `DataLocal::dataLocal()`, its password enciphered with the game settings' cipher.
     static PlayerData& CheckNewVariables(PlayerData& data);
 
     /// The stored form: one member per field, named as the field, in the stored order.

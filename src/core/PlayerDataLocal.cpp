@@ -20,7 +20,7 @@ std::optional<PlayerDataLocal> PlayerDataLocal::FromJson(const nlohmann::json& s
 }
 
 bool PlayerDataLocal::Save(StoredPreferences& preferences) {
-    preferences.SetString(kPreferencesKey, DataLocal::dataLocal.ToJson().dump());
+    preferences.SetString(kPreferencesKey, DataLocal::dataLocal().ToJson().dump());
     if (!preferences.Save()) {
         ErrorLog::Write("Settings could not be stored");
         return false;
@@ -41,7 +41,7 @@ void PlayerDataLocal::Load(const StoredPreferences& preferences) {
             loaded = FromJson(*stored);
         }
     }
-    DataLocal::dataLocal = loaded.value_or(PlayerDataLocal{});
+    DataLocal::dataLocal() = loaded.value_or(PlayerDataLocal{});
 }
 
 void PlayerDataLocal::Load() {

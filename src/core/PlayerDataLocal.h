@@ -12,7 +12,7 @@ class StoredPreferences;
 
 /// Settings that belong to the device and never go to the cloud: volumes, screen options, the terms
 /// accepted and the remembered cloud account. Kept as JSON in the stored preferences under "MySettings";
-/// the live record is `DataLocal::dataLocal`.
+/// the live record is `DataLocal::dataLocal()`.
 struct PlayerDataLocal {
     static constexpr const char* kPreferencesKey = "MySettings";
 
@@ -61,11 +61,11 @@ struct PlayerDataLocal {
     /// is not an object.
     static std::optional<PlayerDataLocal> FromJson(const nlohmann::json& stored);
 
-    /// Stores `DataLocal::dataLocal` under "MySettings" and flushes the preferences; false (logged) when
+    /// Stores `DataLocal::dataLocal()` under "MySettings" and flushes the preferences; false (logged) when
     /// the flush failed.
     static bool Save(StoredPreferences& preferences);
     static bool Save();
-    /// Reads "MySettings" into `DataLocal::dataLocal`; a fresh settings record when there is none or it
+    /// Reads "MySettings" into `DataLocal::dataLocal()`; a fresh settings record when there is none or it
     /// does not read as one.
     static void Load(const StoredPreferences& preferences);
     static void Load();

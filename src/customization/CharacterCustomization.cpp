@@ -10,7 +10,7 @@
 namespace vellomir {
 
 void CharacterCustomization::Setup() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     for (int skin = 0; skin < starterSkins; ++skin) {
         data.skinUnlocked[static_cast<std::size_t>(skin)] = true;
     }
@@ -53,7 +53,7 @@ void CharacterCustomization::Setup() {
 }
 
 void CharacterCustomization::StartupButtonSelectCharacter() {
-    Data::data->skinFirstChoiceDoneNew = true;
+    Data::data()->skinFirstChoiceDoneNew = true;
     if (CustomizationEvents* events = events_.Get()) {
         events->CheckSkinButtonActive();
         events->CheckDyeButtonActive();
@@ -61,13 +61,13 @@ void CharacterCustomization::StartupButtonSelectCharacter() {
 }
 
 void CharacterCustomization::CheckSelectionLocked() {
-    const PlayerData& data = *Data::data;
+    const PlayerData& data = *Data::data();
     selectionLocked = !OwnedFlag(data.skinUnlocked, SkinManager::state().indexTrying) ||
                       !OwnedFlag(data.dyesUnlocked, DyeManager::state().indexTrying);
 }
 
 void CharacterCustomization::OnEnable() {
-    CustomizationEvents* events = CustomizationEvents::instance;
+    CustomizationEvents* events = CustomizationEvents::instance();
     if (events == nullptr) {
         return;
     }

@@ -21,7 +21,7 @@ void CustomizationButton::ButtonActivate() {
     if (isSkin) {
         SkinManager::state().indexTrying = index;
         if (events != nullptr) {
-            if (const SkinManager* skins = SkinManager::instance; skins != nullptr && skins->Find(index)) {
+            if (const SkinManager* skins = SkinManager::instance(); skins != nullptr && skins->Find(index)) {
                 events->ChangeDescription(skins->Find(index)->GetName(), nullptr);
             }
             events->SkinChange();
@@ -29,7 +29,7 @@ void CustomizationButton::ButtonActivate() {
     } else {
         DyeManager::state().indexTrying = index;
         if (events != nullptr) {
-            if (const DyeManager* dyes = DyeManager::instance; dyes != nullptr && dyes->Find(index)) {
+            if (const DyeManager* dyes = DyeManager::instance(); dyes != nullptr && dyes->Find(index)) {
                 events->ChangeDescription(dyes->Find(index)->GetName(), nullptr);
             }
             events->DyeChange();
@@ -38,17 +38,17 @@ void CustomizationButton::ButtonActivate() {
 }
 
 void CustomizationButton::CheckButtonState() {
-    const PlayerData& data = *Data::data;
+    const PlayerData& data = *Data::data();
     unlocked = isSkin ? OwnedFlag(data.skinUnlocked, index) : OwnedFlag(data.dyesUnlocked, index);
 }
 
 void CustomizationButton::CheckButtonActive() {
-    const PlayerData& data = *Data::data;
+    const PlayerData& data = *Data::data();
     selected = index == (isSkin ? data.skinActiveNow : data.dyeActive);
 }
 
 void CustomizationButton::OnEnable() {
-    CustomizationEvents* events = CustomizationEvents::instance;
+    CustomizationEvents* events = CustomizationEvents::instance();
     if (events == nullptr) {
         return;
     }

@@ -24,7 +24,7 @@ void DyeManager::TryDye() {
     }
     std::shared_ptr<const Texture2D> palette = tried->GetTexture();
     previewPalette = palette;
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     if (OwnedFlag(data.dyesUnlocked, state().indexTrying)) {
         state().indexActive = state().indexTrying;
         data.dyeActive = state().indexActive;
@@ -35,7 +35,7 @@ void DyeManager::TryDye() {
             controller->UpdateSwapPalette(palette);
         }
     }
-    if (CharacterCustomization* customization = CharacterCustomization::instance) {
+    if (CharacterCustomization* customization = CharacterCustomization::instance()) {
         customization->CheckSelectionLocked();
     }
 }
@@ -48,7 +48,7 @@ void DyeManager::ResetDye() {
 }
 
 void DyeManager::OnEnable() {
-    CustomizationEvents* events = CustomizationEvents::instance;
+    CustomizationEvents* events = CustomizationEvents::instance();
     if (events == nullptr) {
         return;
     }

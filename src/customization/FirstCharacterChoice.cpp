@@ -7,7 +7,7 @@
 namespace vellomir {
 
 void StartupButtonSelectCharacter(int skin, int dye) {
-    CharacterCustomization* customization = CharacterCustomization::instance;
+    CharacterCustomization* customization = CharacterCustomization::instance();
     if (customization == nullptr) {
         ErrorLog::Write("The first character choice has no menu");
         return;

@@ -29,8 +29,8 @@ void SkinManager::TrySkin() {
         return;
     }
     skinChoiceActive = tried->selectPose;
-    if (OwnedFlag(Data::data->skinUnlocked, state().indexTrying)) {
-        PlayerData& data = *Data::data;
+    if (OwnedFlag(Data::data()->skinUnlocked, state().indexTrying)) {
+        PlayerData& data = *Data::data();
         state().indexActive = state().indexTrying;
         // A change of outfit in the middle of a run hides behind a puff of smoke.
         if (data.skinFirstChoiceDoneNew && data.skinActiveNow != state().indexActive &&
@@ -45,7 +45,7 @@ void SkinManager::TrySkin() {
             events->CheckSkinButtonActive();
         }
     }
-    if (CharacterCustomization* customization = CharacterCustomization::instance) {
+    if (CharacterCustomization* customization = CharacterCustomization::instance()) {
         customization->CheckSelectionLocked();
     }
     ++state().achSkinChanges;
@@ -73,7 +73,7 @@ void SkinManager::Wear(const Skin& skin) {
 }
 
 void SkinManager::OnEnable() {
-    CustomizationEvents* events = CustomizationEvents::instance;
+    CustomizationEvents* events = CustomizationEvents::instance();
     if (events == nullptr) {
         return;
     }
@@ -92,7 +92,7 @@ void SkinManager::OnDisable() {
 
 void SkinManager::Update() {
     if (state().achSkinChanges > 0) {
-        achTimer += Time::deltaTime;
+        achTimer += Time::state().deltaTime;
         if (achTimer > 15) {
             achTimer = 0;
             state().achSkinChanges = 0;

@@ -12,7 +12,7 @@ namespace vellomir {
 namespace {
 
 void SpeedUpAndShortenSlash(Ability ability) {
-    PlayerEvents* events = PlayerEvents::instance;
+    PlayerEvents* events = PlayerEvents::instance();
     if (events == nullptr) {
         return;
     }
@@ -51,12 +51,12 @@ void DamageDealerObject::HitEnemy(GameObject& other) {
     }
     if (!triggerDetectionOnly) {
         enemy.TakeDamage(ability, critical);
-        if (PlayerEvents::instance != nullptr) {
-            PlayerEvents::instance->SpeedUp(1);
+        if (PlayerEvents::instance() != nullptr) {
+            PlayerEvents::instance()->SpeedUp(1);
         }
     }
-    if (ability == Ability::katanaSlash && PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->AbilityResetCD(Ability::katanaSlash);
+    if (ability == Ability::katanaSlash && PlayerEvents::instance() != nullptr) {
+        PlayerEvents::instance()->AbilityResetCD(Ability::katanaSlash);
     }
     ++penetrationsDone;
     if (penetrationsMax > 0 && penetrationsDone >= penetrationsMax) {

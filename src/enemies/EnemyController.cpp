@@ -119,7 +119,7 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
         nextHitRopeHook = false;
         ability = Ability::ropeHook;
     }
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (coin != nullptr && data != nullptr) {
         const Upgrades& upgrades = Upgrade::state().upgrade;
         FireflyEvent* eventActivated = &NoEvent();
@@ -231,8 +231,8 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
             SpawnCoinBurst(gameObject().scene(), *coin, CenterPoint(),
                            CoinDrop::Burst(reward.tally, reward.quantity, critical));
         }
-        if (PlayerEvents::instance != nullptr) {
-            PlayerEvents::instance->EnemyDestroy(
+        if (PlayerEvents::instance() != nullptr) {
+            PlayerEvents::instance()->EnemyDestroy(
                 {this, price, reward.incomeBase, useSpeedMultiplier, ability, eventActivated});
         }
         ++data->enemiesDestroyedTotalLifetime;

@@ -42,7 +42,7 @@ void Projectile::FixedUpdate() {
     if (GameObject* target = targetObject.Get()) {
         Aim(target->transform.position(), rotationSpeed == 0);
         if (increaseSpeed) {
-            speed += 0.1f * Time::deltaTime;
+            speed += 0.1f * Time::state().deltaTime;
         }
     }
     if (rotationSpeed != 0) {

@@ -57,7 +57,7 @@ void Shieldbearer::Update() {
     if (!nextHitRopeHook) {
         return;
     }
-    timerToDoom += Time::deltaTime;
+    timerToDoom += Time::state().deltaTime;
     if (timerToDoom >= doomAfter) {
         enemyController->TakeDamage(Ability::ropeHook, false);
     }

@@ -10,8 +10,8 @@ void StopPlayerCollider::OnTriggerEnter(const TriggerContact& contact) {
     if (contact.tag != "Player" || !colliderWorking || playerStopped) {
         return;
     }
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->SpeedReset(false);
+    if (PlayerEvents::instance() != nullptr) {
+        PlayerEvents::instance()->SpeedReset(false);
     }
     playerStopped = true;
     if (destroyOnImpact) {

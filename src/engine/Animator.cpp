@@ -125,7 +125,7 @@ void Animator::Update() {
     if (clip == nullptr || clip->frames.empty() || finished_ || clip->framesPerSecond <= 0) {
         return;
     }
-    clipTime_ += Time::deltaTime * std::max(speed, 0.0f);
+    clipTime_ += Time::state().deltaTime * std::max(speed, 0.0f);
     const auto frameCount = static_cast<int>(clip->frames.size());
     const int elapsedFrames = static_cast<int>(std::floor(clipTime_ * clip->framesPerSecond));
     if (clip->loop) {

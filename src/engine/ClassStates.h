@@ -13,32 +13,20 @@ enum class ResetOn {
 };
 
 /// The class-wide state of the game: one plain struct per class, its defaults written once in the struct,
-/// made on first use and owned by the live `Runtime`. A new runtime therefore starts every class afresh,
-/// and a rebuilt scene returns every `ResetOn::sceneBuild` struct to its defaults in one place.
+/// owned by the live `Runtime`, which makes every struct as it starts. A new runtime therefore starts every
+/// class afresh, and a rebuilt scene returns every `ResetOn::sceneBuild` struct to its defaults in one place.
 /// A struct that outlives scene reloads says so with `static constexpr ResetOn resetOn =
 /// ResetOn::newRuntime;`.
 class ClassStates {
 public:
-    template <class T> T& Get() {
-        const std::size_t index = IndexOf<T>();
-        if (index >= slots_.size()) {
-            slots_.resize(index + 1);
-        }
-        std::unique_ptr<Slot>& slot = slots_[index];
-        if (!slot) {
-            slot = std::make_unique<Holder<T>>();
-        }
-        return static_cast<Holder<T>*>(slot.get())->value;
-    }
+    ClassStates();
 
-    /// Every made struct of `ResetOn::sceneBuild` back to its defaults.
-    void ResetForSceneBuild() {
-        for (const std::unique_ptr<Slot>& slot : slots_) {
-            if (slot && slot->resetOn == ResetOn::sceneBuild) {
-                slot->Reset();
-            }
-        }
-    }
+    /// Every struct type used anywhere in the program has its slot from the start, so reaching one is an
+    /// index into the slots: cheap enough for every frame of every object.
+    template <class T> T& Get() { return static_cast<Holder<T>*>(slots_[kIndex<T>].get())->value; }
+
+    /// Every struct of `ResetOn::sceneBuild` back to its defaults.
+    void ResetForSceneBuild();
 
 private:
     struct Slot {
@@ -60,12 +48,15 @@ private:
         T value{};
     };
 
-    /// Each struct type gets its slot number once, the first time it is asked for.
-    static std::size_t NextIndex();
-    template <class T> static std::size_t IndexOf() {
-        static const std::size_t index = NextIndex();
-        return index;
-    }
+    using Maker = std::unique_ptr<Slot> (*)();
+    template <class T> static std::unique_ptr<Slot> Make() { return std::make_unique<Holder<T>>(); }
+    /// Numbers a struct type and notes how to make it; runs while the program starts, before any runtime.
+    static std::size_t Register(Maker make);
+    /// Every registered struct type's maker, by slot number.
+    static std::vector<Maker>& Makers();
+
+    /// Each struct type's slot number, given once as the program starts.
+    template <class T> static inline const std::size_t kIndex = Register(&Make<T>);
 
     std::vector<std::unique_ptr<Slot>> slots_;
 };

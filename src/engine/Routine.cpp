@@ -14,23 +14,23 @@ void Suspend(Routine::CoroutineHandle routine, RoutineWait::Kind kind, double un
     RoutineWait& wait = routine.promise().wait;
     wait.kind = kind;
     wait.until = until;
-    wait.sinceFrame = Time::frameCount;
+    wait.sinceFrame = Time::state().frameCount;
     wait.condition = nullptr;
 }
 
 } // namespace
 
 bool RoutineWait::IsOver() const {
-    if (Time::frameCount <= sinceFrame) {
+    if (Time::state().frameCount <= sinceFrame) {
         return false;
     }
     switch (kind) {
     case Kind::nextFrame:
         return true;
     case Kind::scaledSeconds:
-        return Time::time >= until;
+        return Time::state().time >= until;
     case Kind::realtimeSeconds:
-        return Time::realtimeSinceStartup >= until;
+        return Time::state().realtimeSinceStartup >= until;
     case Kind::condition:
         return !condition || condition();
     }
@@ -52,11 +52,11 @@ void NextFrame::await_suspend(Routine::CoroutineHandle routine) const {
 }
 
 void WaitForSeconds::await_suspend(Routine::CoroutineHandle routine) const {
-    Suspend(routine, RoutineWait::Kind::scaledSeconds, Time::time + seconds);
+    Suspend(routine, RoutineWait::Kind::scaledSeconds, Time::state().time + seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::CoroutineHandle routine) const {
-    Suspend(routine, RoutineWait::Kind::realtimeSeconds, Time::realtimeSinceStartup + seconds);
+    Suspend(routine, RoutineWait::Kind::realtimeSeconds, Time::state().realtimeSinceStartup + seconds);
 }
 
 void WaitUntil::await_suspend(Routine::CoroutineHandle routine) const {

@@ -10,7 +10,8 @@ namespace vellomir {
 struct RoutineWait {
     enum class Kind { nextFrame, scaledSeconds, realtimeSeconds, condition };
     Kind kind = Kind::nextFrame;
-    double until = 0;            ///< `Time::time` or `Time::realtimeSinceStartup` at which a timed wait ends
+    double until =
+        0; ///< `Time::state().time` or `Time::state().realtimeSinceStartup` at which a timed wait ends
     std::int64_t sinceFrame = 0; ///< the frame the routine suspended in
     std::function<bool()> condition;
 
@@ -78,7 +79,7 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-/// `co_await WaitForSeconds{0.1f}`: scaled seconds; frozen while `Time::timeScale` is 0.
+/// `co_await WaitForSeconds{0.1f}`: scaled seconds; frozen while `Time::state().timeScale` is 0.
 struct WaitForSeconds {
     float seconds = 0;
     bool await_ready() const noexcept { return false; }

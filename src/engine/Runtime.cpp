@@ -36,10 +36,7 @@ Runtime::Runtime() {
         ErrorLog::Write("A second Runtime replaces the live one");
     }
     current_ = this;
-    Time::Reset();
-    Application::Reset();
     Input::Reset();
-    Screen::Reset();
     Random::InitState(Random::kDefaultSeed);
     RunStaticResets(ResetOn::newRuntime);
     RunStaticResets(ResetOn::sceneBuild);
@@ -140,7 +137,7 @@ void Runtime::Destroy(GameObject& object, float delaySeconds) {
         return;
     }
     if (delaySeconds > 0) {
-        timedDestroys_.push_back(TimedDestroy{Handle<GameObject>(object), Time::time + delaySeconds});
+        timedDestroys_.push_back(TimedDestroy{Handle<GameObject>(object), Time::state().time + delaySeconds});
         return;
     }
     Lifecycle::MarkDestroying(object);
@@ -168,13 +165,14 @@ GameObject& Runtime::CreateObject(Scene& scene, std::string name, GameObject* pa
 void Runtime::Frame(float deltaSeconds) {
     inFrame_ = true;
     const float unscaled = std::isfinite(deltaSeconds) && deltaSeconds > 0 ? deltaSeconds : 0.0f;
-    const float scale = std::isfinite(Time::timeScale) && Time::timeScale > 0 ? Time::timeScale : 0.0f;
-    ++Time::frameCount;
-    Time::unscaledDeltaTime = unscaled;
-    Time::unscaledTime += unscaled;
-    Time::realtimeSinceStartup += unscaled;
-    Time::deltaTime = std::min(unscaled, Time::maximumDeltaTime) * scale;
-    Time::time += Time::deltaTime;
+    Time::State& clocks = Time::state();
+    const float scale = std::isfinite(clocks.timeScale) && clocks.timeScale > 0 ? clocks.timeScale : 0.0f;
+    ++clocks.frameCount;
+    clocks.unscaledDeltaTime = unscaled;
+    clocks.unscaledTime += unscaled;
+    clocks.realtimeSinceStartup += unscaled;
+    clocks.deltaTime = std::min(unscaled, Time::maximumDeltaTime) * scale;
+    clocks.time += clocks.deltaTime;
 
     Input::BeginFrame();
     RunPendingStarts();
@@ -189,16 +187,17 @@ void Runtime::Frame(float deltaSeconds) {
 }
 
 void Runtime::RunFixedSteps() {
-    const float frameDelta = Time::deltaTime;
-    const double frameTime = Time::time;
+    Time::State& clocks = Time::state();
+    const float frameDelta = clocks.deltaTime;
+    const double frameTime = clocks.time;
     // Steps of this frame end at the frame's time: rewind to the first one's.
     fixedAccumulator_ += frameDelta;
     double stepTime = frameTime - fixedAccumulator_;
-    Time::deltaTime = Time::fixedDeltaTime;
+    clocks.deltaTime = Time::fixedDeltaTime;
     while (fixedAccumulator_ + kFixedStepTolerance >= Time::fixedDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         stepTime += Time::fixedDeltaTime;
-        Time::time = stepTime;
+        clocks.time = stepTime;
         RunPendingStarts();
         Visit(&HookMask::fixedUpdate, &Component::FixedUpdate);
         if (physicsStep_) {
@@ -207,8 +206,8 @@ void Runtime::RunFixedSteps() {
         DeliverTriggers();
     }
     fixedAccumulator_ = std::max(fixedAccumulator_, 0.0);
-    Time::deltaTime = frameDelta;
-    Time::time = frameTime;
+    clocks.deltaTime = frameDelta;
+    clocks.time = frameTime;
 }
 
 void Runtime::RunPendingStarts() {
@@ -326,14 +325,15 @@ GameObject* Runtime::FindWithTag(std::string_view tag) {
 
 void Runtime::FinishFrame() {
     for (std::size_t i = 0; i < timedDestroys_.size(); ++i) {
-        if (timedDestroys_[i].dueTime <= Time::time) {
+        if (timedDestroys_[i].dueTime <= Time::state().time) {
             if (GameObject* object = timedDestroys_[i].object.Get()) {
                 Destroy(*object);
             }
         }
     }
-    std::erase_if(timedDestroys_,
-                  [](const TimedDestroy& timed) { return timed.dueTime <= Time::time || !timed.object; });
+    std::erase_if(timedDestroys_, [](const TimedDestroy& timed) {
+        return timed.dueTime <= Time::state().time || !timed.object;
+    });
     RunDestroyQueue();
 }
 

@@ -126,7 +126,7 @@ private:
     };
     struct TimedDestroy {
         Handle<GameObject> object;
-        double dueTime; // Time::time
+        double dueTime; // Time::state().time
     };
 
     GameObject& CreateObject(Scene& scene, std::string name, GameObject* parent);

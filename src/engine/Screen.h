@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Runtime.h"
+
 namespace vellomir {
 
 /// How the device is held, as the device reports it or as the game asks for it.
@@ -29,23 +31,20 @@ struct Screen {
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
 
-    static inline int width = kDefaultWidth;
-    static inline int height = kDefaultHeight;
-    /// How the device is held now (a desktop window: by its shape).
-    static inline ScreenOrientation orientation = ScreenOrientation::landscapeLeft;
-    /// The orientation the game asks the device for; a desktop window cannot turn and ignores it.
-    static inline ScreenOrientation orientationRequest = ScreenOrientation::autoRotation;
-    /// The part of the screen not covered by notches, rounded corners or system bars.
-    static inline ScreenRect safeArea{0, 0, kDefaultWidth, kDefaultHeight};
+    /// The live runtime's screen; a new runtime starts at the reference size.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
-    /// Back to the reference size (a new `Runtime`).
-    static void Reset() {
-        width = kDefaultWidth;
-        height = kDefaultHeight;
-        orientation = ScreenOrientation::landscapeLeft;
-        orientationRequest = ScreenOrientation::autoRotation;
-        safeArea = {0, 0, kDefaultWidth, kDefaultHeight};
-    }
+        int width = kDefaultWidth;
+        int height = kDefaultHeight;
+        /// How the device is held now (a desktop window: by its shape).
+        ScreenOrientation orientation = ScreenOrientation::landscapeLeft;
+        /// The orientation the game asks the device for; a desktop window cannot turn and ignores it.
+        ScreenOrientation orientationRequest = ScreenOrientation::autoRotation;
+        /// The part of the screen not covered by notches, rounded corners or system bars.
+        ScreenRect safeArea{0, 0, kDefaultWidth, kDefaultHeight};
+    };
+    static State& state() { return Runtime::State<State>(); }
 };
 
 } // namespace vellomir

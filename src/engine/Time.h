@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Runtime.h"
+
 #include <cstdint>
 
 namespace vellomir {
@@ -14,24 +16,28 @@ struct Time {
     /// measured with the device clock, not with these clocks.
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
 
-    /// Scaled seconds of this frame (inside `FixedUpdate`: `fixedDeltaTime`).
-    static inline float deltaTime = 0;
-    /// Seconds the host reported for this frame, not scaled and not capped.
-    static inline float unscaledDeltaTime = 0;
-    /// Scaled seconds since the game started, at the start of this frame (inside `FixedUpdate`: the
-    /// time of that step).
-    static inline double time = 0;
-    static inline double unscaledTime = 0;
-    /// Real seconds since the game started: the sum of the host's frame times (the host measures them
-    /// with a monotonic clock; the headless driver feeds a fixed frame time).
-    static inline double realtimeSinceStartup = 0;
-    /// 1 runs normally, 0 freezes scaled time, fixed steps and scaled waits. Negative values count as 0.
-    static inline float timeScale = 1;
-    /// Frames begun since the game started; 0 before the first.
-    static inline std::int64_t frameCount = 0;
+    /// The clocks of the live runtime, which sets them as it runs its frames; a new runtime starts them
+    /// afresh.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
-    /// Back to a fresh game (a new `Runtime`).
-    static void Reset();
+        /// Scaled seconds of this frame (inside `FixedUpdate`: `fixedDeltaTime`).
+        float deltaTime = 0;
+        /// Seconds the host reported for this frame, not scaled and not capped.
+        float unscaledDeltaTime = 0;
+        /// Scaled seconds since the game started, at the start of this frame (inside `FixedUpdate`: the
+        /// time of that step).
+        double time = 0;
+        double unscaledTime = 0;
+        /// Real seconds since the game started: the sum of the host's frame times (the host measures them
+        /// with a monotonic clock; the headless driver feeds a fixed frame time).
+        double realtimeSinceStartup = 0;
+        /// 1 runs normally, 0 freezes scaled time, fixed steps and scaled waits. Negative values count as 0.
+        float timeScale = 1;
+        /// Frames begun since the game started; 0 before the first.
+        std::int64_t frameCount = 0;
+    };
+    static State& state() { return Runtime::State<State>(); }
 };
 
 } // namespace vellomir

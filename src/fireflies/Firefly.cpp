@@ -28,7 +28,7 @@ void Firefly::PlayerClick() {
         FireflySpawner::state().achFireflyDestroyedJustAfterAppear = true;
     }
     ++playerClicksOnThisEnemy;
-    if (PlayerData* data = Data::data.get()) {
+    if (PlayerData* data = Data::data().get()) {
         data->highestPlayerClicksOnOneFireflyLifetime =
             std::max(data->highestPlayerClicksOnOneFireflyLifetime, playerClicksOnThisEnemy);
         data->highestPlayerClicksOnOneFireflyAscension =

@@ -41,8 +41,8 @@ std::string Translated(const char* key) {
 }
 
 void Toast(const std::string& text) {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->ToastEvent(text, false);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->ToastEvent(text, false);
     }
 }
 
@@ -51,8 +51,8 @@ void RecalculateIncome() {
 }
 
 void RecheckGemstones() {
-    if (UpgradeEvents::instance != nullptr) {
-        UpgradeEvents::instance->RecheckUpgradeManager();
+    if (UpgradeEvents::instance() != nullptr) {
+        UpgradeEvents::instance()->RecheckUpgradeManager();
     }
 }
 
@@ -119,7 +119,7 @@ FireflyEvents::State& FireflyEvents::state() {
 
 void FireflyEvents::Awake() {
     RunHooks::state().fireflyRandomEvent = [](bool rainbow) {
-        return instance != nullptr ? instance->GetRandomEvent(rainbow) : nullptr;
+        return instance() != nullptr ? instance()->GetRandomEvent(rainbow) : nullptr;
     };
     RunHooks::state().fireflyHolidayEvent = [] { return &state().giftAmber; };
     EconomyHooks::state().updateFireflyChances = [] { UpdateChanceValues(); };
@@ -171,7 +171,7 @@ void FireflyEvents::UpdateChanceValues() {
 }
 
 FireflyEvent* FireflyEvents::GetRandomEvent(bool rainbowEvent) {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (data == nullptr) {
         return nullptr;
     }
@@ -207,7 +207,7 @@ FireflyEvent* FireflyEvents::GetRandomEvent(bool rainbowEvent) {
 }
 
 void FireflyEvents::AddActiveEvent(FireflyEvent& event, std::size_t index) {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     if (index < data.eventTimers.size()) {
         // A repeated event extends the running one.
         data.eventTimers[index] = std::max(data.eventTimers[index], 0.0f) + event.durationMax;
@@ -217,7 +217,7 @@ void FireflyEvents::AddActiveEvent(FireflyEvent& event, std::size_t index) {
 }
 
 void FireflyEvents::ToggleEvent(FireflyEvent& event, bool enable, bool loadedTimer) {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (data == nullptr) {
         return;
     }
@@ -261,9 +261,9 @@ void FireflyEvents::ToggleEvent(FireflyEvent& event, bool enable, bool loadedTim
             data->eventDailyKeyDropGot = true;
             Count(data->eventCountKeyDropLifetime, data->eventCountKeyDropAscension);
             data->KeysIncrease(1);
-            if (HUDEvents::instance != nullptr) {
+            if (HUDEvents::instance() != nullptr) {
                 // The HUD's daily key display listens to the key count too.
-                HUDEvents::instance->KeyCountUpdate();
+                HUDEvents::instance()->KeyCountUpdate();
             }
             Toast("+1<sprite=11>");
         }
@@ -340,7 +340,7 @@ void FireflyEvents::ToggleWeatherBoost(bool enable) {
 }
 
 void FireflyEvents::ChangeGamemodeCheck() {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (data == nullptr) {
         return;
     }
@@ -377,7 +377,7 @@ void FireflyEvents::RefreshTimerLine(FireflyEvent& event, float secondsLeft) {
 
 void FireflyEvents::RefreshWeatherLine(bool shown) {
     FireflyEvent& weather = state().snowStormGpsBoost;
-    if (!shown || Data::data == nullptr) {
+    if (!shown || Data::data() == nullptr) {
         weather.eventTimerText.clear();
         return;
     }
@@ -386,11 +386,11 @@ void FireflyEvents::RefreshWeatherLine(bool shown) {
     }
     const char* colour = EconomyInputs::state().christmasActive ? "<color=#00FFFF>" : "<color=#FFB7C5>";
     weather.eventTimerText = std::string(colour) + "1.2" + "x " + weather.timerString + " | " +
-                             TimerText(Data::data->weatherTimerNow) + "</color>";
+                             TimerText(Data::data()->weatherTimerNow) + "</color>";
 }
 
 void FireflyEvents::RunTimers(float deltaTime) {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     if (timeElapsed >= 1) {
         timeElapsed = 0;
     }
@@ -421,7 +421,7 @@ void FireflyEvents::RunTimers(float deltaTime) {
 }
 
 void FireflyEvents::Update() {
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         return;
     }
     const bool normal = MainControllerState::Live().gameMode == GameMode::normal;
@@ -430,7 +430,7 @@ void FireflyEvents::Update() {
         ChangeGamemodeCheck();
     }
     if (normal) {
-        RunTimers(Time::deltaTime);
+        RunTimers(Time::state().deltaTime);
     }
 }
 

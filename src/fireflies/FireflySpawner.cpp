@@ -40,7 +40,7 @@ Firefly* FireflyOf(EnemyController& enemy) {
 }
 
 bool DestroyedOneBefore() {
-    return Data::data != nullptr && Data::data->fireflyDestroyedLifetime > 0;
+    return Data::data() != nullptr && Data::data()->fireflyDestroyedLifetime > 0;
 }
 
 // The firefly's wings beat and its light pulses through the frames of its picture's folder.
@@ -83,7 +83,7 @@ void FireflySpawner::Awake() {
 
 void FireflySpawner::Start() {
     ResetFireflies();
-    if (PlayerData* data = Data::data.get()) {
+    if (PlayerData* data = Data::data().get()) {
         // A restart never makes the player wait longer than 70 s, nor brings one at once.
         data->fireflySpawnTimer =
             std::clamp(data->fireflySpawnTimer, spawnTimerAtStartMin, spawnTimerAtStartMax);
@@ -91,7 +91,7 @@ void FireflySpawner::Start() {
 }
 
 void FireflySpawner::OnEnable() {
-    if (UpgradeEvents* upgrades = UpgradeEvents::instance) {
+    if (UpgradeEvents* upgrades = UpgradeEvents::instance()) {
         upgradeEvents_ = Handle<UpgradeEvents>(upgrades);
         ascendToken_ = upgrades->OnAscending.Subscribe([this] { ResetFireflies(); });
     }
@@ -105,7 +105,7 @@ void FireflySpawner::OnDisable() {
 }
 
 float FireflySpawner::GetRespawnTimer() {
-    const int missed = Data::data != nullptr ? Data::data->fireflyMissedInRow : 0;
+    const int missed = Data::data() != nullptr ? Data::data()->fireflyMissedInRow : 0;
     safetyMultiplier = FireflyFlight::SafetyMultiplier(missed);
     return FireflyFlight::Interval(Upgrade::state().upgrade.fireflyRespawnLevel, safetyMultiplier,
                                    Random::Range(-1.0f, 1.0f));
@@ -136,7 +136,7 @@ void FireflySpawner::PlaceEntryPoints() {
 }
 
 void FireflySpawner::InstantiateFirefly(bool holidayFirefly) {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (data == nullptr || cameraFollowObject == nullptr) {
         return;
     }
@@ -197,7 +197,7 @@ void FireflySpawner::GarbageCollectionCheck() {
 }
 
 void FireflySpawner::Update() {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (data == nullptr || !MainControllerState::Live().bootupDone) {
         return;
     }
@@ -208,7 +208,7 @@ void FireflySpawner::Update() {
         }
         return;
     }
-    const float deltaTime = Time::deltaTime;
+    const float deltaTime = Time::state().deltaTime;
     // The timer runs before fireflies are unlocked too, so the first comes as soon as they are.
     data->fireflySpawnTimer -= deltaTime;
     const Upgrades& upgrades = Upgrade::state().upgrade;

@@ -36,7 +36,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kTokens 
 } // namespace
 
 std::string LanguageManager::GetTranslation(std::string_view idKey) {
-    std::optional<std::string> text = table.Lookup(idKey);
+    return GetTranslation(state().table, idKey);
+}
+
+std::string LanguageManager::GetTranslation(const TranslationTable& from, std::string_view idKey) {
+    std::optional<std::string> text = from.Lookup(idKey);
     if (!text) {
         ErrorLog::Write("Bad translation id key (" + std::string(idKey) + ")");
         return {};
@@ -59,23 +63,23 @@ LanguageManager::State& LanguageManager::state() {
 }
 
 bool LanguageManager::ChangeLanguage(Languages languageNew) {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     if (languageNew == data.languageActive) {
         return false;
     }
     ++state().achMultilingualTimes;
     data.languageActive = languageNew;
-    if (!table.OffersLanguage(languageNames[static_cast<std::size_t>(languageNew)])) {
+    if (!state().table.OffersLanguage(languageNames[static_cast<std::size_t>(languageNew)])) {
         data.languageActive = Languages::English;
     }
-    table.SetCurrentLanguage(languageNames[static_cast<std::size_t>(data.languageActive)]);
+    state().table.SetCurrentLanguage(languageNames[static_cast<std::size_t>(data.languageActive)]);
     return true;
 }
 
 std::vector<Languages> LanguageManager::OfferedLanguages() {
     std::vector<Languages> offered;
     for (std::size_t index = 0; index < languageNames.size(); ++index) {
-        if (table.OffersLanguage(languageNames[index])) {
+        if (state().table.OffersLanguage(languageNames[index])) {
             offered.push_back(static_cast<Languages>(index));
         }
     }

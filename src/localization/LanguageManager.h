@@ -14,11 +14,10 @@ namespace vellomir {
 /// tokens ("{[gold]}" and the like) into icons and fixed numbers.
 class LanguageManager {
 public:
-    /// The texts of every language; the start of the game fills it from the i18n folder.
-    static inline TranslationTable table;
-
     /// The text of `idKey` with its tokens replaced; "" (and a log line) when the key has no entry.
     static std::string GetTranslation(std::string_view idKey);
+    /// The same from another table (texts needed where no game runs, such as the refusal of a second copy).
+    static std::string GetTranslation(const TranslationTable& from, std::string_view idKey);
     /// Replaces every token, every time it occurs.
     static std::string CheckParameter(std::string text);
 
@@ -26,6 +25,8 @@ public:
     struct State {
         static constexpr ResetOn resetOn = ResetOn::newRuntime;
 
+        /// The texts of every language; the start of the game fills it from the i18n folder.
+        TranslationTable table;
         /// Real language changes in this run (read by an achievement).
         int achMultilingualTimes = 0;
     };

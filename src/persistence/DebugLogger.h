@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ClassStates.h"
+
 #include <cstddef>
 #include <string>
 
@@ -13,8 +15,14 @@ public:
     /// A run lasts for months: past this size the oldest half of the lines is dropped.
     static constexpr std::size_t kMaxDebugLogBytes = 1024 * 1024;
 
-    /// The lines collected in this process, each ending in a line break.
-    static inline std::string debugLog;
+    /// Owned by the live runtime (`state()`); it lasts the whole run of the game.
+    struct State {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+
+        /// The lines collected in this run, each ending in a line break.
+        std::string debugLog;
+    };
+    static State& state();
 
     /// Writes the line to the error log and keeps it; with `print`, replaces the file with every kept line.
     static void DebugLog(const std::string& stringAdd, bool print);

@@ -86,7 +86,7 @@ void SaveLoadManager::StartLoadingLocal() {
     if (!localLoadingDone) {
         std::shared_ptr<PlayerData> loaded = DataLoadLocal();
         playerDataSaves = loaded;
-        Data::data = loaded;
+        Data::data() = loaded;
         ++loaded->saveCounter;
         cloudDataLocalComparison = loaded;
         loaded->lastVersionPlayed = currentVersion;
@@ -128,7 +128,7 @@ std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
     // Fresh settings only on a true first start: after damaged saves the remembered cloud account is the
     // player's way back to the progress.
     if (!saveMainBroken && !saveBackupBroken && filesLocked_.empty()) {
-        DataLocal::dataLocal = PlayerDataLocal{};
+        DataLocal::dataLocal() = PlayerDataLocal{};
     }
     return NewRecord();
 }
@@ -186,7 +186,7 @@ bool SaveLoadManager::SaveNow() {
 }
 
 void SaveLoadManager::DataSave() {
-    playerDataSaves = Data::data;
+    playerDataSaves = Data::data();
 }
 
 bool SaveLoadManager::DataSaveLocal() {
@@ -331,11 +331,11 @@ void SaveLoadManager::SnapshotStep(const nlohmann::ordered_json& record, const K
 }
 
 std::string SaveLoadManager::ExportText() const {
-    if (!Data::data) {
+    if (!Data::data()) {
         return {};
     }
     try {
-        return SaveTransfer::Export(EntriesToWrite(Data::data->ToJson()));
+        return SaveTransfer::Export(EntriesToWrite(Data::data()->ToJson()));
     } catch (const std::exception& error) {
         LogSaveError(std::string("the save text was not made: ") + error.what());
         return {};
@@ -386,7 +386,7 @@ void SaveLoadManager::CountSaveResult(bool saved) {
 void SaveLoadManager::DebugSaveWithNotaiton(int notation) {
     std::filesystem::path path = paths_.main;
     path += " " + std::to_string(notation);
-    if (!filesLocked_.empty() || !Data::data) {
+    if (!filesLocked_.empty() || !Data::data()) {
         LogSaveError("developer save not written: " + (filesLocked_.empty() ? "no record" : filesLocked_));
         return;
     }
@@ -396,7 +396,7 @@ void SaveLoadManager::DebugSaveWithNotaiton(int notation) {
     }
     try {
         if (FileError error =
-                KeyedStore::Write(fileSystem_, path, {{options_.saveKey, Data::data->ToJson()}})) {
+                KeyedStore::Write(fileSystem_, path, {{options_.saveKey, Data::data()->ToJson()}})) {
             LogSaveError(*error);
         }
     } catch (const std::exception& error) {
@@ -422,13 +422,13 @@ void SaveLoadManager::Update(float deltaTime, float unscaledDeltaTime) {
 
 void SaveLoadManager::AutosaveStep() {
     const double now = RealSeconds();
-    if (!localLoadingDone || !Data::data || now - lastSaveRealSeconds_ < options_.autosaveSeconds) {
+    if (!localLoadingDone || !Data::data() || now - lastSaveRealSeconds_ < options_.autosaveSeconds) {
         return;
     }
     lastSaveRealSeconds_ = now; // looked at again one interval later
     try {
         // A game left on the pause menu or the first choice changes nothing: no write.
-        if (Data::data->ToJson() == lastSavedRecord_) {
+        if (Data::data()->ToJson() == lastSavedRecord_) {
             return;
         }
     } catch (const std::exception& error) {

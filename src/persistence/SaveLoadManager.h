@@ -67,7 +67,7 @@ public:
 
     /// The start of a run: loads the settings record, then the game record (once per process).
     void LoadAtStart();
-    /// Installs the loaded record as the live one (`Data::data`) and counts the start in it.
+    /// Installs the loaded record as the live one (`Data::data()`) and counts the start in it.
     void StartLoadingLocal();
     /// The record to play with: the main save, the backup, or a new game.
     std::shared_ptr<PlayerData> DataLoadLocal();

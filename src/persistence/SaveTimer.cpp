@@ -6,8 +6,8 @@
 namespace vellomir {
 
 void SaveTimer::LateUpdate() {
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->Update(Time::deltaTime, Time::unscaledDeltaTime);
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->Update(Time::state().deltaTime, Time::state().unscaledDeltaTime);
     }
 }
 

@@ -55,7 +55,7 @@ int* ElementLevelField(PlayerData& record, ElementType type) {
 }
 
 PlayerData& Ascending::Record() {
-    return *Data::data;
+    return *Data::data();
 }
 
 void Ascending::UseCatalogue(SkillCatalogue catalogue) {
@@ -136,20 +136,20 @@ void Ascending::Ascend(bool regularAscend) {
     if (regularAscend) {
         Call(refreshRun);
         Call(newZone);
-        if (UpgradeEvents::instance != nullptr) {
-            UpgradeEvents::instance->Ascending();
+        if (UpgradeEvents::instance() != nullptr) {
+            UpgradeEvents::instance()->Ascending();
         }
         record.GoldAscend();
     }
     BuildingManager::state().moneyPerSecond = 0;
     BuildingManager::state().incomeRecalculateForce = true;
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->PopoutCloseAll();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->PopoutCloseAll();
     }
     UpdateElixirToGet();
     EconomyHooks::PlaySound("ascend");
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->SaveNow();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->SaveNow();
     }
 }
 
@@ -334,14 +334,14 @@ void Ascending::ButtonBuySkill() {
 }
 
 void Ascending::AfterPurchase() {
-    if (UpgradeEvents::instance != nullptr) {
-        UpgradeEvents::instance->RecheckUpgradeManager();
-        UpgradeEvents::instance->UpgradeModifierRecalculate();
+    if (UpgradeEvents::instance() != nullptr) {
+        UpgradeEvents::instance()->RecheckUpgradeManager();
+        UpgradeEvents::instance()->UpgradeModifierRecalculate();
     }
     BuildingManager::state().incomeRecalculateForce = true;
     FindNearestNotGotSkillRow();
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->SaveAtFrameEnd();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->SaveAtFrameEnd();
     }
     EconomyHooks::PlaySound("skillBuy");
 }
@@ -364,7 +364,7 @@ void Ascending::FindNearestNotGotSkillRow() {
 }
 
 void Ascending::OnEnable() {
-    hudEvents_ = HUDEvents::instance;
+    hudEvents_ = HUDEvents::instance();
     if (hudEvents_ != nullptr) {
         menuToggleToken_ = hudEvents_->OnMenuToggleEventOLD.Subscribe([this](bool) { ResetUpgradeText(); });
         tabChangedToken_ =
@@ -381,7 +381,7 @@ void Ascending::OnDisable() {
 }
 
 void Ascending::LateUpdate() {
-    if (Data::data != nullptr) {
+    if (Data::data() != nullptr) {
         UpdateElixirToGet();
     }
 }

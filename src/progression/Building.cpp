@@ -43,7 +43,7 @@ void Building::ShowQuote(double income, double totalPrice, int quantity) {
 }
 
 void Building::Update() {
-    FrameUpdate(Time::deltaTime);
+    FrameUpdate(Time::state().deltaTime);
 }
 
 void Building::FrameUpdate(float deltaTime) {

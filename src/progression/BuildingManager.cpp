@@ -71,10 +71,10 @@ void BuildingManager::CreateRows() {
 }
 
 void BuildingManager::Setup() {
-    if (!Data::data) {
+    if (!Data::data()) {
         return;
     }
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     for (int id = 0; id < buildingCount; ++id) {
         milestones[At(id)].SetMilestone(LevelOf(record, id));
         WriteLevelText(id, record);
@@ -97,26 +97,26 @@ void BuildingManager::UnlockBuyQuantity(bool firstUnlock) {
     UIButtonBuyQuantityState& selector = UIButtonBuyQuantityState::Live();
     selector.unlocked = true;
     selector.unlockAnimated = selector.unlockAnimated || firstUnlock;
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->BuyQuantityUnlock(firstUnlock);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->BuyQuantityUnlock(firstUnlock);
     }
     state().incomeRecalculateForce = true;
 }
 
 double BuildingManager::ReturnBuildingCost(int id, int buildingLevelsInFuture) const {
-    if (!ValidBuilding(id) || !Data::data) {
+    if (!ValidBuilding(id) || !Data::data()) {
         return std::numeric_limits<double>::infinity();
     }
     return BuildingLevelPrice(state().buildingPriceBase[At(id)],
-                              LevelOf(*Data::data, id) + buildingLevelsInFuture,
+                              LevelOf(*Data::data(), id) + buildingLevelsInFuture,
                               Upgrade::state().upgrade.buildingCostDecreaseLevel);
 }
 
 double BuildingManager::CalculateIncome(int id, bool includeFireflyEvent, bool onlyForOneLevel) {
-    if (!ValidBuilding(id) || !Data::data) {
+    if (!ValidBuilding(id) || !Data::data()) {
         return 0.0;
     }
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     const Upgrades& modifiers = Upgrade::state().upgrade;
     double income = buildingRevenueBase[At(id)] * milestones[At(id)].multiplier;
     if (!onlyForOneLevel) {
@@ -158,10 +158,10 @@ double BuildingManager::CalculateIncome(int id, bool includeFireflyEvent, bool o
 }
 
 void BuildingManager::BuyBuilding(int id) {
-    if (!ValidBuilding(id) || !Data::data || !quotes_[At(id)].affordable) {
+    if (!ValidBuilding(id) || !Data::data() || !quotes_[At(id)].affordable) {
         return;
     }
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     const int milestoneIndexBefore = milestones[At(id)].index;
     const int levelsBought = PayForLevels(id, quantityToBuy[At(id)], record);
     if (levelsBought == 0) {
@@ -207,8 +207,8 @@ void BuildingManager::AfterPurchase(int id, int milestoneIndexBefore, PlayerData
         ++row->levelUpAnimationsPlayed;
     }
     EconomyHooks::PlaySound("buildingBuy");
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->RequestSave();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->RequestSave();
     }
     if (!UIButtonBuyQuantityState::Live().unlocked && state().buildingsTotal >= buyQuantityUnlockLevels) {
         UnlockBuyQuantity(true);
@@ -230,10 +230,10 @@ void BuildingManager::WriteLevelText(int id, const PlayerData& record) {
 }
 
 void BuildingManager::CheckQuantityMultiplier() {
-    if (!Data::data) {
+    if (!Data::data()) {
         return;
     }
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     const double gold = record.GoldNow();
     for (int id = 0; id < buildingCount; ++id) {
         BuildingQuote& quote = quotes_[At(id)];
@@ -262,15 +262,15 @@ int BuildingManager::TotalBuildingLevels(const PlayerData& record) {
 }
 
 void BuildingManager::RecalculateTotalBuildingLevels() {
-    if (!Data::data) {
+    if (!Data::data()) {
         return;
     }
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     state().buildingsTotal = TotalBuildingLevels(record);
     const bool everAscended = record.ascendedTimesLifetime > 0;
     buttonUpgradesShown = everAscended || state().buildingsTotal > 0;
-    if (!everAscended && state().buildingsTotal == 1 && HUDEvents::instance != nullptr) {
-        HUDEvents::instance->UpdateShineForTab(MenuTabs::upgrades, true);
+    if (!everAscended && state().buildingsTotal == 1 && HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->UpdateShineForTab(MenuTabs::upgrades, true);
     }
     const int milestonesBefore = state().buildingMilestonesTotal;
     state().buildingMilestonesTotal = 0;
@@ -280,18 +280,19 @@ void BuildingManager::RecalculateTotalBuildingLevels() {
         state().buildingMilestonesTotal += milestone.MilestonesPassed();
     }
     // Milestone bonuses and the tiers that count milestones must hear of a new one.
-    if (dataSet && state().buildingMilestonesTotal > milestonesBefore && UpgradeEvents::instance != nullptr) {
-        UpgradeEvents::instance->UpgradeModifierRecalculate();
+    if (dataSet && state().buildingMilestonesTotal > milestonesBefore &&
+        UpgradeEvents::instance() != nullptr) {
+        UpgradeEvents::instance()->UpgradeModifierRecalculate();
     }
 }
 
 void BuildingManager::CheckBuildingObjectVisibility() {
-    if (!Data::data) {
+    if (!Data::data()) {
         return;
     }
     for (int id = 0; id < buildingCount; ++id) {
         if (buildings[At(id)] != nullptr) {
-            buildings[At(id)]->shown = Data::data->buildingDiscovered[At(id)];
+            buildings[At(id)]->shown = Data::data()->buildingDiscovered[At(id)];
         }
     }
 }
@@ -321,21 +322,21 @@ void BuildingManager::DiscoverAndHint(int id, bool forced, PlayerData& record, b
             imageButtonSideMenuAlpha = 1.0f;
             ++sideMenuUnlockAnimationsPlayed;
         }
-        if (HUDEvents::instance != nullptr) {
-            HUDEvents::instance->UpdateShineForTab(MenuTabs::buildings, false);
+        if (HUDEvents::instance() != nullptr) {
+            HUDEvents::instance()->UpdateShineForTab(MenuTabs::buildings, false);
         }
     }
 }
 
 void BuildingManager::Update() {
-    FrameUpdate(Time::deltaTime);
+    FrameUpdate(Time::state().deltaTime);
 }
 
 void BuildingManager::FrameUpdate(float deltaTime) {
-    if (!dataSet || !Data::data) {
+    if (!dataSet || !Data::data()) {
         return;
     }
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     incomeRecalculateTimer += deltaTime;
     if (incomeRecalculateTimer >= incomeRecalculateSeconds) {
         state().incomeRecalculateForce = true;
@@ -384,7 +385,7 @@ void BuildingManager::PublishIncome(double rawSum, PlayerData& record) {
 }
 
 void BuildingManager::AutoBuyBuildings() {
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     bool anyLeft = false;
     for (int id = 0; id < buildingCount; ++id) {
         const int missing = record.buildingLevelMaxHad[At(id)] - LevelOf(record, id);

@@ -83,7 +83,8 @@ void UpgradeManager::RecalculateModifiers() {
     EconomyOutputs::state().distanceToSpawnNextClusterNormal =
         35.0f - 5.0f * static_cast<float>(record.enemySpawnRateLevel);
 
-    const int daysCounted = std::clamp(Data::data ? Data::data->daysSinceStart : 0, 1, daysSinceStartCounted);
+    const int daysCounted =
+        std::clamp(Data::data() ? Data::data()->daysSinceStart : 0, 1, daysSinceStartCounted);
     record.gpsExtraForDaysSinceStartEffective =
         record.gpsExtraForDaysSinceStartBase * static_cast<float>(daysCounted);
 

@@ -31,8 +31,8 @@ std::string Owner(const StarUpgradeEntry& entry) {
 }
 
 void RaiseStarCount() {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->StarCountUpdate();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->StarCountUpdate();
     }
 }
 
@@ -43,7 +43,7 @@ int StarUpgradeManager::PriceAfter(int stepsBought) {
 }
 
 void StarUpgradeManager::OnEnable() {
-    if (HUDEvents* hub = HUDEvents::instance) {
+    if (HUDEvents* hub = HUDEvents::instance()) {
         tabToken_ = hub->OnTabChangedEvent.Subscribe([this](MenuTabs tab) {
             if (tab != MenuTabs::quests) {
                 selected.reset();
@@ -54,7 +54,7 @@ void StarUpgradeManager::OnEnable() {
 }
 
 void StarUpgradeManager::OnDisable() {
-    if (HUDEvents* hub = HUDEvents::instance) {
+    if (HUDEvents* hub = HUDEvents::instance()) {
         hub->OnTabChangedEvent.Unsubscribe(tabToken_);
     }
 }
@@ -65,7 +65,7 @@ void StarUpgradeManager::Apply(const StarUpgradeEntry& entry) const {
 }
 
 void StarUpgradeManager::Setup() {
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     for (const StarUpgradeRowEntry& row : catalogue->rows) {
         for (const StarUpgradeEntry& entry : row.buttons) {
             if (!entry.isEnabled) {
@@ -83,7 +83,7 @@ void StarUpgradeManager::Setup() {
 }
 
 void StarUpgradeManager::UpdateUpgradeCost() {
-    upgradePrice = PriceAfter(Data::data->starUpgradesTotal);
+    upgradePrice = PriceAfter(Data::data()->starUpgradesTotal);
     rowUnlocked = -1;
     for (const StarUpgradeRowEntry& row : catalogue->rows) {
         if (StarsToOpen(row) <= 0) {
@@ -93,11 +93,11 @@ void StarUpgradeManager::UpdateUpgradeCost() {
 }
 
 int StarUpgradeManager::StarsToOpen(const StarUpgradeRowEntry& row) const {
-    return row.unlockMilestone - Data::data->starsSpent;
+    return row.unlockMilestone - Data::data()->starsSpent;
 }
 
 int StarUpgradeManager::StepsBought(const StarUpgradeEntry& entry) const {
-    return Steps(*Data::data, entry);
+    return Steps(*Data::data(), entry);
 }
 
 StarUpgradeManager::ButtonState StarUpgradeManager::StateOf(const StarUpgradeEntry& entry) const {
@@ -108,7 +108,7 @@ StarUpgradeManager::ButtonState StarUpgradeManager::StateOf(const StarUpgradeEnt
     if (!entry.isEnabled || rowUnlocked < entry.row) {
         return ButtonState::locked;
     }
-    if (Data::data->StarsNow() >= upgradePrice) {
+    if (Data::data()->StarsNow() >= upgradePrice) {
         return ButtonState::enoughStars;
     }
     return bought > 0 ? ButtonState::boughtPartially : ButtonState::notEnoughStars;
@@ -132,14 +132,14 @@ void StarUpgradeManager::ButtonBuySkill() {
     if (entry == nullptr || !Buyable(*entry)) {
         return;
     }
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     const int price = upgradePrice;
     record.StarsDecrease(price);
     ++Steps(record, *entry);
     ++record.starUpgradesTotal;
     record.starsSpent += price;
     Apply(*entry);
-    if (UpgradeEvents* hub = UpgradeEvents::instance) {
+    if (UpgradeEvents* hub = UpgradeEvents::instance()) {
         hub->RecheckUpgradeManager();
         hub->UpgradeModifierRecalculate();
     }
@@ -156,7 +156,7 @@ void StarUpgradeManager::ButtonToggleMenu(bool open) {
 }
 
 bool StarUpgradeManager::ResetAvailable() const {
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     return record.AmberNow() >= starResetCost && record.StarsNow() != record.StarsMax();
 }
 
@@ -165,7 +165,7 @@ void StarUpgradeManager::ButtonResetStars() {
     if (!ResetAvailable()) {
         return;
     }
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     record.AmberDecrease(starResetCost);
     Analytics::Active().Send("VIP Purchase - Star Upgrade reset", {});
     record.StarsReset();
@@ -178,8 +178,8 @@ void StarUpgradeManager::ButtonResetStars() {
     if (refreshRun) {
         refreshRun();
     }
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->PopoutCloseAll();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->PopoutCloseAll();
     }
     SaveNow();
 }
@@ -209,13 +209,13 @@ std::string StarUpgradeManager::Description(const StarUpgradeEntry& entry) const
 }
 
 std::string StarUpgradeManager::StarDisplayText() const {
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     return "<sprite=12>" + std::to_string(record.StarsNow()) + "/" + std::to_string(record.StarsMax());
 }
 
 void StarUpgradeManager::SaveNow() {
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->SaveNow();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->SaveNow();
     }
 }
 

@@ -15,8 +15,8 @@ using Source = UpgradeList::Source;
 
 // Something new can be seen on a menu tab; only for unlocks bought in play, not for replays.
 void ShineAfterStartUp(MenuTabs tab) {
-    if (MainControllerState::Live().bootupDone && HUDEvents::instance != nullptr) {
-        HUDEvents::instance->UpdateShineForTab(tab, true);
+    if (MainControllerState::Live().bootupDone && HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->UpdateShineForTab(tab, true);
     }
 }
 

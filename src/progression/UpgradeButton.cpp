@@ -47,7 +47,7 @@ void UpgradeButton::Setup(int tierImport, int indexImport, UpgradeTier& upgradeT
     currentStep = 0;
     upgradeDone = false;
     upgradeHidden = false;
-    PlayerData* record = Data::data.get();
+    PlayerData* record = Data::data().get();
     int* saved = record != nullptr ? UpgradeManager::SavedSteps(*record, tier, index) : nullptr;
     if (saved != nullptr) {
         *saved = std::clamp(*saved, 0, maxStep);
@@ -152,7 +152,7 @@ double UpgradeButton::GetPrice() {
 }
 
 void UpgradeButton::PermanentUpgrade() {
-    if (PlayerData* record = Data::data.get()) {
+    if (PlayerData* record = Data::data().get()) {
         if (int* saved = UpgradeManager::SavedSteps(*record, tier, index)) {
             *saved = maxStep;
         }
@@ -164,7 +164,7 @@ void UpgradeButton::PermanentUpgrade() {
 }
 
 bool UpgradeButton::ButtonBuyUpgrade() {
-    PlayerData* record = Data::data.get();
+    PlayerData* record = Data::data().get();
     GetPrice();
     // A locked tier's upgrades are out of reach, whatever presses them.
     const bool tierLocked = upgradeTier != nullptr && !upgradeTier->tierUnlocked;
@@ -183,17 +183,17 @@ bool UpgradeButton::ButtonBuyUpgrade() {
     maxHad = std::max(maxHad, currentStep);
     UpgradeManager::UpgradeActivate(OwnerName(), upgradeVariable, tier, index, UpgradeList::Source::upgrade);
     upgradeDone = currentStep >= maxStep;
-    if (UpgradeEvents::instance != nullptr) {
-        UpgradeEvents::instance->RecheckUpgradeManager();
-        UpgradeEvents::instance->UpgradeModifierRecalculate();
+    if (UpgradeEvents::instance() != nullptr) {
+        UpgradeEvents::instance()->RecheckUpgradeManager();
+        UpgradeEvents::instance()->UpgradeModifierRecalculate();
     }
     // The next step's price, with whatever reduction this step brought.
     GetPrice();
     CheckProgress();
     ++record->upgradesLifetime;
     ++record->upgradesAscension;
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->RequestSave();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->RequestSave();
     }
     EconomyHooks::PlaySound("upgradeBuy");
     return true;
@@ -212,8 +212,8 @@ void UpgradeButton::ButtonActive(bool activeImport) {
 }
 
 void UpgradeButton::FrameUpdate(float deltaTime) {
-    if (EconomyInputs::state().activeMenuTab == MenuTabs::upgrades && Data::data) {
-        RefreshAffordability(Data::data->GoldNow());
+    if (EconomyInputs::state().activeMenuTab == MenuTabs::upgrades && Data::data()) {
+        RefreshAffordability(Data::data()->GoldNow());
     }
     hold_.Update(deltaTime, yCoordinate);
 }

@@ -68,7 +68,7 @@ void UpgradeManager::RechceckCompleteTiers() {
 }
 
 void UpgradeManager::Update() {
-    FrameUpdate(Time::deltaTime);
+    FrameUpdate(Time::state().deltaTime);
 }
 
 void UpgradeManager::FrameUpdate(float deltaTime) {
@@ -79,7 +79,7 @@ void UpgradeManager::FrameUpdate(float deltaTime) {
 
 void UpgradeManager::OnEnable() {
     OnDisable();
-    upgradeEvents_ = UpgradeEvents::instance;
+    upgradeEvents_ = UpgradeEvents::instance();
     if (upgradeEvents_ != nullptr) {
         recheckToken_ = upgradeEvents_->OnRecheckUpgradeManager.Subscribe([] { RecalculateModifiers(); });
     }
@@ -89,7 +89,7 @@ void UpgradeManager::OnEnable() {
 }
 
 void UpgradeManager::OnDisable() {
-    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance) {
+    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance()) {
         upgradeEvents_->OnRecheckUpgradeManager.Unsubscribe(recheckToken_);
     }
     upgradeEvents_ = nullptr;
@@ -113,7 +113,7 @@ float UpgradeManager::UpgradeCostFactor() {
 }
 
 void UpgradeManager::GiveFirstChallengeKeys() {
-    PlayerData* record = Data::data.get();
+    PlayerData* record = Data::data().get();
     if (record == nullptr || record->challengeFirstFreeKeysGot) {
         return;
     }

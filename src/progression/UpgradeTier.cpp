@@ -47,7 +47,7 @@ int UpgradeTier::Setup(int pointsInPreviousTier, UpgradeManager& manager) {
     tierUnlocked = false;
     tierComplete = false;
     enemyUnlock = false;
-    const bool firstRun = !Data::data || Data::data->ascendedTimesLifetime == 0;
+    const bool firstRun = !Data::data() || Data::data()->ascendedTimesLifetime == 0;
     // On the first run tier 1 waits for every step of tier 0: the player learns the whole first tier.
     pointsToUnlockThisTier =
         tier == 1 && firstRun ? pointsInPreviousTier : pointsInPreviousTier - leevayToUnlockPoints;
@@ -132,8 +132,8 @@ void UpgradeTier::TierComplete() {
     tierDoneCheckShown = true;
     tierComplete = true;
     ++UpgradeManager::state().tiersComplete;
-    if (Data::data) {
-        Data::data->upgradesTiersCompleted = UpgradeManager::state().tiersComplete;
+    if (Data::data()) {
+        Data::data()->upgradesTiersCompleted = UpgradeManager::state().tiersComplete;
     }
     EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
     EconomyOutputs::state().upgradeTabSorted = false;
@@ -171,7 +171,7 @@ void UpgradeTier::ToggleTierForced(bool open) {
 }
 
 void UpgradeTier::CheckIfBuyAllPossible() {
-    const double gold = Data::data ? Data::data->GoldNow() : 0.0;
+    const double gold = Data::data() ? Data::data()->GoldNow() : 0.0;
     buyableFound = false;
     for (const auto& upgrade : upgrades) {
         upgrade->CheckBuyable(gold);
@@ -184,12 +184,12 @@ void UpgradeTier::ButtonActive(bool activeImport) {
 }
 
 void UpgradeTier::ButtonBuyAll() {
-    if (!Data::data || !tierUnlocked) {
+    if (!Data::data() || !tierUnlocked) {
         return;
     }
     std::vector<const UpgradeButton*> failed;
     for (int round = 0; round < buyAllRoundsMax; ++round) {
-        const double gold = Data::data->GoldNow();
+        const double gold = Data::data()->GoldNow();
         UpgradeButton* cheapest = nullptr;
         double cheapestPrice = 0.0;
         for (const auto& upgrade : upgrades) {
@@ -228,8 +228,8 @@ void UpgradeTier::FrameUpdate(float deltaTime) {
 
 void UpgradeTier::OnEnable() {
     OnDisable();
-    upgradeEvents_ = UpgradeEvents::instance;
-    hudEvents_ = HUDEvents::instance;
+    upgradeEvents_ = UpgradeEvents::instance();
+    hudEvents_ = HUDEvents::instance();
     if (upgradeEvents_ != nullptr) {
         recalculateToken_ = upgradeEvents_->OnUpgradeModifierRecalculate.Subscribe([this] {
             CheckTierUnlock();
@@ -243,10 +243,10 @@ void UpgradeTier::OnEnable() {
 
 void UpgradeTier::OnDisable() {
     // Only the hubs still live are told; a rebuilt scene's hubs never knew these tokens.
-    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance) {
+    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance()) {
         upgradeEvents_->OnUpgradeModifierRecalculate.Unsubscribe(recalculateToken_);
     }
-    if (hudEvents_ != nullptr && hudEvents_ == HUDEvents::instance) {
+    if (hudEvents_ != nullptr && hudEvents_ == HUDEvents::instance()) {
         hudEvents_->OnUpgradeTabSort.Unsubscribe(sortToken_);
     }
     upgradeEvents_ = nullptr;

@@ -11,11 +11,11 @@
 namespace vellomir {
 
 bool CameraController::Portrait() {
-    return Screen::height > Screen::width;
+    return Screen::state().height > Screen::state().width;
 }
 
 void CameraController::OnEnable() {
-    if (HUDEvents* hud = HUDEvents::instance) {
+    if (HUDEvents* hud = HUDEvents::instance()) {
         hudEvents_ = Handle<HUDEvents>(hud);
         orientationToken_ = hud->OnOrientationChange.Subscribe([this] { updatedPlayerPos = 0; });
     }

@@ -25,9 +25,9 @@ void GhostTrail::Setup(const SpriteRenderer& source, float opacity, Color color,
 }
 
 void GhostTrail::Update() {
-    timerNow += Time::deltaTime;
+    timerNow += Time::state().deltaTime;
     Color& color = spriteRenderer->color;
-    color.a = std::max(0.0f, color.a - opacityStart / lifetime * Time::deltaTime);
+    color.a = std::max(0.0f, color.a - opacityStart / lifetime * Time::state().deltaTime);
     if (timerNow >= lifetime) {
         Destroy(gameObject());
     }

@@ -49,14 +49,14 @@ bool InNormalMode() {
 }
 
 void AnyAction() {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->AnyAction();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->AnyAction();
     }
 }
 
 void Toast(const std::string& text) {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->ToastEvent(text, false);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->ToastEvent(text, false);
     }
 }
 
@@ -76,14 +76,14 @@ void PlayerController::Awake() {
         speedRushing = settings->speedRushing;
     }
     state().characterState = CharacterState::normal;
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
+    if (PlayerEvents::instance() != nullptr) {
+        PlayerEvents::instance()->PlayerStateChange(CharacterState::normal);
     }
-    ShowBody(Data::data != nullptr && Data::data->skinFirstChoiceDoneNew);
+    ShowBody(Data::data() != nullptr && Data::data()->skinFirstChoiceDoneNew);
 }
 
 void PlayerController::OnEnable() {
-    PlayerEvents* events = PlayerEvents::instance;
+    PlayerEvents* events = PlayerEvents::instance();
     if (events == nullptr) {
         return;
     }
@@ -290,7 +290,7 @@ void PlayerController::RushToNextTargetEventCall(int maxEnemiesDestroyed) {
 }
 
 Routine PlayerController::RushToNextTarget(int maxEnemiesDestroyed) {
-    PlayerEvents* events = PlayerEvents::instance;
+    PlayerEvents* events = PlayerEvents::instance();
     if (events != nullptr) {
         events->PlayerStateChange(CharacterState::rushing);
     }
@@ -304,8 +304,8 @@ Routine PlayerController::RushToNextTarget(int maxEnemiesDestroyed) {
             break;
         }
     }
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
+    if (PlayerEvents::instance() != nullptr) {
+        PlayerEvents::instance()->PlayerStateChange(CharacterState::normal);
     }
 }
 
@@ -321,13 +321,13 @@ void PlayerController::EnemyInRange() {
         abilityController->ActionKatanaSlashAttack(false);
         AbilityEnergy::state().achieveEffectiveEnergyTimerTreshold = 0;
     }
-    if (Data::data != nullptr && Data::data->autoKatanaSlash) {
+    if (Data::data() != nullptr && Data::data()->autoKatanaSlash) {
         abilityController->ActionKatanaSlashAttack(true);
     }
 }
 
 void PlayerController::EnemyDestroyed(const EnemyKill& kill) {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (data == nullptr) {
         return;
     }
@@ -401,7 +401,7 @@ void PlayerController::EventToasts(const FireflyEvent* eventActivated, double in
     if (eventActivated == nullptr) {
         return;
     }
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     switch (eventActivated->eventType) {
     case FireflyEventType::coinDropRegular:
         Toast("+" + NumberFormatting::ReturnNumberFormatted(income) + " <sprite=9>");
@@ -445,9 +445,9 @@ void PlayerController::ShurikenThrowAnimation() {
 }
 
 void PlayerController::CountSpeedAndControlTimers(float deltaTime) {
-    if (Data::data != nullptr &&
+    if (Data::data() != nullptr &&
         state().speedStepNow >= SpeedSteps::Reachable(SpeedStepMax::state().speedStepMaxEffective)) {
-        Data::data->timeSpeedStepMaxed += deltaTime;
+        Data::data()->timeSpeedStepMaxed += deltaTime;
     }
     for (int j = 1; j < speedStepMaxTotal; ++j) {
         float& counter = state().speedStepActiveCounter[static_cast<std::size_t>(j)];
@@ -481,13 +481,13 @@ void PlayerController::Update() {
         }
     }
     if (InNormalMode()) {
-        CountSpeedAndControlTimers(Time::deltaTime);
+        CountSpeedAndControlTimers(Time::state().deltaTime);
     }
     RunningGhostTrail();
 }
 
 void PlayerController::RunningGhostTrail() {
-    trailTimer += Time::deltaTime;
+    trailTimer += Time::state().deltaTime;
     if (trailTimer < waitTime) {
         return;
     }

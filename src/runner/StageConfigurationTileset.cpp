@@ -26,7 +26,7 @@ void StageConfigurationTileset::StartParallaxGenerating(StageGenerator& generato
 }
 
 void StageConfigurationTileset::OnEnable() {
-    if (HUDEvents* hud = HUDEvents::instance) {
+    if (HUDEvents* hud = HUDEvents::instance()) {
         hudEvents_ = Handle<HUDEvents>(hud);
         orientationToken_ = hud->OnOrientationChange.Subscribe([this] { OrientationChange(); });
     }
@@ -76,7 +76,7 @@ void StageConfigurationTileset::ApplyAlpha() {
 }
 
 void StageConfigurationTileset::Update() {
-    if (fade.Advance(Time::deltaTime)) {
+    if (fade.Advance(Time::state().deltaTime)) {
         Destroy(gameObject());
     }
     ApplyAlpha();

@@ -38,7 +38,7 @@ StageEnemySpawner::State& StageEnemySpawner::state() {
 
 void StageEnemySpawner::Awake() {
     // The building manager sets up after the spawner wakes: the record says whether this save owns any.
-    const PlayerData* data = Data::data.get();
+    const PlayerData* data = Data::data().get();
     if (data != nullptr && data->ascendedTimesLifetime <= 0 &&
         BuildingManager::TotalBuildingLevels(*data) <= 0) {
         state().spawningMode = SpawningMode::tutorialWave;

@@ -52,7 +52,7 @@ StageGenerator::State& StageGenerator::state() {
 }
 
 void StageGenerator::Awake() {
-    PlayerData* data = Data::data.get();
+    PlayerData* data = Data::data().get();
     if (stage == nullptr || data == nullptr) {
         return;
     }
@@ -95,7 +95,7 @@ StageConfigurationTileset& StageGenerator::CreateZone(const ZoneTemplate& zone) 
 }
 
 void StageGenerator::NewZone(bool ascensionCall) {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     if (ascensionCall) {
         state().achZoneVisitContin = 0;
         const std::size_t active = static_cast<std::size_t>(std::max(data.zoneActiveAndHistory.front(), 0));
@@ -122,7 +122,7 @@ void StageGenerator::NewZone(bool ascensionCall) {
 }
 
 void StageGenerator::ChangeZone(bool transition) {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     if (data.zoneActiveAndHistory.empty()) {
         data.zoneActiveAndHistory.push_back(0);
     }
@@ -260,12 +260,12 @@ void StageGenerator::ChangeWeather(bool enable, bool transition) {
 }
 
 void StageGenerator::HolidayWeatherCheck(bool bootupCall) {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     const bool holiday =
         EconomyInputs::state().christmasActive || EconomyInputs::state().springFestivalActive;
     const WeatherRhythm::Change change =
         WeatherRhythm::Check(holiday, state().weatherIsActive, data.weatherTimerNow, data.weatherCooldownNow,
-                             Time::deltaTime, bootupCall);
+                             Time::state().deltaTime, bootupCall);
     if (change.enable) {
         ChangeWeather(true, change.enableWithFade);
     }
@@ -300,11 +300,11 @@ void StageGenerator::ChangeGamemode() {
 
 void StageGenerator::Update() {
     if (!MainControllerState::Live().bootupDone || MainControllerState::Live().gameMode != GameMode::normal ||
-        Data::data == nullptr) {
+        Data::data() == nullptr) {
         return;
     }
-    PlayerData& data = *Data::data;
-    data.zoneTimerNow += Time::deltaTime;
+    PlayerData& data = *Data::data();
+    data.zoneTimerNow += Time::state().deltaTime;
     if (data.zoneTimerNow >= zoneTimeMax) {
         data.zoneTimerNow = 0;
         ChangeZone(true);

@@ -46,11 +46,11 @@ void StageWeather::ApplyAlpha() {
 }
 
 void StageWeather::Update() {
-    timerToFadeSafety += Time::deltaTime;
+    timerToFadeSafety += Time::state().deltaTime;
     if (timerToFadeSafety >= lifetimeMax) {
         fade.StartFadeOut();
     }
-    if (fade.Advance(Time::deltaTime)) {
+    if (fade.Advance(Time::state().deltaTime)) {
         Destroy(gameObject());
     }
     ApplyAlpha();

@@ -66,8 +66,8 @@ void BuildGameScene(Scene& scene) {
     economy.ascending->refreshRun = [&main] { main.RefreshRun(); };
     economy.starUpgrades->refreshRun = [&main] { main.RefreshRun(); };
     economy.ascending->newZone = [] {
-        if (StageGenerator::instance != nullptr) {
-            StageGenerator::instance->NewZone(true);
+        if (StageGenerator::instance() != nullptr) {
+            StageGenerator::instance()->NewZone(true);
         }
     };
     HUDScene::Build(scene, main, economy.buildings);

@@ -42,10 +42,8 @@ GameSession::GameSession(GameSessionSetup setup) {
         preferences = ownPreferences_.get();
     }
     StoredPreferences::SetActive(preferences);
-    Data::data.reset();
-    LanguageManager::table = TranslationTable{};
     SetAssetsFolder(setup.assetsFolder.string());
-    LanguageManager::table.LoadFolder(AssetPath("i18n"));
+    LanguageManager::state().table.LoadFolder(AssetPath("i18n"));
 
     SaveLoadOptions options = SaveLoadOptions::Game();
     options.preferences = preferences;
@@ -67,12 +65,13 @@ GameSession::~GameSession() {
 
 GameSession::SaveFolderInUseTexts GameSession::SaveFolderInUse(const std::filesystem::path& assetsFolder) {
     SetAssetsFolder(assetsFolder.string());
-    LanguageManager::table = TranslationTable{};
-    LanguageManager::table.LoadFolder(AssetPath("i18n"));
+    // Read before any game runs: the texts come from a table of their own.
+    TranslationTable texts;
+    texts.LoadFolder(AssetPath("i18n"));
     // The record, and with it the player's language, belongs to the other copy.
-    LanguageManager::table.SetCurrentLanguage("English");
-    return {LanguageManager::GetTranslation("GENERAL.ALREADYRUNNING"),
-            LanguageManager::GetTranslation("MENU.CLOSE")};
+    texts.SetCurrentLanguage("English");
+    return {LanguageManager::GetTranslation(texts, "GENERAL.ALREADYRUNNING"),
+            LanguageManager::GetTranslation(texts, "MENU.CLOSE")};
 }
 
 void GameSession::Start() {

@@ -10,8 +10,8 @@ namespace vellomir {
 namespace {
 
 void Play(std::string_view sound) {
-    if (AudioManager::instance != nullptr) {
-        AudioManager::instance->Play(sound);
+    if (AudioManager::instance() != nullptr) {
+        AudioManager::instance()->Play(sound);
     }
 }
 
@@ -21,12 +21,12 @@ void InstallGameSounds() {
     RunHooks::state().playSound = Play;
     HUDHooks::state().playSound = Play;
     RunHooks::state().playCoin = [](int quantity, CurrencyType currency) {
-        if (AudioManager::instance != nullptr) {
-            AudioManager::instance->PlayCoin(quantity, currency);
+        if (AudioManager::instance() != nullptr) {
+            AudioManager::instance()->PlayCoin(quantity, currency);
         }
     };
     RunHooks::state().zoneMusic = [](std::string_view music, bool transition) {
-        if (AudioManager* audio = AudioManager::instance) {
+        if (AudioManager* audio = AudioManager::instance()) {
             if (transition) {
                 audio->ZoneMusicCrossfade(std::string(music));
             } else {

@@ -12,14 +12,14 @@ void HolidayManager::CheckHolidays() {
     EconomyInputs::State& run = EconomyInputs::state();
     run.christmasActive = HolidayCalendar::WinterHolidayRunning(now);
     run.springFestivalActive = HolidayCalendar::SpringFestivalRunning(now);
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         return;
     }
     if (!run.christmasActive) {
-        Data::data->winterSolsticeAnnouncmentSeen = false;
+        Data::data()->winterSolsticeAnnouncmentSeen = false;
     }
     if (!run.springFestivalActive) {
-        Data::data->springFestivalAnnouncmentSeen = false;
+        Data::data()->springFestivalAnnouncmentSeen = false;
     }
 }
 

@@ -27,7 +27,7 @@ namespace vellomir {
 
 AchievementCounters ReadLiveAchievementCounters() {
     AchievementCounters c;
-    c.record = Data::data.get();
+    c.record = Data::data().get();
     c.now = Clock::Device().Now();
 
     const MainControllerState& main = MainControllerState::Live();
@@ -49,7 +49,7 @@ AchievementCounters ReadLiveAchievementCounters() {
     c.tiersComplete = UpgradeManager::state().tiersComplete;
     c.firstTierComplete = UpgradeManager::state().firstTierComplete;
 
-    if (const Ascending* ascending = Ascending::instance) {
+    if (const Ascending* ascending = Ascending::instance()) {
         c.elixirGotThisAscension = ascending->elixirGotThisAscension;
     }
     const StageGenerator::State& stage = StageGenerator::state();

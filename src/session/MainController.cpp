@@ -52,8 +52,8 @@ std::chrono::seconds WholeSeconds(float seconds) {
 }
 
 void Toast(const std::string& text, bool error) {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->ToastEvent(text, error);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->ToastEvent(text, error);
     }
 }
 
@@ -100,16 +100,16 @@ std::string DamagedSavesToast(const SaveLoadManager& saves) {
 } // namespace
 
 void MainController::Awake() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     state().timeActivePlay = WholeSeconds(data.timeActivePlay);
     state().timeSpeedStepMaxed = WholeSeconds(data.timeSpeedStepMaxed);
     state().timeThisAscension = WholeSeconds(data.timeThisAscension);
     thisSessionStartTime = Clock::Device().Now();
     if (!state().awayTimelineRestored) {
-        const SaveLoadManager* saves = SaveLoadManager::instance;
+        const SaveLoadManager* saves = SaveLoadManager::instance();
         state().awayTimeline.Restore(saves != nullptr ? saves->LoadedBeside(AwayTimeline::kEntryKey)
                                                       : nullptr,
-                                     Time::realtimeSinceStartup);
+                                     Time::state().realtimeSinceStartup);
         state().awayTimelineRestored = true;
     }
     pauseMenu = pauseMenuMobile;
@@ -118,7 +118,7 @@ void MainController::Awake() {
 }
 
 void MainController::Start() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     state().gameMode = GameMode::normal;
     data.debugMode = false;
     data.autoBuyBuildings = false;
@@ -136,30 +136,30 @@ void MainController::Start() {
         ++data.achGameRestartsDone;
     }
 
-    if (AchievementManager* achievements = AchievementManager::instance) {
+    if (AchievementManager* achievements = AchievementManager::instance()) {
         achievements->Setup();
     }
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = AudioManager::instance()) {
         audio->VolumeUpdateSfx();
     }
     RefreshRun();
-    if (HUDSideMenu::instance != nullptr) {
-        HUDSideMenu::instance->ButtonChangeTab(MenuTabs::buildings);
+    if (HUDSideMenu::instance() != nullptr) {
+        HUDSideMenu::instance()->ButtonChangeTab(MenuTabs::buildings);
     }
     SetShown(mainMenuButton, true);
     SetShown(challengeMenuButton, false);
     CheckOfflineProgress();
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = AudioManager::instance()) {
         // The music rises from silence while the stage comes in (or the first choice of a look).
         audio->DipMusic(0, 5, 0, true);
         audio->MenuMusic(!data.skinFirstChoiceDoneNew);
         audio->PlayMusic();
     }
-    if (CharacterCustomization::instance != nullptr) {
-        CharacterCustomization::instance->Setup();
+    if (CharacterCustomization::instance() != nullptr) {
+        CharacterCustomization::instance()->Setup();
     }
 
-    if (const SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (const SaveLoadManager* saves = SaveLoadManager::instance()) {
         if (const std::string toast = DamagedSavesToast(*saves); !toast.empty()) {
             Toast(toast, true);
         }
@@ -169,31 +169,31 @@ void MainController::Start() {
 void MainController::RefreshRun() {
     HolidayManager::CheckHolidays();
     // Research first: it rebuilds the modifier record every later set-up reads.
-    if (UpgradeManager::instance != nullptr) {
-        UpgradeManager::instance->Setup();
+    if (UpgradeManager::instance() != nullptr) {
+        UpgradeManager::instance()->Setup();
     }
-    if (Ascending::instance != nullptr) {
-        Ascending::instance->Setup();
+    if (Ascending::instance() != nullptr) {
+        Ascending::instance()->Setup();
     }
-    if (StarUpgradeManager::instance != nullptr) {
-        StarUpgradeManager::instance->Setup();
+    if (StarUpgradeManager::instance() != nullptr) {
+        StarUpgradeManager::instance()->Setup();
     }
-    if (BuildingManager::instance != nullptr) {
-        BuildingManager::instance->Setup();
+    if (BuildingManager::instance() != nullptr) {
+        BuildingManager::instance()->Setup();
     }
     UIButtonBuyQuantity::Setup();
-    if (HUDManager::instance != nullptr) {
-        HUDManager::instance->Setup();
+    if (HUDManager::instance() != nullptr) {
+        HUDManager::instance()->Setup();
     }
-    if (UpdateShine::instance != nullptr) {
-        UpdateShine::instance->Setup();
+    if (UpdateShine::instance() != nullptr) {
+        UpdateShine::instance()->Setup();
     }
-    if (UpgradeEvents::instance != nullptr) {
-        UpgradeEvents::instance->UpgradeModifierRecalculate();
-        UpgradeEvents::instance->RecheckUpgradeManager();
+    if (UpgradeEvents::instance() != nullptr) {
+        UpgradeEvents::instance()->UpgradeModifierRecalculate();
+        UpgradeEvents::instance()->RecheckUpgradeManager();
     }
-    if (PlayerEvents::instance != nullptr) {
-        PlayerEvents::instance->SpeedReset(true);
+    if (PlayerEvents::instance() != nullptr) {
+        PlayerEvents::instance()->SpeedReset(true);
     }
     UpdateCoinValue();
     BuildingManager::state().incomeRecalculateForce = true;
@@ -201,21 +201,21 @@ void MainController::RefreshRun() {
 }
 
 void MainController::UpdateCoinValue() {
-    state().coinValueEffective = CoinValueEffective(Upgrade::state().upgrade, *Data::data);
+    state().coinValueEffective = CoinValueEffective(Upgrade::state().upgrade, *Data::data());
 }
 
 void MainController::OnEnable() {
-    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance()) {
         savesFailingToken_ = saves->OnSavesFailing.Subscribe(
             [] { Toast(LanguageManager::GetTranslation("GENERAL.SAVEFAILED"), true); });
         saves->KeepBeside(AwayTimeline::kEntryKey, [] {
-            return state().awayTimeline.ToJson(Clock::Device().UtcNow(), Time::realtimeSinceStartup);
+            return state().awayTimeline.ToJson(Clock::Device().UtcNow(), Time::state().realtimeSinceStartup);
         });
     }
 }
 
 void MainController::OnDisable() {
-    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance()) {
         saves->OnSavesFailing.Unsubscribe(savesFailingToken_);
         saves->StopKeepingBeside(AwayTimeline::kEntryKey);
     }
@@ -228,18 +228,18 @@ void MainController::Update() {
     if (Input::GetKeyDown(KeyCode::escape)) {
         // Escape first closes the side menu; with it closed it means the pause menu.
         if (state().gamePaused || state().gameMode == GameMode::challenge || !HUDSideMenu::state().menuOpen ||
-            HUDEvents::instance == nullptr) {
+            HUDEvents::instance() == nullptr) {
             ButtonOpenPauseMenu();
         } else {
-            HUDEvents::instance->MenuToggleEvent(false);
+            HUDEvents::instance()->MenuToggleEvent(false);
         }
     }
-    timeInPause = state().gamePaused ? timeInPause + Time::unscaledDeltaTime : 0.0f;
+    timeInPause = state().gamePaused ? timeInPause + Time::state().unscaledDeltaTime : 0.0f;
 }
 
 void MainController::LateUpdate() {
-    PlayerData& data = *Data::data;
-    if (AudioManager* audio = AudioManager::instance) {
+    PlayerData& data = *Data::data();
+    if (AudioManager* audio = AudioManager::instance()) {
         audio->MenuMusic(!data.skinFirstChoiceDoneNew);
     }
     if (!data.skinFirstChoiceDoneNew) {
@@ -249,16 +249,16 @@ void MainController::LateUpdate() {
     SetShown(firstSkinChoiceMenu, false);
     if (!state().bootupDone) {
         state().bootupDone = true;
-        if (PlayerController::instance != nullptr) {
-            PlayerController::instance->ActivatePlayer();
+        if (PlayerController::instance() != nullptr) {
+            PlayerController::instance()->ActivatePlayer();
         }
     }
 
     const DateTime now = Clock::Device().Now();
-    PlayClocksAdvance(Time::deltaTime);
+    PlayClocksAdvance(Time::state().deltaTime);
     data.daysSinceStart = static_cast<int>(WholeDaysSince(data.timeGameStarted, now));
 
-    timer += Time::deltaTime;
+    timer += Time::state().deltaTime;
     if (timer >= 10.0f) {
         timer = 0.0f;
         CheckDaysPlayed();
@@ -270,24 +270,24 @@ void MainController::LateUpdate() {
         CheckOfflineProgress();
     }
     MarkPlaySeen(now);
-    data.achPerfectAwayBonusHoursTimer += static_cast<double>(Time::deltaTime) / 60.0 / 60.0;
+    data.achPerfectAwayBonusHoursTimer += static_cast<double>(Time::state().deltaTime) / 60.0 / 60.0;
 }
 
 double MainController::SecondsAway(DateTime now) const {
     const AwayTimeline& timeline = state().awayTimeline;
     if (!timeline.Known()) {
-        return now.SecondsSince(Data::data->lastTimeBeforeAway); // a record from before the timeline
+        return now.SecondsSince(Data::data()->lastTimeBeforeAway); // a record from before the timeline
     }
-    return timeline.AwaySeconds(Clock::Device().UtcNow(), Time::realtimeSinceStartup);
+    return timeline.AwaySeconds(Clock::Device().UtcNow(), Time::state().realtimeSinceStartup);
 }
 
 void MainController::MarkPlaySeen(DateTime now) {
-    Data::data->lastTimeBeforeAway = now;
-    state().awayTimeline.MarkSeen(Clock::Device().UtcNow(), Time::realtimeSinceStartup);
+    Data::data()->lastTimeBeforeAway = now;
+    state().awayTimeline.MarkSeen(Clock::Device().UtcNow(), Time::state().realtimeSinceStartup);
 }
 
 void MainController::PlayClocksAdvance(float dt) {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     data.timeActivePlay += dt;
     state().timeActivePlay = WholeSeconds(data.timeActivePlay);
     data.timeThisAscension += dt;
@@ -300,7 +300,7 @@ void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
     if (state().gameMode != GameMode::normal) {
         return;
     }
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     const DateTime now = Clock::Device().Now();
     const double away = SecondsAway(now);
     MarkPlaySeen(now);
@@ -323,14 +323,14 @@ void MainController::CheckOfflineProgress(bool /*skipOfflineCheck*/) {
 }
 
 double MainController::IdleIncome(float awayIncomePercent, double idleTimeDouble) {
-    return vellomir::IdleIncome(Data::data->gpsRaw, ExtraCoinsPerKill(),
+    return vellomir::IdleIncome(Data::data()->gpsRaw, ExtraCoinsPerKill(),
                                 static_cast<float>(SpeedStepMax::state().speedStepMaxEffective),
                                 awayIncomePercent, idleTimeDouble);
 }
 
 Routine MainController::OfflineGainPopout(double idleIncome, std::string idleTimeString) {
     co_await WaitForSeconds{2.0f};
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     double paid = idleIncome;
     if (data.vipStatus) {
         // VIP players get the bank at once instead of through the double-income button.
@@ -346,15 +346,15 @@ Routine MainController::OfflineGainPopout(double idleIncome, std::string idleTim
     if (!data.vipStatus) {
         data.awayIncomeBanked += idleIncome;
     }
-    if (HUDManager::instance != nullptr) {
+    if (HUDManager::instance() != nullptr) {
         // A welcome back the player notices rather than a toast: the time away, the gold and the bank.
-        HUDManager::instance->ShowWelcomeBack(AFKTimerColor + idleTimeString + "</color>", paid);
-        HUDManager::instance->DoubleIncomeAvailableCheck();
+        HUDManager::instance()->ShowWelcomeBack(AFKTimerColor + idleTimeString + "</color>", paid);
+        HUDManager::instance()->DoubleIncomeAvailableCheck();
     }
 }
 
 void MainController::IdleIncomeBankOpen() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     const double banked = data.awayIncomeBanked;
     data.GoldIncrease(banked);
     data.awayIncomeEarnedLifetime += banked;
@@ -366,7 +366,7 @@ void MainController::IdleIncomeBankOpen() {
 }
 
 void MainController::CheckDaysPlayed() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     const DateTime now = Clock::Device().Now();
     const CalendarDayCheck check = CheckCalendarDay(data.lastDailyDate, now);
     if (!check.newDay) {
@@ -379,7 +379,7 @@ void MainController::CheckDaysPlayed() {
 }
 
 void MainController::DailyReset() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     data.vipDailyAmberAdWatchedToday = 0;
     data.vipDailyKeyAdWatchedToday = 0;
     data.holidayFireflyDestroyedToday = 0;
@@ -387,12 +387,12 @@ void MainController::DailyReset() {
     if (Upgrade::state().upgrade.challengesUnlocked) {
         data.KeysIncrease(1);
     }
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->UpdateShineForTab(MenuTabs::amberStore, false);
-        HUDEvents::instance->UpdateShineForTab(MenuTabs::quests, false);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->UpdateShineForTab(MenuTabs::amberStore, false);
+        HUDEvents::instance()->UpdateShineForTab(MenuTabs::quests, false);
     }
-    if (HUDManager::instance != nullptr) {
-        HUDManager::instance->CheckDailyFlyingKey();
+    if (HUDManager::instance() != nullptr) {
+        HUDManager::instance()->CheckDailyFlyingKey();
     }
     Analytics& analytics = Analytics::Active();
     analytics.Send("Skin active: " + std::to_string(data.skinActiveNow), {});
@@ -411,7 +411,7 @@ std::string MainController::ReturnDailyResetTimer() {
 void MainController::ButtonOpenPauseMenu() {
     if (state().gameMode == GameMode::challenge) {
         // A level pauses through its own pause menu, whose quit leaves the level, not the game.
-        if (ChallengeManager* challenges = ChallengeManager::instance) {
+        if (ChallengeManager* challenges = ChallengeManager::instance()) {
             if (ChallengeManager::state().paused) {
                 challenges->ButtonPausedChallenge(false);
             } else if (challenges->InLevel() && !challenges->LevelFinished()) {
@@ -449,19 +449,19 @@ void MainController::ButtonPauseMenu(bool exitGame) {
 }
 
 void MainController::PauseMusic(bool pauseOn) {
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = AudioManager::instance()) {
         audio->PauseMusic(pauseOn);
     }
 }
 
 void MainController::SetPaused(bool paused) {
-    Time::timeScale = paused ? 0.0f : 1.0f;
-    state().timeValue = Time::timeScale;
+    Time::state().timeScale = paused ? 0.0f : 1.0f;
+    state().timeValue = Time::state().timeScale;
 }
 
 void MainController::ChangeGameMode(GameMode changeTo) {
     SetPaused(false);
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = AudioManager::instance()) {
         audio->SwitchMusic(changeTo);
     }
     StartRoutine(ChangeGameModeFade(changeTo));
@@ -469,12 +469,12 @@ void MainController::ChangeGameMode(GameMode changeTo) {
 
 Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     co_await WaitForSeconds{0.22f};
-    if (StageEnemySpawner::instance != nullptr) {
-        StageEnemySpawner::instance->ResetEnemies();
+    if (StageEnemySpawner::instance() != nullptr) {
+        StageEnemySpawner::instance()->ResetEnemies();
     }
     if (changeTo == GameMode::normal && state().gameMode == GameMode::challenge &&
-        HUDEvents::instance != nullptr) {
-        HUDEvents::instance->MenuToggleEvent(true);
+        HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->MenuToggleEvent(true);
     }
     state().gameMode = changeTo;
     const bool challenge = changeTo == GameMode::challenge;
@@ -482,8 +482,8 @@ Routine MainController::ChangeGameModeFade(GameMode changeTo) {
     SetShown(challengeMenuButton, challenge);
     PlayerController::State& runner = PlayerController::state();
     if (challenge) {
-        if (HUDEvents::instance != nullptr) {
-            HUDEvents::instance->MenuToggleEvent(false);
+        if (HUDEvents::instance() != nullptr) {
+            HUDEvents::instance()->MenuToggleEvent(false);
         }
         if (const ChallengeLevel* level = ChallengeManager::state().challengeActive) {
             SpeedStepMax::state().speedStepMaxEffective = level->speedStep;
@@ -499,17 +499,17 @@ Routine MainController::ChangeGameModeFade(GameMode changeTo) {
         UpgradeManager::RecalculateModifiers();
     }
     // Energy and the firefly events notice the new mode on their next frame.
-    if (HUDManager::instance != nullptr) {
-        HUDManager::instance->UpdateGameModeDisplay();
+    if (HUDManager::instance() != nullptr) {
+        HUDManager::instance()->UpdateGameModeDisplay();
     }
-    if (StageGenerator::instance != nullptr) {
-        StageGenerator::instance->ChangeGamemode();
+    if (StageGenerator::instance() != nullptr) {
+        StageGenerator::instance()->ChangeGamemode();
     }
     BuildingManager::state().incomeRecalculateForce = true;
 }
 
 void MainController::AnalyticsCheck() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     auto reached = [&data](double amount, auto& minutes, const char* eventName) {
         for (std::size_t i = 0; i < minutes.size() && amount >= std::pow(10.0, static_cast<double>(i + 1));
              ++i) {
@@ -529,8 +529,8 @@ void MainController::AnalyticsCustom(const std::string& eventText) {
 }
 
 void MainController::SaveNow() {
-    if (SaveLoadManager::instance != nullptr) {
-        SaveLoadManager::instance->SaveNow();
+    if (SaveLoadManager::instance() != nullptr) {
+        SaveLoadManager::instance()->SaveNow();
     }
 }
 

@@ -12,13 +12,13 @@
 namespace vellomir {
 
 void StartScene::Start() {
-    if (SaveLoadManager* saves = SaveLoadManager::instance; saves != nullptr && !saves->localLoadingDone) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance(); saves != nullptr && !saves->localLoadingDone) {
         saves->LoadAtStart();
         PlayerControls::Load(StoredPreferences::Active());
     }
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         // Without a save manager (a test of one scene) the game still gets a record to play with.
-        Data::data = std::make_shared<PlayerData>();
+        Data::data() = std::make_shared<PlayerData>();
     }
     UseRecordLanguage();
     SettingsMenu::ApplyDecimalSeparator();
@@ -26,17 +26,17 @@ void StartScene::Start() {
 }
 
 void StartScene::UseRecordLanguage() {
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     const auto index = static_cast<std::size_t>(data.languageActive);
     const bool known = index < languageNames.size();
-    if (known && LanguageManager::table.SetCurrentLanguage(languageNames[index])) {
+    if (known && LanguageManager::state().table.SetCurrentLanguage(languageNames[index])) {
         return;
     }
     if (!known) {
         ErrorLog::Write("Language not recognized (" + std::to_string(index) + ")");
     }
     data.languageActive = Languages::English;
-    LanguageManager::table.SetCurrentLanguage(languageNames[0]);
+    LanguageManager::state().table.SetCurrentLanguage(languageNames[0]);
 }
 
 } // namespace vellomir

@@ -25,8 +25,8 @@ void StartupManager::Awake() {
 }
 
 StartScreen StartupManager::PendingScreen() const {
-    const PlayerData& data = *Data::data;
-    if (!DataLocal::dataLocal.tosAccepted) {
+    const PlayerData& data = *Data::data();
+    if (!DataLocal::dataLocal().tosAccepted) {
         return StartScreen::terms;
     }
     if (!data.whatsNewSeen260) {
@@ -43,11 +43,11 @@ StartScreen StartupManager::PendingScreen() const {
 }
 
 void StartupManager::Update() {
-    if (Data::data == nullptr || state().startupDone) {
+    if (Data::data() == nullptr || state().startupDone) {
         return;
     }
     HolidayManager::CheckHolidays();
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     if (!data.whatsNewSeen260 &&
         (data.languageActive != Languages::English || data.skillsLifetime < whatsNewSkillsAtLeast)) {
         data.whatsNewSeen260 = true;
@@ -93,23 +93,23 @@ void StartupManager::ButtonContinue() {
 }
 
 void StartupManager::ButtonTermsOfServiceAccept() {
-    DataLocal::dataLocal.tosAccepted = true;
+    DataLocal::dataLocal().tosAccepted = true;
     PlayerDataLocal::Save();
     SafetyCounter();
 }
 
 void StartupManager::ButtonWhatsNewSeen() {
-    Data::data->whatsNewSeen260 = true;
+    Data::data()->whatsNewSeen260 = true;
     SafetyCounter();
 }
 
 void StartupManager::ButtonWinterSolsticeSeen() {
-    Data::data->winterSolsticeAnnouncmentSeen = true;
+    Data::data()->winterSolsticeAnnouncmentSeen = true;
     SafetyCounter();
 }
 
 void StartupManager::ButtonSpringFestivalSeen() {
-    Data::data->springFestivalAnnouncmentSeen = true;
+    Data::data()->springFestivalAnnouncmentSeen = true;
     SafetyCounter();
 }
 

@@ -34,7 +34,7 @@ std::string Coloured(std::string_view colour, const std::string& text) {
 } // namespace
 
 AscensionMenuTexts AscensionMenuTexts::Of(const Ascending& ascending) {
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     const bool bonusCounts = Upgrade::state().upgrade.mpsBonusUnlocked;
     const std::string toGet = WholeElixir(ascending.elixirToGet);
     AscensionMenuTexts texts;
@@ -92,7 +92,7 @@ std::string ElementDescription(const ElementEntry& element) {
 
 AscensionPanelTexts AscensionPanelTexts::Of(const Ascending& ascending) {
     AscensionPanelTexts panel;
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     const std::string buy = "<color=purple>" + LanguageManager::GetTranslation("GENERAL.BUY");
     if (ascending.skillUpgradeIDSelected) {
         const SkillEntry* skill = ascending.Catalogue().Skill(*ascending.skillUpgradeIDSelected);

@@ -11,7 +11,7 @@ namespace vellomir {
 namespace {
 
 void Play(Sound sound) {
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = AudioManager::instance()) {
         audio->Play(sound);
     }
 }
@@ -22,7 +22,7 @@ constexpr Sound kStarOld[] = {Sound::starOldA, Sound::starOldB, Sound::starOldC}
 } // namespace
 
 void ChallengeHUD::OnEnable() {
-    if (ChallengeManager* challenges = ChallengeManager::instance) {
+    if (ChallengeManager* challenges = ChallengeManager::instance()) {
         winToken_ =
             challenges->OnWin.Subscribe([this](const ChallengeManager::Result& result) { Win(result); });
         startToken_ = challenges->OnLevelStart.Subscribe([this] {
@@ -34,16 +34,16 @@ void ChallengeHUD::OnEnable() {
 }
 
 void ChallengeHUD::OnDisable() {
-    if (ChallengeManager* challenges = ChallengeManager::instance) {
+    if (ChallengeManager* challenges = ChallengeManager::instance()) {
         challenges->OnWin.Unsubscribe(winToken_);
         challenges->OnLevelStart.Unsubscribe(startToken_);
     }
 }
 
 void ChallengeHUD::LateUpdate() {
-    const ChallengeManager* challenges = ChallengeManager::instance;
+    const ChallengeManager* challenges = ChallengeManager::instance();
     if (MainControllerState::Live().gameMode != GameMode::challenge || challenges == nullptr ||
-        Data::data == nullptr) {
+        Data::data() == nullptr) {
         barSetUp_ = false;
         barShown = false;
         splashShown = false;
@@ -60,7 +60,7 @@ void ChallengeHUD::LateUpdate() {
     if (!barSetUp_ && RunInputs::state().challengeStarted) {
         barSetUp_ = true;
         barShown = true;
-        const int cell = ChallengeRules::Cell(*Data::data, ChallengeManager::state().packActive,
+        const int cell = ChallengeRules::Cell(*Data::data(), ChallengeManager::state().packActive,
                                               ChallengeManager::state().levelActive);
         for (int i = 0; i < 3; ++i) {
             barStars[static_cast<std::size_t>(i)].earnedBefore = cell >= i + 2;

@@ -13,7 +13,7 @@ float FloatingText::Opacity() const {
 }
 
 void FloatingText::Update() {
-    const float step = Time::deltaTime;
+    const float step = Time::state().deltaTime;
     age += step;
     if (lifeSeconds > 0) {
         gameObject().transform.localPosition.y += riseUnits * step / lifeSeconds;

@@ -17,7 +17,7 @@ void GoldDisplayMover::OrientationChange() {
 
 void GoldDisplayMover::OnEnable() {
     OnDisable();
-    hub_ = HUDEvents::instance;
+    hub_ = HUDEvents::instance();
     if (hub_ != nullptr) {
         token_ = hub_->OnOrientationChange.Subscribe([this] { OrientationChange(); });
     }
@@ -25,7 +25,7 @@ void GoldDisplayMover::OnEnable() {
 }
 
 void GoldDisplayMover::OnDisable() {
-    if (hub_ != nullptr && hub_ == HUDEvents::instance) {
+    if (hub_ != nullptr && hub_ == HUDEvents::instance()) {
         hub_->OnOrientationChange.Unsubscribe(token_);
     }
     hub_ = nullptr;

@@ -55,9 +55,9 @@ void HUDManager::Start() {
 
 void HUDManager::OnEnable() {
     OnDisable();
-    hudEvents_ = HUDEvents::instance;
-    playerEvents_ = PlayerEvents::instance;
-    upgradeEvents_ = UpgradeEvents::instance;
+    hudEvents_ = HUDEvents::instance();
+    playerEvents_ = PlayerEvents::instance();
+    upgradeEvents_ = UpgradeEvents::instance();
     if (playerEvents_ != nullptr) {
         playerTokens_ = {playerEvents_->OnSpeedUp.Subscribe([this](int) { WriteSpeedStepTexts(); }),
                          playerEvents_->OnSpeedReset.Subscribe([this](bool) { WriteSpeedStepTexts(); })};
@@ -87,16 +87,16 @@ void HUDManager::OnEnable() {
 
 void HUDManager::OnDisable() {
     // Only the hubs still live are told; a rebuilt scene's hubs never knew these tokens.
-    if (playerEvents_ != nullptr && playerEvents_ == PlayerEvents::instance && playerTokens_.size() == 2) {
+    if (playerEvents_ != nullptr && playerEvents_ == PlayerEvents::instance() && playerTokens_.size() == 2) {
         playerEvents_->OnSpeedUp.Unsubscribe(playerTokens_[0]);
         playerEvents_->OnSpeedReset.Unsubscribe(playerTokens_[1]);
     }
-    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance &&
+    if (upgradeEvents_ != nullptr && upgradeEvents_ == UpgradeEvents::instance() &&
         upgradeTokens_.size() == 2) {
         upgradeEvents_->OnUpgradeModifierRecalculate.Unsubscribe(upgradeTokens_[0]);
         upgradeEvents_->OnAscending.Unsubscribe(upgradeTokens_[1]);
     }
-    if (hudEvents_ != nullptr && hudEvents_ == HUDEvents::instance && hudTokens_.size() == 6) {
+    if (hudEvents_ != nullptr && hudEvents_ == HUDEvents::instance() && hudTokens_.size() == 6) {
         hudEvents_->OnToastEvent.Unsubscribe(hudTokens_[0]);
         hudEvents_->OnAchievementEarn.Unsubscribe(hudTokens_[1]);
         hudEvents_->OnCustomizationUnlock.Unsubscribe(hudTokens_[2]);
@@ -192,7 +192,7 @@ void HUDManager::Ascended() {
 }
 
 bool HUDManager::DoubleIncomeAvailable() const {
-    const PlayerData* record = Data::data.get();
+    const PlayerData* record = Data::data().get();
     return NormalMode() && record != nullptr && record->awayIncomeBanked > 2 * record->gpsRaw;
 }
 
@@ -201,7 +201,7 @@ void HUDManager::DoubleIncomeAvailableCheck() {
     SetShown(doubleIncomeButton, available);
     if (available) {
         // The advertisement mark only where pressing it really plays one; otherwise it says what it is.
-        const PlayerData& record = *Data::data;
+        const PlayerData& record = *Data::data();
         const bool advertised = !record.vipStatus && HUDHooks::state().requestDoubleIncomeAdvertisement;
         doubleIncomeText =
             (advertised ? std::string("<sprite=7>") : LanguageManager::GetTranslation("HUD.AWAYBANK")) +
@@ -218,7 +218,7 @@ void HUDManager::ButtonCloseWelcomeBack() {
 }
 
 void HUDManager::ButtonDoubleIdleIncome() {
-    const PlayerData* record = Data::data.get();
+    const PlayerData* record = Data::data().get();
     if (record == nullptr) {
         return;
     }
@@ -238,7 +238,7 @@ void HUDManager::IdleIncomeSuccesful() {
 }
 
 void HUDManager::CheckDailyFlyingKey() {
-    const PlayerData* record = Data::data.get();
+    const PlayerData* record = Data::data().get();
     if (Upgrade::state().upgrade.eventUnlockedKeyDrop && record != nullptr) {
         SetShown(flyingKeyMainObject, true);
         SetShown(flyingKeyNotGot, !record->eventDailyKeyDropGot);
@@ -292,8 +292,8 @@ void HUDManager::TabChanged(MenuTabs tab) {
         if (timeNotInUpgradeTab > timeNotInUpgradeTabDeadline || !firstSortDoneUpgradeTab) {
             EconomyOutputs::state().upgradeTabSorted = false;
             firstSortDoneUpgradeTab = true;
-            if (HUDEvents::instance != nullptr) {
-                HUDEvents::instance->UpgradeTabSort();
+            if (HUDEvents::instance() != nullptr) {
+                HUDEvents::instance()->UpgradeTabSort();
             }
         }
         timeNotInUpgradeTab = 0;
@@ -312,7 +312,7 @@ void HUDManager::TabChanged(MenuTabs tab) {
 }
 
 void HUDManager::Update() {
-    const float deltaTime = Time::deltaTime;
+    const float deltaTime = Time::state().deltaTime;
     // The research list scrolls to the first tier not complete once it has been laid out.
     if (HUDSideMenu::state().menuTabActive == MenuTabs::upgrades &&
         !EconomyOutputs::state().upgradeTabSorted) {
@@ -320,8 +320,8 @@ void HUDManager::Update() {
             upgradeLayoutCalled = true;
             EconomyOutputs::state().upgradeLayoutUpdateNeeded = true;
         } else if (!EconomyOutputs::state().upgradeLayoutUpdateNeeded) {
-            const int tiers = UpgradeManager::instance != nullptr
-                                  ? static_cast<int>(UpgradeManager::instance->tiers.size())
+            const int tiers = UpgradeManager::instance() != nullptr
+                                  ? static_cast<int>(UpgradeManager::instance()->tiers.size())
                                   : 0;
             if (tiers > 0) {
                 upgradeListScrollTier = std::clamp(UpgradeManager::state().tierCompleteLowest, 0, tiers - 1);
@@ -348,7 +348,7 @@ void HUDManager::Update() {
 }
 
 void HUDManager::ShowEnergy() {
-    const PlayerData* record = Data::data.get();
+    const PlayerData* record = Data::data().get();
     const long seconds =
         record != nullptr ? std::max(0L, static_cast<long>(std::floor(record->energyTimerNow))) : 0;
     char text[24];
@@ -364,7 +364,7 @@ void HUDManager::ShowEnergy() {
 }
 
 void HUDManager::ShowFireflyEvents() {
-    const FireflyEvents* events = FireflyEvents::instance;
+    const FireflyEvents* events = FireflyEvents::instance();
     if (events == nullptr) {
         eventTimerLines.clear();
         eventCue = EventCue::none;
@@ -396,7 +396,7 @@ void HUDManager::LateUpdate() {
     moneyPerSecondText = FilledOrAsWritten(
         moneyPerSecondTextBase,
         {NumberFormatting::ReturnNumberFormatted(BuildingManager::state().moneyPerSecond), "<sprite=10>"});
-    if (const PlayerData* record = Data::data.get()) {
+    if (const PlayerData* record = Data::data().get()) {
         moneyText = MoneyTextOf(record->GoldNow());
     }
 }

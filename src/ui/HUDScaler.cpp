@@ -15,7 +15,7 @@ namespace vellomir {
 namespace {
 
 Vector2 ScreenSize() {
-    return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    return {static_cast<float>(Screen::state().width), static_cast<float>(Screen::state().height)};
 }
 
 } // namespace
@@ -29,24 +29,24 @@ HUDScaler::RunState& HUDScaler::runState() {
 }
 
 void HUDScaler::CheckLandscape() {
-    const SaveLoadManager* saves = SaveLoadManager::instance;
+    const SaveLoadManager* saves = SaveLoadManager::instance();
     if (saves == nullptr || !saves->localLoadingDone) {
         return;
     }
-    switch (DataLocal::dataLocal.screenOrientation) {
+    switch (DataLocal::dataLocal().screenOrientation) {
     case ScreenOrientationNow::Portrait:
-        Screen::orientationRequest = ScreenOrientation::portrait;
+        Screen::state().orientationRequest = ScreenOrientation::portrait;
         break;
     case ScreenOrientationNow::landscape:
-        Screen::orientationRequest = Screen::orientation == ScreenOrientation::landscapeRight
-                                         ? ScreenOrientation::landscapeRight
-                                         : ScreenOrientation::landscapeLeft;
+        Screen::state().orientationRequest = Screen::state().orientation == ScreenOrientation::landscapeRight
+                                                 ? ScreenOrientation::landscapeRight
+                                                 : ScreenOrientation::landscapeLeft;
         break;
     case ScreenOrientationNow::autoRotate:
-        Screen::orientationRequest = ScreenOrientation::autoRotation;
+        Screen::state().orientationRequest = ScreenOrientation::autoRotation;
         break;
     }
-    switch (Screen::orientation) {
+    switch (Screen::state().orientation) {
     case ScreenOrientation::portrait:
     case ScreenOrientation::portraitUpsideDown:
         state().orientationLandscape = false;
@@ -63,8 +63,8 @@ void HUDScaler::CheckLandscape() {
         scaler->referenceResolution = state().orientationLandscape ? Vector2{referenceLong, referenceShort}
                                                                    : Vector2{referenceShort, referenceLong};
     }
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->OrientationChange();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->OrientationChange();
     }
 }
 
@@ -76,12 +76,12 @@ float HUDScaler::ScaleFactor(float screenWidth, float screenHeight) const {
 }
 
 void HUDScaler::ApplySafeArea() {
-    if (!hasSafeAreaTransform || Screen::width <= 0 || Screen::height <= 0) {
+    if (!hasSafeAreaTransform || Screen::state().width <= 0 || Screen::state().height <= 0) {
         return;
     }
-    const ScreenRect safe = Screen::safeArea;
-    const auto width = static_cast<float>(Screen::width);
-    const auto height = static_cast<float>(Screen::height);
+    const ScreenRect safe = Screen::state().safeArea;
+    const auto width = static_cast<float>(Screen::state().width);
+    const auto height = static_cast<float>(Screen::state().height);
     safeAreaAnchorMin = {std::clamp(safe.x / width, 0.0f, 1.0f), std::clamp(safe.y / height, 0.0f, 1.0f)};
     safeAreaAnchorMax = {std::clamp((safe.x + safe.width) / width, 0.0f, 1.0f),
                          std::clamp((safe.y + safe.height) / height, 0.0f, 1.0f)};
@@ -93,9 +93,9 @@ void HUDScaler::Awake() {
     }
     CheckLandscape();
     if (!state().screenChangeVarsInitialized) {
-        state().lastOrientation = Screen::orientation;
+        state().lastOrientation = Screen::state().orientation;
         state().lastResolution = ScreenSize();
-        state().lastSafeArea = Screen::safeArea;
+        state().lastSafeArea = Screen::state().safeArea;
         state().screenChangeVarsInitialized = true;
     }
     ApplySafeArea();
@@ -108,14 +108,14 @@ void HUDScaler::OnDestroy() {
 
 void HUDScaler::Update() {
     // The watch runs on real time: a paused game still follows a turned phone.
-    orientationCheckTimerNow -= Time::unscaledDeltaTime;
+    orientationCheckTimerNow -= Time::state().unscaledDeltaTime;
     if (orientationCheckTimerNow > 0) {
         return;
     }
     orientationCheckTimerNow = orientationCheckSeconds;
     const Vector2 resolution = ScreenSize();
-    const bool changed = Screen::orientation != state().lastOrientation ||
-                         !(Screen::safeArea == state().lastSafeArea) ||
+    const bool changed = Screen::state().orientation != state().lastOrientation ||
+                         !(Screen::state().safeArea == state().lastSafeArea) ||
                          resolution.x != state().lastResolution.x || resolution.y != state().lastResolution.y;
     if (changed) {
         orientationCheckTimes = confirmingChecks;
@@ -130,14 +130,14 @@ void HUDScaler::Update() {
 }
 
 void HUDScaler::UpdateOrientation() {
-    state().lastOrientation = Screen::orientation;
+    state().lastOrientation = Screen::state().orientation;
     state().lastResolution = ScreenSize();
     CheckLandscape();
     runState().OnResolutionOrOrientationChanged.Raise();
 }
 
 void HUDScaler::UpdateSafeArea() {
-    state().lastSafeArea = Screen::safeArea;
+    state().lastSafeArea = Screen::state().safeArea;
     for (HUDScaler* scaler : runState().helpers) {
         scaler->ApplySafeArea();
     }

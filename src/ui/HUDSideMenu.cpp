@@ -35,8 +35,8 @@ void MenuTabButton::ButtonActivate() {
     if (!canvasGroupInteractable || button.locked) {
         return;
     }
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->TabChangedEvent(menuTabButton);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->TabChangedEvent(menuTabButton);
     }
     if (menuUI != nullptr) {
         menuUI->ButtonChangeTab(menuTabButton);
@@ -69,8 +69,8 @@ void HUDSideMenu::ButtonToggleMenu(bool open) {
     if (state().menuOpen == open) {
         return;
     }
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->MenuToggleEventOLD(open);
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->MenuToggleEventOLD(open);
     }
     ++(open ? menuOpenAnimations : menuCloseAnimations);
     state().menuOpen = open;
@@ -115,7 +115,7 @@ void HUDSideMenu::ButtonChangeTab(MenuTabs tab) {
 
 void HUDSideMenu::OnEnable() {
     OnDisable();
-    hub_ = HUDEvents::instance;
+    hub_ = HUDEvents::instance();
     if (hub_ != nullptr) {
         toggleToken_ = hub_->OnMenuToggleEvent.Subscribe([this](bool open) { ButtonToggleMenu(open); });
         changeToken_ = hub_->OnTabChangeEvent.Subscribe([this](MenuTabs tab) { ButtonChangeTab(tab); });
@@ -123,7 +123,7 @@ void HUDSideMenu::OnEnable() {
 }
 
 void HUDSideMenu::OnDisable() {
-    if (hub_ != nullptr && hub_ == HUDEvents::instance) {
+    if (hub_ != nullptr && hub_ == HUDEvents::instance()) {
         hub_->OnMenuToggleEvent.Unsubscribe(toggleToken_);
         hub_->OnTabChangeEvent.Unsubscribe(changeToken_);
     }

@@ -10,14 +10,14 @@ namespace vellomir {
 
 void IncomeFromCoinsDisplay::Awake() {
     RunHooks::state().newIncome = [](double income) {
-        if (instance != nullptr) {
-            instance->NewIncome(income);
+        if (instance() != nullptr) {
+            instance()->NewIncome(income);
         }
     };
 }
 
 void IncomeFromCoinsDisplay::OnDestroy() {
-    if (instance == this) {
+    if (instance() == this) {
         RunHooks::state().newIncome = nullptr;
     }
 }
@@ -51,14 +51,14 @@ void IncomeFromCoinsDisplay::Update() {
         fadeRemaining = 0;
         displayText =
             FilledOrAsWritten(displayTextBase, {NumberFormatting::ReturnNumberFormatted(incomeTotal)});
-        displayTimerRemaining -= Time::deltaTime;
+        displayTimerRemaining -= Time::state().deltaTime;
     } else if (displayIncomeRunning) {
         displayIncomeRunning = false;
         fadeRemaining = fadeSeconds;
         ++fadeAnimations;
     } else if (fadeRemaining > 0) {
         // The sum stays readable while it fades; once gone, the next kill starts a new one.
-        fadeRemaining -= Time::deltaTime;
+        fadeRemaining -= Time::state().deltaTime;
         if (fadeRemaining <= 0) {
             ResetValues();
         }

@@ -29,13 +29,13 @@ IncomeSamples IncomeHistory::Read(FileSystem& files, const std::filesystem::path
 }
 
 void IncomeHistory::Start() {
-    if (const SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (const SaveLoadManager* saves = SaveLoadManager::instance()) {
         samples_ = Read(saves->Files(), ChartFile(*saves));
     }
 }
 
 void IncomeHistory::OnEnable() {
-    if (UpgradeEvents* upgrades = UpgradeEvents::instance) {
+    if (UpgradeEvents* upgrades = UpgradeEvents::instance()) {
         upgradeEvents_ = Handle<UpgradeEvents>(upgrades);
         ascendToken_ = upgrades->OnAscending.Subscribe([this] {
             samples_.Ascended();
@@ -53,18 +53,18 @@ void IncomeHistory::OnDisable() {
 
 void IncomeHistory::Update() {
     const MainControllerState& session = MainControllerState::Live();
-    const PlayerData* record = Data::data.get();
+    const PlayerData* record = Data::data().get();
     // The chart follows the game's own income: not a challenge's, and not before play begins.
     if (record == nullptr || !session.bootupDone || session.gameMode != GameMode::normal) {
         return;
     }
-    if (samples_.Play(Time::deltaTime, record->gpsFull, record->daysSinceStart)) {
+    if (samples_.Play(Time::state().deltaTime, record->gpsFull, record->daysSinceStart)) {
         Keep();
     }
 }
 
 void IncomeHistory::Keep() {
-    SaveLoadManager* saves = SaveLoadManager::instance;
+    SaveLoadManager* saves = SaveLoadManager::instance();
     if (saves == nullptr) {
         return;
     }

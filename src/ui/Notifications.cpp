@@ -19,21 +19,21 @@ void Notifications::Start() {
 }
 
 void Notifications::OnEnable() {
-    saves_ = SaveLoadManager::instance;
+    saves_ = SaveLoadManager::instance();
     if (saves_ != nullptr) {
         savedToken_ = saves_->OnSaveDone.Subscribe([] { SendNotifiaction(); });
     }
 }
 
 void Notifications::OnDisable() {
-    if (saves_ != nullptr && SaveLoadManager::instance == saves_) {
+    if (saves_ != nullptr && SaveLoadManager::instance() == saves_) {
         saves_->OnSaveDone.Unsubscribe(savedToken_);
     }
     saves_ = nullptr;
 }
 
 void Notifications::SendNotifiaction() {
-    if (Data::data == nullptr || !Data::data->notificationsOn) {
+    if (Data::data() == nullptr || !Data::data()->notificationsOn) {
         return;
     }
     LocalNotifications& service = LocalNotifications::Active();
@@ -54,7 +54,7 @@ void Notifications::SendNotifiaction() {
 
 void Notifications::ButtonToggleNotifications() {
     DebugLogger::DebugLog("button 0", false);
-    PlayerData& data = *Data::data;
+    PlayerData& data = *Data::data();
     data.notificationsOn = !data.notificationsOn;
     DebugLogger::DebugLog("button 1", false);
     HUDHooks::PlaySound("buttonDown");
@@ -63,7 +63,7 @@ void Notifications::ButtonToggleNotifications() {
         LocalNotifications::Active().CancelAll();
     }
     DebugLogger::DebugLog("button 3", false);
-    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance()) {
         saves->RequestSave();
     }
     DebugLogger::DebugLog("button 4", false);

@@ -18,7 +18,7 @@ void Popout::Start() {
 
 void Popout::OnEnable() {
     OnDisable();
-    hub_ = HUDEvents::instance;
+    hub_ = HUDEvents::instance();
     if (hub_ == nullptr) {
         return;
     }
@@ -32,7 +32,7 @@ void Popout::OnEnable() {
 }
 
 void Popout::OnDisable() {
-    if (hub_ != nullptr && hub_ == HUDEvents::instance) {
+    if (hub_ != nullptr && hub_ == HUDEvents::instance()) {
         hub_->OnCallPopoutMenu.Unsubscribe(tokens_[0]);
         hub_->OnPopoutCloseOne.Unsubscribe(tokens_[1]);
         hub_->OnPopoutCloseAll.Unsubscribe(tokens_[2]);
@@ -199,7 +199,7 @@ void Popout::ButtonDiscordPopoutOpen(bool open) {
 void Popout::ButtonChallengeKeyWarningOpen(bool open) {
     if (open) {
         // The warning can be silenced only by a player who has started a challenge before.
-        const bool playedBefore = Data::data != nullptr && Data::data->challengeProgress[1][0] > 0;
+        const bool playedBefore = Data::data() != nullptr && Data::data()->challengeProgress[1][0] > 0;
         SetShown(dontShowWarning, playedBefore);
     }
     Toggle(challengeKeyWarningPopout, open);
@@ -210,8 +210,8 @@ void Popout::ButtonChallengeNoKeyOpen(bool open) {
 }
 
 void Popout::ButtonCharacterChangeOpen(bool open) {
-    if (open && CustomizationEvents::instance != nullptr) {
-        CustomizationEvents::instance->Reset();
+    if (open && CustomizationEvents::instance() != nullptr) {
+        CustomizationEvents::instance()->Reset();
     }
     Toggle(characterChangePopout, open);
 }

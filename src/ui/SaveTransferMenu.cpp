@@ -35,12 +35,12 @@ std::string Failed(const std::string& why) {
 } // namespace
 
 std::string ExportText() {
-    const SaveLoadManager* saves = SaveLoadManager::instance;
+    const SaveLoadManager* saves = SaveLoadManager::instance();
     return saves != nullptr ? saves->ExportText() : std::string();
 }
 
 PastedSave ReadPasted(std::string_view pasted) {
-    const SaveLoadManager* saves = SaveLoadManager::instance;
+    const SaveLoadManager* saves = SaveLoadManager::instance();
     if (saves == nullptr) {
         return {false, RefusalOf(SaveText::Verdict::damaged)};
     }
@@ -57,7 +57,7 @@ PastedSave ReadPasted(std::string_view pasted) {
 
 std::vector<std::string> SnapshotRows() {
     std::vector<std::string> rows;
-    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance()) {
         for (const SnapshotInfo& snapshot : saves->Snapshots().List()) {
             rows.push_back(Translated("SAVES.SNAPSHOT",
                                       {snapshot.time.ToReadable(), PlayTimeText(snapshot.timeActivePlay),
@@ -68,7 +68,7 @@ std::vector<std::string> SnapshotRows() {
 }
 
 std::string SnapshotTime(std::size_t index) {
-    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance()) {
         const std::vector<SnapshotInfo> listed = saves->Snapshots().List();
         if (index < listed.size()) {
             return listed[index].time.ToReadable();
@@ -78,7 +78,7 @@ std::string SnapshotTime(std::size_t index) {
 }
 
 std::string Import(std::string_view pasted) {
-    SaveLoadManager* saves = SaveLoadManager::instance;
+    SaveLoadManager* saves = SaveLoadManager::instance();
     if (saves == nullptr) {
         return RefusalOf(SaveText::Verdict::damaged);
     }
@@ -91,7 +91,7 @@ std::string Import(std::string_view pasted) {
 }
 
 std::string Restore(std::size_t index) {
-    SaveLoadManager* saves = SaveLoadManager::instance;
+    SaveLoadManager* saves = SaveLoadManager::instance();
     if (saves == nullptr) {
         return Failed("no save");
     }

@@ -24,7 +24,7 @@ void SettingsMenu::StoreDeviceSettings() {
 }
 
 void SettingsMenu::ButtonChangeNumberNotation(int notation) {
-    Data::data->numberNotationActive = static_cast<std::uint8_t>(std::clamp(notation, 0, 4));
+    Data::data()->numberNotationActive = static_cast<std::uint8_t>(std::clamp(notation, 0, 4));
     ++SettingsManager::state().achNotationChangedTimes;
 }
 
@@ -50,14 +50,14 @@ void SettingsMenu::ButtonChangeLanguage(Languages language) {
 }
 
 void SettingsMenu::ReloadLanguage() {
-    if (SaveLoadManager* saves = SaveLoadManager::instance) {
+    if (SaveLoadManager* saves = SaveLoadManager::instance()) {
         saves->SaveNow();
     }
     Runtime::Current().LoadScene(Runtime::kStartScene);
 }
 
 void SettingsMenu::ButtonChangeScreenOrientation(ScreenOrientationNow orientation) {
-    DataLocal::dataLocal.screenOrientation = orientation;
+    DataLocal::dataLocal().screenOrientation = orientation;
     StoreDeviceSettings();
     HUDScaler::CheckLandscape();
 }
@@ -67,7 +67,7 @@ namespace {
 enum class Channel { sfx, music };
 
 float& VolumeOf(Channel channel) {
-    return channel == Channel::sfx ? DataLocal::dataLocal.volumeSfx : DataLocal::dataLocal.volumeMusic;
+    return channel == Channel::sfx ? DataLocal::dataLocal().volumeSfx : DataLocal::dataLocal().volumeMusic;
 }
 
 // The volume a muted channel comes back to.
@@ -79,7 +79,7 @@ float& VolumeBeforeMuteOf(Channel channel) {
 void StoreAndApply(Channel channel) {
     PlayerControls::Save();
     PlayerDataLocal::Save();
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = AudioManager::instance()) {
         if (channel == Channel::sfx) {
             audio->VolumeUpdateSfx();
         } else {
@@ -130,12 +130,12 @@ void SettingsMenu::ToggleMusic(bool on) {
 }
 
 void SettingsMenu::ToggleAudioInBg(bool on) {
-    DataLocal::dataLocal.audioInBg = on;
+    DataLocal::dataLocal().audioInBg = on;
     StoreDeviceSettings();
 }
 
 void SettingsMenu::ButtonChangePcScreenOption(PcScreenOption option) {
-    DataLocal::dataLocal.pcFullscreenOption = static_cast<int>(option);
+    DataLocal::dataLocal().pcFullscreenOption = static_cast<int>(option);
     StoreDeviceSettings();
 }
 
@@ -144,7 +144,7 @@ void SettingsMenu::ButtonChangePcResolution(int index, const std::vector<Resolut
         return;
     }
     const Resolution& chosen = offered[static_cast<std::size_t>(index)];
-    PlayerDataLocal& device = DataLocal::dataLocal;
+    PlayerDataLocal& device = DataLocal::dataLocal();
     device.pcResolutionOption = index;
     device.pcResolutionWidth = chosen.width;
     device.pcResolutionHeight = chosen.height;

@@ -50,7 +50,7 @@ std::string WithSeparator(std::string text) {
 StatisticsSources StatisticsSources::Live(const std::array<float, 4>& baseCoins) {
     StatisticsSources sources;
     sources.baseCoins = baseCoins;
-    sources.record = Data::data.get();
+    sources.record = Data::data().get();
     sources.modifiers = &Upgrade::state().upgrade;
     sources.coinValueEffective = MainControllerState::Live().coinValueEffective;
     sources.timeThisSessionSeconds = MainControllerState::Live().timeThisSessionSeconds;
@@ -80,7 +80,7 @@ void StatisticsDisplay::Start() {
     }
     translations_.clear();
     for (int index = 0; index < labelIndexLimit; ++index) {
-        const std::optional<std::string> label = LanguageManager::table.Lookup(LabelKey(index));
+        const std::optional<std::string> label = LanguageManager::state().table.Lookup(LabelKey(index));
         if (!label) {
             break;
         }
@@ -93,7 +93,7 @@ void StatisticsDisplay::Start() {
 }
 
 void StatisticsDisplay::LateUpdate() {
-    Advance(Time::deltaTime);
+    Advance(Time::state().deltaTime);
 }
 
 void StatisticsDisplay::Advance(float scaledDeltaTime) {
@@ -123,7 +123,7 @@ void StatisticsDisplay::Rebuild() {
     buttonSwitchViewText_ = LanguageManager::GetTranslation(viewLifetime_ ? "STATISTIC.MODE.LIFETIME"
                                                                           : "STATISTIC.MODE.ASCENSION");
     lines_.clear();
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         return;
     }
     const std::vector<std::string> values = Values(StatisticsSources::Live(baseCoins_), viewLifetime_);

@@ -48,7 +48,7 @@ void ToastEvent::ButtonClose() {
 }
 
 void ToastEvent::ButtonOpenAchievement() {
-    HUDEvents* hub = HUDEvents::instance;
+    HUDEvents* hub = HUDEvents::instance();
     if (hub != nullptr && achievement != nullptr) {
         hub->MenuToggleEvent(true);
         hub->TabChangeEvent(MenuTabs::achievements);
@@ -59,13 +59,13 @@ void ToastEvent::ButtonOpenAchievement() {
 }
 
 void ToastEvent::ButtonCustomization(bool openDyeTab) {
-    if (HUDEvents* hub = HUDEvents::instance) {
+    if (HUDEvents* hub = HUDEvents::instance()) {
         hub->MenuToggleEvent(true);
         hub->TabChangeEvent(MenuTabs::settings);
         hub->CallPopoutMenu(PopoutMenu::characterChange);
     }
-    if (CustomizationEvents::instance != nullptr) {
-        CustomizationEvents::instance->ForceCustomizationTab(openDyeTab);
+    if (CustomizationEvents::instance() != nullptr) {
+        CustomizationEvents::instance()->ForceCustomizationTab(openDyeTab);
     }
     CloseToastEvent();
 }
@@ -91,7 +91,7 @@ float ToastEvent::phaseProgress() const {
 }
 
 void ToastEvent::Update() {
-    phaseTime_ += Time::deltaTime;
+    phaseTime_ += Time::state().deltaTime;
     if (phase_ == Phase::opening && phaseTime_ >= openingSeconds) {
         ToastStartAnimationDone();
     } else if (phase_ == Phase::closing && phaseTime_ >= closingSeconds && !gameObject().isDestroying()) {

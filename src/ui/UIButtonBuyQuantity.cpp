@@ -17,22 +17,22 @@ BuyQuantity KnownOrFirst(int id) {
 } // namespace
 
 void UIButtonBuyQuantity::Setup() {
-    state().buyQuantity = Data::data ? KnownOrFirst(Data::data->buyQuantityActive) : BuyQuantity::x1;
-    if (instance != nullptr) {
+    state().buyQuantity = Data::data() ? KnownOrFirst(Data::data()->buyQuantityActive) : BuyQuantity::x1;
+    if (instance() != nullptr) {
         if (!state().unlocked) {
-            instance->parentsShown.fill(false);
+            instance()->parentsShown.fill(false);
         }
-        instance->ShowSelection();
+        instance()->ShowSelection();
     }
 }
 
 void UIButtonBuyQuantity::ButtonChangeBuyQuantity(int id) {
     state().buyQuantity = KnownOrFirst(id);
-    if (instance != nullptr) {
-        instance->RecheckBuyQuantity(MenuTabs::buildings);
+    if (instance() != nullptr) {
+        instance()->RecheckBuyQuantity(MenuTabs::buildings);
     }
-    if (Data::data) {
-        Data::data->buyQuantityActive = static_cast<int>(state().buyQuantity);
+    if (Data::data()) {
+        Data::data()->buyQuantityActive = static_cast<int>(state().buyQuantity);
     }
     BuildingManager::state().incomeRecalculateForce = true;
 }
@@ -72,7 +72,7 @@ void UIButtonBuyQuantity::RecheckBuyQuantity(MenuTabs tab) {
 
 void UIButtonBuyQuantity::OnEnable() {
     OnDisable();
-    hub_ = HUDEvents::instance;
+    hub_ = HUDEvents::instance();
     if (hub_ != nullptr) {
         tabToken_ = hub_->OnTabChangedEvent.Subscribe([this](MenuTabs tab) { RecheckBuyQuantity(tab); });
         unlockToken_ =
@@ -85,7 +85,7 @@ void UIButtonBuyQuantity::OnEnable() {
 }
 
 void UIButtonBuyQuantity::OnDisable() {
-    if (hub_ != nullptr && hub_ == HUDEvents::instance) {
+    if (hub_ != nullptr && hub_ == HUDEvents::instance()) {
         hub_->OnTabChangedEvent.Unsubscribe(tabToken_);
         hub_->OnBuyQuantityUnlock.Unsubscribe(unlockToken_);
     }

@@ -17,7 +17,7 @@ Routine UnlockButtonAnimation::Animate(Handle<GameObject> object) {
     float elapsed = 0;
     while (elapsed < durationSeconds) {
         co_await NextFrame{};
-        elapsed += Time::deltaTime;
+        elapsed += Time::state().deltaTime;
         GameObject* shown = object.Get();
         if (shown == nullptr) {
             co_return;

@@ -12,7 +12,7 @@ namespace vellomir {
 namespace {
 
 bool EverAscended() {
-    return Data::data != nullptr && Data::data->ascendedTimesLifetime > 0;
+    return Data::data() != nullptr && Data::data()->ascendedTimesLifetime > 0;
 }
 
 } // namespace
@@ -23,7 +23,7 @@ UpdateShine::State& UpdateShine::state() {
 
 void UpdateShine::OnEnable() {
     OnDisable();
-    hub_ = HUDEvents::instance;
+    hub_ = HUDEvents::instance();
     if (hub_ != nullptr) {
         shineToken_ = hub_->OnUpdateShineForTab.Subscribe(
             [this](MenuTabs tab, bool reveal) { UpdateShineForTab(tab, reveal); });
@@ -32,7 +32,7 @@ void UpdateShine::OnEnable() {
 }
 
 void UpdateShine::OnDisable() {
-    if (hub_ != nullptr && hub_ == HUDEvents::instance) {
+    if (hub_ != nullptr && hub_ == HUDEvents::instance()) {
         hub_->OnUpdateShineForTab.Unsubscribe(shineToken_);
         hub_->OnMenuToggleEventOLD.Unsubscribe(toggleToken_);
     }

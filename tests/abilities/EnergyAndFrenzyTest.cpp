@@ -22,7 +22,7 @@ protected:
     }
     AbilityEnergy::State& Energy() { return AbilityEnergy::state(); }
     float Percent() { return AbilityEnergy::state().energyTimerPercent; }
-    AbilityController& Controller() { return *AbilityController::instance; }
+    AbilityController& Controller() { return *AbilityController::instance(); }
 };
 
 TEST_F(EnergyAndFrenzy, SwitchedOnEnergyDrainsByTheFrameAndSwitchesItselfOffWhenEmpty) {
@@ -77,7 +77,7 @@ TEST_F(EnergyAndFrenzy, TheEffectiveStreakLastsWhileEnergyKeepsFindingEnemiesAnd
     // Energy finds an enemy every second: the streak lives on.
     for (int second = 0; second < 4; ++second) {
         Play(1);
-        PlayerEvents::instance->EnemyInRange();
+        PlayerEvents::instance()->EnemyInRange();
     }
     EXPECT_TRUE(Energy().achieveEffectiveEnergyEarnable);
     EXPECT_NEAR(Record().energyEffectiveLongestStreakLifetime, 4, 0.1f);
@@ -100,7 +100,7 @@ TEST_F(EnergyAndFrenzy, TheEffectiveStreakLastsWhileEnergyKeepsFindingEnemiesAnd
 TEST_F(EnergyAndFrenzy, AnyPressShowsThePlayerIsThereAndAChallengeRestsEnergyUntilItEnds) {
     Runner().ButtonEnergy();
     ASSERT_TRUE(Energy().afk);
-    HUDEvents::instance->AnyAction();
+    HUDEvents::instance()->AnyAction();
     EXPECT_FALSE(Energy().afk);
 
     MainController::state().gameMode = MainController::GameMode::challenge;

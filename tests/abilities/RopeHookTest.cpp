@@ -71,7 +71,7 @@ TEST_F(RopeHook, ALandedSlashEndsTheRopeAtOnce) {
     Runner().ButtonRopeHook();
     Play(0.3f);
     ASSERT_NE(Rope(), nullptr);
-    PlayerEvents::instance->AbilityResetCD(Ability::katanaSlash);
+    PlayerEvents::instance()->AbilityResetCD(Ability::katanaSlash);
     Play(kFrame);
     EXPECT_EQ(Rope(), nullptr);
     EXPECT_EQ(State(), CharacterState::normal);

@@ -19,7 +19,7 @@ protected:
         Upgrade::state().upgrade.fireflyUnlocked = false;
         Play(0.1f);
     }
-    AbilityShurikenVortex& Vortex() { return *AbilityController::instance->abilityShurikenVortex; }
+    AbilityShurikenVortex& Vortex() { return *AbilityController::instance()->abilityShurikenVortex; }
     GameObject& Shadow() { return *Vortex().shurikenVortexNinja; }
     int ShurikensInFlight() { return static_cast<int>(Stage().FindObjectsOfType<Projectile>().size()); }
     float RunnerX() { return RunOutputs::state().playerPosition.x; }

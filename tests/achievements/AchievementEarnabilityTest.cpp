@@ -3,6 +3,7 @@
 #include "achievements/HolidayWindow.h"
 #include "challenges/ChallengeCatalogue.h"
 #include "core/AssetFile.h"
+#include "engine/Runtime.h"
 #include "localization/LanguageManager.h"
 #include "support/QuietLog.h"
 
@@ -216,11 +217,12 @@ std::optional<std::string> WhyNotEarnable(const Achievement& entry, const Conten
 // written by play, and the research that opens it and the enemies, tiers, speed steps and holidays it
 // needs all exist), or is named with what it waits for.
 TEST(AchievementEarnability, EveryAchievementCanBeEarnedOrIsNamedWithWhatItWaitsFor) {
+    const Runtime runtime; // the texts are the game's
     testing::internal::CaptureStderr();
     const AchievementCatalogue catalogue = AchievementCatalogue::Load(AchievementCatalogue::DefaultPath());
     testing::internal::GetCapturedStderr();
-    LanguageManager::table.LoadFolder(AssetPath("i18n"));
-    LanguageManager::table.SetCurrentLanguage("English");
+    LanguageManager::state().table.LoadFolder(AssetPath("i18n"));
+    LanguageManager::state().table.SetCurrentLanguage("English");
     const Content content{Content::Read("data/research.json"), Content::Read("data/skills.json"),
                           Content::Read("data/enemy-waves.json"), ChallengeCatalogue::Shipped()};
 

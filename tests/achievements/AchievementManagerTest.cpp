@@ -40,7 +40,7 @@ protected:
         manager.UseCatalogue(AchievementCatalogue::Parse(kCatalogue, "achievements.json"));
         manager.readCounters = [this] {
             AchievementCounters counters = figures;
-            counters.record = Data::data.get();
+            counters.record = Data::data().get();
             counters.now = clock.Now();
             return counters;
         };
@@ -60,10 +60,10 @@ protected:
 
     void LateFrames(float seconds, float frame = 0.5f) {
         for (float played = 0; played < seconds; played += frame) {
-            Time::deltaTime = frame;
+            Time::state().deltaTime = frame;
             manager.LateUpdate();
         }
-        Time::deltaTime = 0;
+        Time::state().deltaTime = 0;
     }
     bool Earned(int listID, int ID) const { return manager.Earned(listID, ID); }
 

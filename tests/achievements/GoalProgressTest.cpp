@@ -1,6 +1,7 @@
 #include "achievements/GoalProgress.h"
 
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 #include "support/QuietLog.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ protected:
         test.figures(counters, record);
         return CheckProgress(goal, counters, 3, 4);
     }
+    Runtime runtime; // the figures are shown in the player's notation
     PlayerData record;
 };
 

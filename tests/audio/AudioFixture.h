@@ -25,14 +25,14 @@ protected:
     void SetUp() override {
         QuietLog::SetUp();
         AudioOutput::SetActive(&output);
-        DataLocal::dataLocal = PlayerDataLocal{};
+        DataLocal::dataLocal() = PlayerDataLocal{};
         SetAssetsFolder(assets.Path().string());
         Build({});
     }
     void TearDown() override {
         SetAssetsFolder("");
         AudioOutput::SetActive(nullptr);
-        DataLocal::dataLocal = PlayerDataLocal{};
+        DataLocal::dataLocal() = PlayerDataLocal{};
         QuietLog::TearDown();
     }
 

@@ -45,13 +45,13 @@ TEST_F(AudioManagerTest, TenEffectsInOneFrameStartFourAndTheNextFourAfterATenthO
 }
 
 TEST_F(AudioManagerTest, TheBurstWindowRunsOnRealTimeSoThePauseMenuKeepsClicking) {
-    Time::timeScale = 0; // the pause menu has stopped the game's clock
+    Time::state().timeScale = 0; // the pause menu has stopped the game's clock
     for (int window = 0; window < 3; ++window) {
         audio.Play(Sound::buttonDown);
         audio.Play(Sound::buttonUp);
         Frames(7);
     }
-    Time::timeScale = 1;
+    Time::state().timeScale = 1;
     EXPECT_EQ(output.EffectsOf("uiButtonDown.ogg"), 3);
     EXPECT_EQ(output.EffectsOf("uiButtonUp.ogg"), 3);
 }
@@ -64,7 +64,7 @@ TEST_F(AudioManagerTest, EffectsPlayOnceAtTheirOwnLoudnessByNameOrValue) {
 }
 
 TEST_F(AudioManagerTest, WithEffectsMutedNeitherEffectsNorCoinsStart) {
-    DataLocal::dataLocal.volumeSfx = 0;
+    DataLocal::dataLocal().volumeSfx = 0;
     audio.Play(Sound::katanaSlash);
     audio.PlayCoin(1, CurrencyType::diamond);
     audio.PlayCoin(5, CurrencyType::coin);
@@ -73,7 +73,7 @@ TEST_F(AudioManagerTest, WithEffectsMutedNeitherEffectsNorCoinsStart) {
 }
 
 TEST_F(AudioManagerTest, EffectsChannelFollowsTheSfxVolume) {
-    DataLocal::dataLocal.volumeSfx = 0.25f;
+    DataLocal::dataLocal().volumeSfx = 0.25f;
     audio.VolumeUpdateSfx();
     audio.Play(Sound::upgradeBuy);
     EXPECT_FLOAT_EQ(output.recentEffects.back().channelVolume, 0.25f);
@@ -117,7 +117,7 @@ TEST_F(AudioManagerTest, CoinClinksAreSeventyMillisecondsApartAndPassTheBurstLim
 }
 
 TEST_F(AudioManagerTest, MusicVolumeIsTheDipTimesTheSettingTimesTheLimiter) {
-    DataLocal::dataLocal.volumeMusic = 0.5f;
+    DataLocal::dataLocal().volumeMusic = 0.5f;
     RunTheme();
     EXPECT_EQ(Music(), "zoneA");
     EXPECT_FLOAT_EQ(output.musicVolume, 0.5f * 0.6f);
@@ -187,10 +187,10 @@ TEST_F(AudioManagerTest, StopMusicStopsTheMusicAndLeavesTheEffectsPlaying) {
 }
 
 TEST_F(AudioManagerTest, MutedMusicDoesNotStartAndRestartsWhenTheVolumeComesBack) {
-    DataLocal::dataLocal.volumeMusic = 0;
+    DataLocal::dataLocal().volumeMusic = 0;
     RunTheme();
     EXPECT_FALSE(output.MusicStarted());
-    DataLocal::dataLocal.volumeMusic = 0.8f;
+    DataLocal::dataLocal().volumeMusic = 0.8f;
     audio.VolumeUpdateMusic();
     EXPECT_EQ(Music(), "zoneA");
     EXPECT_FLOAT_EQ(output.musicVolume, 0.8f * 0.6f);
@@ -248,11 +248,11 @@ TEST_F(AudioManagerTest, ANewDipOrFadeReplacesTheRunningOneAndKeepsItsNewTheme) 
 TEST_F(AudioManagerTest, ThePauseMenuHoldsTheMusicWhileItsButtonsStillClick) {
     RunTheme();
     audio.PauseMusic(true);
-    Time::timeScale = 0;
+    Time::state().timeScale = 0;
     audio.Play(Sound::buttonDown);
     EXPECT_TRUE(output.musicPaused);
     EXPECT_EQ(output.EffectsOf("uiButtonDown.ogg"), 1);
-    Time::timeScale = 1;
+    Time::state().timeScale = 1;
     audio.PauseMusic(false);
     EXPECT_FALSE(output.musicPaused);
     EXPECT_EQ(Music(), "zoneA");
@@ -260,10 +260,10 @@ TEST_F(AudioManagerTest, ThePauseMenuHoldsTheMusicWhileItsButtonsStillClick) {
 }
 
 TEST_F(AudioManagerTest, MusicSwitchedOnDuringThePauseStartsWhenThePauseEnds) {
-    DataLocal::dataLocal.volumeMusic = 0;
+    DataLocal::dataLocal().volumeMusic = 0;
     RunTheme();
     audio.PauseMusic(true);
-    DataLocal::dataLocal.volumeMusic = 1;
+    DataLocal::dataLocal().volumeMusic = 1;
     audio.VolumeUpdateMusic();
     EXPECT_FALSE(output.MusicStarted());
     audio.PauseMusic(false);
@@ -282,7 +282,7 @@ TEST_F(AudioManagerTest, InTheBackgroundTheGameIsSilentUnlessAllowedToSound) {
     EXPECT_FALSE(output.musicPaused);
     EXPECT_FLOAT_EQ(output.effectsVolume, 1.0f);
 
-    DataLocal::dataLocal.audioInBg = true;
+    DataLocal::dataLocal().audioInBg = true;
     runtime.ApplicationPause(true);
     audio.Play(Sound::katanaSlash);
     EXPECT_FALSE(output.musicPaused);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ChallengeFixture::SetUp();
         Record().upgrades[8][0] = 1; // the challenges researched
-        MainController::instance->RefreshRun();
+        MainController::instance()->RefreshRun();
         ASSERT_TRUE(Upgrade::state().upgrade.challengesUnlocked);
     }
     /// Simulated seconds of play with the autoplayer looking once a second; it checks in on the first.

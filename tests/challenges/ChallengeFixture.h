@@ -22,8 +22,8 @@ protected:
         Play(0.5);
     }
 
-    ChallengeManager& Challenges() { return *ChallengeManager::instance; }
-    PlayerData& Record() { return *Data::data; }
+    ChallengeManager& Challenges() { return *ChallengeManager::instance(); }
+    PlayerData& Record() { return *Data::data(); }
     int Cell(int pack, int level) { return ChallengeRules::Cell(Record(), pack, level); }
 
     /// Chooses a pack and presses a level button, with the key warning already silenced.
@@ -39,18 +39,18 @@ protected:
                    double maxSeconds = 240.0) {
         bool inRange = false;
         const SubscriptionToken token =
-            PlayerEvents::instance->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
+            PlayerEvents::instance()->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
         bool reached = done();
         for (double played = 0; played < maxSeconds && !reached; played += kFrame) {
             if (inRange && (!kills || RunOutputs::state().enemiesDestroyed < *kills)) {
-                PlayerController::instance->ButtonKatanaSlash();
+                PlayerController::instance()->ButtonKatanaSlash();
             }
             inRange = false;
             clock.AdvanceSeconds(kFrame);
             session->Frame(kFrame);
             reached = done();
         }
-        PlayerEvents::instance->OnEnemyInRange.Unsubscribe(token);
+        PlayerEvents::instance()->OnEnemyInRange.Unsubscribe(token);
         return reached;
     }
     /// Plays the level to its end splash.

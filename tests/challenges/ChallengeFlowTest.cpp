@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         ChallengeFixture::SetUp();
         Analytics::SetActive(&analytics);
-        HUDEvents::instance->OnCallPopoutMenu.Subscribe([this](PopoutMenu menu) { popouts.push_back(menu); });
+        HUDEvents::instance()->OnCallPopoutMenu.Subscribe(
+            [this](PopoutMenu menu) { popouts.push_back(menu); });
     }
     void TearDown() override {
         Analytics::SetActive(nullptr);
@@ -212,9 +213,9 @@ TEST_F(ChallengeFlow, QuittingAFirstPlayAfterTwoKillsPaysTheGradeTimesTheGoldAnd
     OpenLevel(1, 0);
     ASSERT_TRUE(PlayUntil([] { return RunOutputs::state().enemiesDestroyed >= 2; }));
     ASSERT_FALSE(Challenges().LevelFinished());
-    MainController::instance->ButtonOpenPauseMenu();
+    MainController::instance()->ButtonOpenPauseMenu();
     EXPECT_TRUE(MainControllerState::Live().gamePaused);
-    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(Time::state().timeScale, 0.0f);
     const int kills = RunOutputs::state().enemiesDestroyed;
     const double booked = RunOutputs::state().goldGotInChallenge;
     const int grade = ChallengeRules::Grade(kills, ChallengeManager::state().enemiesTotal);
@@ -222,7 +223,7 @@ TEST_F(ChallengeFlow, QuittingAFirstPlayAfterTwoKillsPaysTheGradeTimesTheGoldAnd
     Play(0.5);
     EXPECT_EQ(MainControllerState::Live().gameMode, GameMode::normal);
     EXPECT_FALSE(MainControllerState::Live().gamePaused);
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(Time::state().timeScale, 1.0f);
     EXPECT_DOUBLE_EQ(Record().gold - goldBefore, grade * booked);
     EXPECT_EQ(Record().key, 0);
     EXPECT_EQ(Cell(1, 0), 1);
@@ -233,7 +234,7 @@ TEST_F(ChallengeFlow, QuittingAFirstPlayBeforeAnyKillSpendsNothing) {
     Record().key = 1;
     OpenLevel(1, 0);
     Play(0.5);
-    MainController::instance->ButtonOpenPauseMenu();
+    MainController::instance()->ButtonOpenPauseMenu();
     Challenges().ButtonPausedChallenge(true);
     Play(0.5);
     EXPECT_EQ(MainControllerState::Live().gameMode, GameMode::normal);
@@ -247,7 +248,7 @@ TEST_F(ChallengeFlow, TheEndSplashCannotBePausedSoAFinishedLevelIsNeverPaidTwice
     ASSERT_TRUE(PlayLevel());
     const double gold = Record().gold;
     const int stars = Record().star;
-    MainController::instance->ButtonOpenPauseMenu();
+    MainController::instance()->ButtonOpenPauseMenu();
     EXPECT_FALSE(MainControllerState::Live().gamePaused);
     EXPECT_FALSE(ChallengeManager::state().paused);
     Challenges().ButtonPausedChallenge(true);
@@ -300,7 +301,7 @@ TEST_F(ChallengeFlow, ALevelThatDoesNotExistIsRefusedWithItsNameBeforeAKeyIsSpen
          {Case{5, 0, "Bad active Challenge Pack (5/0)"}, Case{1, 25, "Bad active Challenge Level (1/25)"}}) {
         ChallengeManager::state().packActive = c.pack;
         ChallengeManager::state().levelActive = c.level;
-        ChallengeEvents::instance->ChallengeStart(true);
+        ChallengeEvents::instance()->ChallengeStart(true);
         Play(0.5);
         EXPECT_TRUE(ErrorLog::Contains(c.logged)) << c.logged;
         EXPECT_FALSE(Challenges().InLevel());
@@ -313,9 +314,9 @@ TEST_F(ChallengeFlow, LeavingTheQuestsTabClosesThePackAndLevelWindows) {
     Challenges().ButtonOpenChallenges(true);
     Challenges().ButtonOpenPackTile(1);
     EXPECT_TRUE(ChallengeManager::state().levelWindowOpen);
-    HUDEvents::instance->TabChangedEvent(MenuTabs::quests);
+    HUDEvents::instance()->TabChangedEvent(MenuTabs::quests);
     EXPECT_TRUE(ChallengeManager::state().levelWindowOpen);
-    HUDEvents::instance->TabChangedEvent(MenuTabs::buildings);
+    HUDEvents::instance()->TabChangedEvent(MenuTabs::buildings);
     EXPECT_FALSE(ChallengeManager::state().levelWindowOpen);
     EXPECT_FALSE(ChallengeManager::state().packWindowOpen);
 }

@@ -10,7 +10,7 @@ namespace {
 
 class ChallengeHud : public ChallengeFixture {
 protected:
-    ChallengeHUD& Hud() { return *ChallengeHUD::instance; }
+    ChallengeHUD& Hud() { return *ChallengeHUD::instance(); }
     std::string Gold(double amount) {
         return "+" + NumberFormatting::ReturnNumberFormatted(amount) + " <sprite=9>";
     }

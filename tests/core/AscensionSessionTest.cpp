@@ -13,14 +13,14 @@ class AscensionSession : public SessionFixture {};
 TEST_F(AscensionSession, AnAscensionStartsTheRunAgainWithThePermanentResearchAndTheElixirBonus) {
     MakeFirstChoice();
     Play(1);
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     record.GoldIncrease(1e9);
     Play(0.1); // the shop quotes the purchase in its next frame
-    BuildingManager::instance->BuyBuilding(0);
+    BuildingManager::instance()->BuyBuilding(0);
     record.upgrades[0][0] = 1; // swift feet, a permanent research step
     ASSERT_GT(record.buildingLevel[0], 0);
 
-    Ascending::instance->Ascend(true);
+    Ascending::instance()->Ascend(true);
     Play(1);
 
     EXPECT_EQ(record.buildingLevel[0], 0);
@@ -30,7 +30,7 @@ TEST_F(AscensionSession, AnAscensionStartsTheRunAgainWithThePermanentResearchAnd
     EXPECT_EQ(record.upgrades[0][0], 1) << "permanent research completes itself after the first ascension";
     EXPECT_TRUE(Upgrade::state().upgrade.speedStepUnlocked);
     EXPECT_EQ(record.ascendedTimesLifetime, 1);
-    EXPECT_NEAR(Ascending::instance->elixirGotThisAscension, 9.12, 0.01);
+    EXPECT_NEAR(Ascending::instance()->elixirGotThisAscension, 9.12, 0.01);
 }
 
 } // namespace

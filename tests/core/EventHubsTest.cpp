@@ -3,6 +3,7 @@
 #include "core/HUDEvents.h"
 #include "core/PlayerEvents.h"
 #include "core/UpgradeEvents.h"
+#include "engine/Runtime.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -12,19 +13,21 @@ namespace vellomir {
 namespace {
 
 TEST(EventHubs, InstanceIsTheLiveHubAndClearsWhenItGoes) {
+    const Runtime runtime;
     {
         HUDEvents hud;
-        EXPECT_EQ(HUDEvents::instance, &hud);
+        EXPECT_EQ(HUDEvents::instance(), &hud);
         {
             HUDEvents rebuilt; // a rebuilt scene's hub takes over
-            EXPECT_EQ(HUDEvents::instance, &rebuilt);
+            EXPECT_EQ(HUDEvents::instance(), &rebuilt);
         }
-        EXPECT_EQ(HUDEvents::instance, nullptr);
+        EXPECT_EQ(HUDEvents::instance(), nullptr);
     }
-    EXPECT_EQ(HUDEvents::instance, nullptr);
+    EXPECT_EQ(HUDEvents::instance(), nullptr);
 }
 
 TEST(EventHubs, RaisingWithoutListenersDoesNothing) {
+    const Runtime runtime;
     PlayerEvents player;
     HUDEvents hud;
     UpgradeEvents upgrade;
@@ -40,6 +43,7 @@ TEST(EventHubs, RaisingWithoutListenersDoesNothing) {
 
 // A menu subscribes when it becomes active and unsubscribes when it becomes inactive.
 TEST(EventHubs, InactiveListenerHearsNothingAndNeverTwice) {
+    const Runtime runtime;
     HUDEvents hud;
     int toasts = 0;
     std::optional<SubscriptionToken> subscription;
@@ -60,6 +64,7 @@ TEST(EventHubs, InactiveListenerHearsNothingAndNeverTwice) {
 }
 
 TEST(EventHubs, HandlerMayRaiseAnotherEventInsideTheRaise) {
+    const Runtime runtime;
     HUDEvents hud;
     std::string order;
     hud.OnMenuToggleEventOLD.Subscribe([&](bool open) { order += open ? "opened;" : "closed;"; });

@@ -23,14 +23,14 @@ namespace {
 
 class MainControllerTest : public SessionFixture {
 protected:
-    MainController& Main() { return *MainController::instance; }
-    PlayerData& Record() { return *Data::data; }
+    MainController& Main() { return *MainController::instance(); }
+    PlayerData& Record() { return *Data::data(); }
 
     /// An income of 100 gold a second as the away income reads it (the building manager is stopped so
     /// that no gold flows during play), every kill drops one coin more than the first, and the runner
     /// reaches speed step 4.
     void GiveIncome() {
-        BuildingManager::instance->SetEnabled(false);
+        BuildingManager::instance()->SetEnabled(false);
         Record().gpsRaw = 100.0;
         Upgrade::state().upgrade.enemySamuraiExtraCoinDropped = 1.0f;
         Upgrade::state().upgrade.Apply(UpgradeTypeSpeedStep::SpeedStepUnlocked);
@@ -50,13 +50,13 @@ TEST_F(MainControllerTest, NothingAdvancesBeforeTheFirstCharacterChoice) {
     EXPECT_FALSE(MainController::state().bootupDone);
     EXPECT_TRUE(Main().firstSkinChoiceMenu->activeSelf());
     EXPECT_FLOAT_EQ(Record().timeActivePlay, 0.0f);
-    EXPECT_FALSE(PlayerController::instance->bodyShown());
+    EXPECT_FALSE(PlayerController::instance()->bodyShown());
 
     MakeFirstChoice();
     Play(2.0);
     EXPECT_TRUE(MainController::state().bootupDone);
     EXPECT_FALSE(Main().firstSkinChoiceMenu->activeSelf());
-    EXPECT_TRUE(PlayerController::instance->bodyShown());
+    EXPECT_TRUE(PlayerController::instance()->bodyShown());
     EXPECT_NEAR(Record().timeActivePlay, 2.0f, 0.05f);
     EXPECT_EQ(MainController::state().timeActivePlay.count(), static_cast<long>(Record().timeActivePlay));
 }
@@ -78,13 +78,13 @@ TEST_F(MainControllerTest, AnAbsenceOfNinetySecondsPaysAwayIncomeAfterTwoSeconds
     EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, paid);
     EXPECT_DOUBLE_EQ(Record().awayIncomeEarnedLifetime, paid);
     // The welcome back tells the time away and the pay, instead of a toast.
-    const HUDManager::WelcomeBack& welcome = HUDManager::instance->welcomeBack;
+    const HUDManager::WelcomeBack& welcome = HUDManager::instance()->welcomeBack;
     EXPECT_TRUE(welcome.open);
     EXPECT_EQ(welcome.timeAway, "<color=green>00:01:30</color>");
     EXPECT_DOUBLE_EQ(welcome.goldEarned, paid);
     EXPECT_TRUE(toasts.empty());
-    HUDManager::instance->ButtonCloseWelcomeBack();
-    EXPECT_FALSE(HUDManager::instance->welcomeBack.open);
+    HUDManager::instance()->ButtonCloseWelcomeBack();
+    EXPECT_FALSE(HUDManager::instance()->welcomeBack.open);
 }
 
 TEST_F(MainControllerTest, AbsencesThatPayNothing) {
@@ -101,7 +101,7 @@ TEST_F(MainControllerTest, AbsencesThatPayNothing) {
     EXPECT_DOUBLE_EQ(Record().gold, 0.0);
     EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, 0.0);
     EXPECT_TRUE(toasts.empty());
-    EXPECT_FALSE(HUDManager::instance->welcomeBack.open) << "nothing to welcome back to";
+    EXPECT_FALSE(HUDManager::instance()->welcomeBack.open) << "nothing to welcome back to";
     EXPECT_EQ(Record().lastTimeBeforeAway, clock.Now());
 }
 
@@ -115,7 +115,7 @@ TEST_F(MainControllerTest, AnAbsenceBeyondTheCapPaysTheCapAndEndsThePerfectAwayH
     Play(2.5);
     EXPECT_NEAR(Record().gold, AwayPay(3'600.0), 1e-6);
     EXPECT_LT(Record().achPerfectAwayBonusHoursTimer, 0.01);
-    EXPECT_EQ(HUDManager::instance->welcomeBack.timeAway, "<color=red>+01:00:00</color>");
+    EXPECT_EQ(HUDManager::instance()->welcomeBack.timeAway, "<color=red>+01:00:00</color>");
 }
 
 TEST_F(MainControllerTest, TheBankPaysTheAwayIncomeASecondTimeAndSaves) {
@@ -162,7 +162,7 @@ TEST_F(MainControllerTest, APauseOfTwentySecondsIsPaidAsAwayTimeButNineteenIsNot
     const int savesBefore = session->saves().savesThisSession;
     Main().ButtonOpenPauseMenu();
     EXPECT_TRUE(MainController::state().gamePaused);
-    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(Time::state().timeScale, 0.0f);
     EXPECT_FLOAT_EQ(MainController::state().timeValue, 0.0f);
     EXPECT_TRUE(Main().pauseMenu->activeSelf());
     EXPECT_EQ(session->saves().savesThisSession, savesBefore + 1) << "opening the pause menu saves";
@@ -177,7 +177,7 @@ TEST_F(MainControllerTest, APauseOfTwentySecondsIsPaidAsAwayTimeButNineteenIsNot
     Main().ButtonOpenPauseMenu();
     Play(20.1);
     Main().ButtonPauseMenu(false);
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(Time::state().timeScale, 1.0f);
     Play(2.5);
     EXPECT_NEAR(Record().gold, AwayPay(20.1), AwayPay(0.1));
 }
@@ -205,7 +205,7 @@ TEST_F(MainControllerTest, ExitFromThePauseMenuSavesAndAsksToQuit) {
     Play(1.0);
     const int savesBefore = session->saves().savesThisSession;
     Main().ButtonPauseMenu(true);
-    EXPECT_TRUE(Application::quitRequested);
+    EXPECT_TRUE(Application::state().quitRequested);
     EXPECT_EQ(session->saves().savesThisSession, savesBefore + 1);
 }
 
@@ -310,7 +310,7 @@ TEST_F(MainControllerTest, AnotherRunContinuesWithTheSavedProgress) {
 }
 
 TEST_F(MainControllerTest, StartUpOpensTheBuildingsPageAndLocksItsTab) {
-    const HUDSideMenu& menu = *HUDSideMenu::instance;
+    const HUDSideMenu& menu = *HUDSideMenu::instance();
     for (const MenuTab& page : menu.tabs) {
         EXPECT_TRUE(page.shown);
         EXPECT_EQ(page.canvasEnabled, page.menuTab == MenuTabs::buildings) << static_cast<int>(page.menuTab);
@@ -434,7 +434,7 @@ TEST_F(MainControllerTest, SavesThatKeepFailingAreToldAsAnError) {
         GameSessionSetup{folder.Path(), VELLOMIR_DEFAULT_ASSETS_DIR, &disk, &preferences, {}, false});
     session->Start();
     session->Frame(kFrame);
-    HUDEvents::instance->OnToastEvent.Subscribe([this](const std::string& text, bool error) {
+    HUDEvents::instance()->OnToastEvent.Subscribe([this](const std::string& text, bool error) {
         toasts.push_back({text, error});
     });
     session->Frame(kFrame);

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 
 #include <gtest/gtest.h>
 #include <iomanip>
@@ -23,19 +24,18 @@ class NumberFormattingTest : public ::testing::Test {
 protected:
     void SetUp() override { Restore(); }
     void TearDown() override { Restore(); }
-    static void Restore() {
-        Data::data.reset();
-        NF::SetDecimalSeparator(".");
-    }
+    static void Restore() { NF::SetDecimalSeparator("."); }
     /// The live record, created on first use; the player's notation is one of its fields.
     static PlayerData& Record() {
-        if (Data::data == nullptr) {
+        if (Data::data() == nullptr) {
             ErrorLog::SetEcho(false);
-            Data::data = std::make_shared<PlayerData>();
+            Data::data() = std::make_shared<PlayerData>();
             ErrorLog::SetEcho(true);
         }
-        return *Data::data;
+        return *Data::data();
     }
+
+    Runtime runtime;
 };
 
 struct Case {

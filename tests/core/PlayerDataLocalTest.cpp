@@ -3,6 +3,7 @@
 #include "core/DataLocal.h"
 #include "core/RecordFill.h"
 #include "core/StoredRecordKeys.h"
+#include "engine/Runtime.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "support/QuietLog.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 class PlayerDataLocalTest : public QuietLog {
 protected:
-    void TearDown() override {
-        DataLocal::dataLocal = PlayerDataLocal{};
-        QuietLog::TearDown();
-    }
+    Runtime runtime; // every class's shared state, fresh for each test
     MemoryStoredPreferences preferences;
 };
 
@@ -30,8 +28,8 @@ TEST_F(PlayerDataLocalTest, DefaultsOfANewDevice) {
 }
 
 TEST_F(PlayerDataLocalTest, SavedUnderMySettingsAndLoadedBack) {
-    PlayerDataLocal::VisitFields(DataLocal::dataLocal, RecordFill());
-    const PlayerDataLocal saved = DataLocal::dataLocal;
+    PlayerDataLocal::VisitFields(DataLocal::dataLocal(), RecordFill());
+    const PlayerDataLocal saved = DataLocal::dataLocal();
     ASSERT_NE(saved, PlayerDataLocal{});
     ASSERT_TRUE(PlayerDataLocal::Save(preferences));
     EXPECT_EQ(preferences.savesDone, 1);
@@ -44,9 +42,9 @@ TEST_F(PlayerDataLocalTest, SavedUnderMySettingsAndLoadedBack) {
     }
     EXPECT_EQ(keys, std::vector<std::string>(kStoredSettingsKeys.begin(), kStoredSettingsKeys.end()));
 
-    DataLocal::dataLocal = PlayerDataLocal{};
+    DataLocal::dataLocal() = PlayerDataLocal{};
     PlayerDataLocal::Load(preferences);
-    EXPECT_EQ(DataLocal::dataLocal, saved);
+    EXPECT_EQ(DataLocal::dataLocal(), saved);
     EXPECT_TRUE(ErrorLog::Recent().empty());
 }
 
@@ -55,9 +53,9 @@ TEST_F(PlayerDataLocalTest, NothingStoredOrNothingReadableGivesFreshSettings) {
         if (stored != nullptr) {
             preferences.SetString("MySettings", stored);
         }
-        DataLocal::dataLocal.volumeSfx = 0.25f;
+        DataLocal::dataLocal().volumeSfx = 0.25f;
         PlayerDataLocal::Load(preferences);
-        EXPECT_EQ(DataLocal::dataLocal, PlayerDataLocal{}) << (stored ? stored : "nothing stored");
+        EXPECT_EQ(DataLocal::dataLocal(), PlayerDataLocal{}) << (stored ? stored : "nothing stored");
     }
     EXPECT_TRUE(ErrorLog::Contains("Bad settings record"));
 }
@@ -66,9 +64,9 @@ TEST_F(PlayerDataLocalTest, AnUnusableFieldKeepsItsDefaultAndTheRestIsKept) {
     preferences.SetString("MySettings",
                           R"({"volumeSfx": "loud", "volumeMusic": 0.5, "screenOrientation": 3})");
     PlayerDataLocal::Load(preferences);
-    EXPECT_EQ(DataLocal::dataLocal.volumeSfx, 1);
-    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0.5f);
-    EXPECT_EQ(DataLocal::dataLocal.screenOrientation, ScreenOrientationNow::autoRotate);
+    EXPECT_EQ(DataLocal::dataLocal().volumeSfx, 1);
+    EXPECT_EQ(DataLocal::dataLocal().volumeMusic, 0.5f);
+    EXPECT_EQ(DataLocal::dataLocal().screenOrientation, ScreenOrientationNow::autoRotate);
     EXPECT_TRUE(ErrorLog::Contains("Bad record field volumeSfx: finite number expected"));
     EXPECT_TRUE(ErrorLog::Contains("Bad record field screenOrientation: out of range (0 to 2)"));
 }

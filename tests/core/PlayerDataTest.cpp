@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "core/HUDEvents.h"
 #include "engine/Clock.h"
+#include "engine/Runtime.h"
 #include "support/QuietLog.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,12 @@ protected:
     void SetUp() override {
         QuietLog::SetUp();
         Clock::SetDevice(&clock);
-        DataLocal::dataLocal = PlayerDataLocal{};
     }
     void TearDown() override {
         Clock::SetDevice(nullptr);
-        DataLocal::dataLocal = PlayerDataLocal{};
         QuietLog::TearDown();
     }
+    Runtime runtime; // every class's shared state, fresh for each test
     ManualClock clock{kNow};
 };
 
@@ -136,7 +136,7 @@ TEST_F(PlayerDataTest, AmberKeysAndStarsTellTheHud) {
 }
 
 TEST_F(PlayerDataTest, CurrenciesChangeWithoutAHudInTheScene) {
-    ASSERT_EQ(HUDEvents::instance, nullptr);
+    ASSERT_EQ(HUDEvents::instance(), nullptr);
     PlayerData record;
     record.AmberIncrease(1);
     record.KeysIncrease(1);
@@ -251,19 +251,19 @@ TEST_F(PlayerDataTest, CheckNewVariablesUpgradesAnOldRecord) {
 
     // The account now lives on the device only, with the password enciphered.
     EXPECT_TRUE(record.accountEmail.empty() && record.accountPassword.empty());
-    EXPECT_EQ(DataLocal::dataLocal.accountEmail, "ninja@example.org");
-    EXPECT_NE(DataLocal::dataLocal.accountPassword, "hunter2");
-    EXPECT_EQ(AccountCipher::Decrypt(DataLocal::dataLocal.accountPassword), "hunter2");
+    EXPECT_EQ(DataLocal::dataLocal().accountEmail, "ninja@example.org");
+    EXPECT_NE(DataLocal::dataLocal().accountPassword, "hunter2");
+    EXPECT_EQ(AccountCipher::Decrypt(DataLocal::dataLocal().accountPassword), "hunter2");
 }
 
 TEST_F(PlayerDataTest, CheckNewVariablesTwiceIsCheckNewVariablesOnce) {
     PlayerData once = OldRecord();
     PlayerData::CheckNewVariables(once);
-    const PlayerDataLocal localAfterOnce = DataLocal::dataLocal;
+    const PlayerDataLocal localAfterOnce = DataLocal::dataLocal();
     PlayerData twice = once;
     PlayerData::CheckNewVariables(twice);
     EXPECT_TRUE(twice == once);
-    EXPECT_EQ(DataLocal::dataLocal, localAfterOnce);
+    EXPECT_EQ(DataLocal::dataLocal(), localAfterOnce);
 }
 
 TEST_F(PlayerDataTest, AnAccountThatCannotBeEncipheredStaysWhereItIs) {
@@ -273,7 +273,7 @@ TEST_F(PlayerDataTest, AnAccountThatCannotBeEncipheredStaysWhereItIs) {
     GameSettings::SetActive(std::nullopt);
     EXPECT_EQ(record.accountEmail, "ninja@example.org");
     EXPECT_EQ(record.accountPassword, "hunter2");
-    EXPECT_TRUE(DataLocal::dataLocal.accountEmail.empty());
+    EXPECT_TRUE(DataLocal::dataLocal().accountEmail.empty());
     EXPECT_TRUE(ErrorLog::Contains("Account not moved to the device settings"));
 }
 

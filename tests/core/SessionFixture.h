@@ -39,7 +39,7 @@ protected:
             GameSessionSetup{folder.Path(), VELLOMIR_DEFAULT_ASSETS_DIR, nullptr, &preferences, {}, false});
         session->Start();
         session->Frame(kFrame); // the start scene loads the record and opens the game scene
-        HUDEvents::instance->OnToastEvent.Subscribe([this](const std::string& text, bool error) {
+        HUDEvents::instance()->OnToastEvent.Subscribe([this](const std::string& text, bool error) {
             toasts.push_back({text, error});
         });
         session->Frame(kFrame); // the game scene starts: set-up and the away income of the start

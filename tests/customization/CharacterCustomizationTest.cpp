@@ -18,17 +18,17 @@ namespace {
 
 class CharacterCustomizationTest : public SessionFixture {
 protected:
-    static PlayerData& Record() { return *Data::data; }
-    static CharacterCustomization& Wardrobe() { return *CharacterCustomization::instance; }
+    static PlayerData& Record() { return *Data::data(); }
+    static CharacterCustomization& Wardrobe() { return *CharacterCustomization::instance(); }
 
     /// The colour A the runner's cloth wears, read from the body's palette strip as the stage reads it.
     static Color WornColourA() {
-        const SpriteRenderer* body = PlayerController::instance->bodySprite;
+        const SpriteRenderer* body = PlayerController::instance()->bodySprite;
         const Texture2D* palette =
             body->material != nullptr ? body->material->GetTexture(kPaletteSwapTexture) : nullptr;
         return palette != nullptr ? palette->GetPixel(0, 0) : Color::clear();
     }
-    static const std::string& BodyFrame() { return PlayerController::instance->bodySprite->sprite; }
+    static const std::string& BodyFrame() { return PlayerController::instance()->bodySprite->sprite; }
     static Color DyeA(int index) { return Wardrobe().wardrobe.dyes[static_cast<std::size_t>(index)].colorA; }
 };
 
@@ -45,7 +45,7 @@ TEST_F(CharacterCustomizationTest, TheFirstChoiceOffersTheStarterItemsAndDresses
     Wardrobe().startupDyeButtons[2]->ButtonActivate();
     EXPECT_EQ(BodyFrame().rfind("ninja/kasa/body/", 0), 0u) << BodyFrame();
     EXPECT_EQ(WornColourA(), DyeA(2));
-    EXPECT_EQ(SkinManager::instance->skinChoiceActive, "ninja/kasa/select");
+    EXPECT_EQ(SkinManager::instance()->skinChoiceActive, "ninja/kasa/select");
     EXPECT_TRUE(Wardrobe().startupDyeButtons[2]->selected);
     EXPECT_FALSE(Wardrobe().startupDyeButtons[0]->selected);
     EXPECT_FALSE(Wardrobe().selectionLocked);
@@ -88,8 +88,8 @@ TEST_F(CharacterCustomizationTest, ALockedDyeCanBeTriedButIsNotWorn) {
     Play(0.5);
     Wardrobe().wardrobe.dyes.push_back(Dye{3, Color::FromBytes(200, 40, 40)});
     DyeManager::state().indexTrying = 3;
-    DyeManager::instance->TryDye();
-    EXPECT_EQ(DyeManager::instance->previewPalette->GetPixel(0, 0), Color::FromBytes(200, 40, 40));
+    DyeManager::instance()->TryDye();
+    EXPECT_EQ(DyeManager::instance()->previewPalette->GetPixel(0, 0), Color::FromBytes(200, 40, 40));
     EXPECT_EQ(WornColourA(), DyeA(0));
     EXPECT_EQ(Record().dyeActive, 0);
     EXPECT_TRUE(Wardrobe().selectionLocked) << "the confirm control shows the cross";
@@ -99,17 +99,17 @@ TEST_F(CharacterCustomizationTest, AChangeOfSkinInPlayHidesBehindASmokePuffButWe
     MakeFirstChoice();
     Play(0.5);
     const auto puffs = [this] {
-        const std::string& puff = SkinManager::instance->smokePuff.sprite;
+        const std::string& puff = SkinManager::instance()->smokePuff.sprite;
         const auto& objects = session->runtime().objects();
         return std::count_if(objects.begin(), objects.end(),
                              [&](const auto& object) { return object != nullptr && object->name == puff; });
     };
     const auto before = puffs();
     SkinManager::state().indexTrying = 0;
-    SkinManager::instance->TrySkin();
+    SkinManager::instance()->TrySkin();
     EXPECT_EQ(puffs(), before);
     SkinManager::state().indexTrying = 1;
-    SkinManager::instance->TrySkin();
+    SkinManager::instance()->TrySkin();
     EXPECT_EQ(puffs(), before + 1);
 }
 

@@ -73,7 +73,7 @@ TEST_F(Animating, SpeedScalesPlaybackAndTimeScaleZeroFreezesIt) {
     animator.speed = 2;
     Seconds(0.1f);
     EXPECT_EQ(animator.currentFrame(), 2);
-    Time::timeScale = 0;
+    Time::state().timeScale = 0;
     Seconds(1);
     EXPECT_EQ(animator.currentFrame(), 2);
 }

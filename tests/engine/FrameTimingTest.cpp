@@ -15,7 +15,7 @@ struct StepCounter : Component {
     float deltaSeenInFixedUpdate = -1;
     void FixedUpdate() override {
         ++fixedSteps;
-        deltaSeenInFixedUpdate = Time::deltaTime;
+        deltaSeenInFixedUpdate = Time::state().deltaTime;
     }
     void Update() override { ++updates; }
 };
@@ -47,8 +47,8 @@ TEST(FrameTimingFresh, FixedStepsAccumulateAcrossFrames) {
 TEST_F(FrameTiming, EachFixedStepSeesItsOwnTimeAndTheFrameItsStartTime) {
     struct StepTimes : Component {
         std::vector<double> times;
-        void FixedUpdate() override { times.push_back(Time::time); }
-        void Update() override { times.push_back(-Time::time); } // negative marks the frame
+        void FixedUpdate() override { times.push_back(Time::state().time); }
+        void Update() override { times.push_back(-Time::state().time); } // negative marks the frame
     };
     auto& steps = runtime.activeScene().CreateObject("s").AddComponent<StepTimes>();
     runtime.Frame(0.045f);
@@ -63,34 +63,34 @@ TEST_F(FrameTiming, EachFixedStepSeesItsOwnTimeAndTheFrameItsStartTime) {
 TEST_F(FrameTiming, TimeScaleZeroFreezesScaledTimeAndFixedStepsButNotFrames) {
     runtime.Frame(0.02f);
     const int stepsBefore = counter.fixedSteps;
-    const double timeBefore = Time::time;
-    Time::timeScale = 0;
+    const double timeBefore = Time::state().time;
+    Time::state().timeScale = 0;
     for (int i = 0; i < 10; ++i) {
         runtime.Frame(0.1f);
     }
     EXPECT_EQ(counter.fixedSteps, stepsBefore);
-    EXPECT_EQ(Time::time, timeBefore);
-    EXPECT_EQ(Time::deltaTime, 0.0f);
-    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.1f);
-    EXPECT_NEAR(Time::unscaledTime, 1.02, 1e-6);
+    EXPECT_EQ(Time::state().time, timeBefore);
+    EXPECT_EQ(Time::state().deltaTime, 0.0f);
+    EXPECT_FLOAT_EQ(Time::state().unscaledDeltaTime, 0.1f);
+    EXPECT_NEAR(Time::state().unscaledTime, 1.02, 1e-6);
     EXPECT_EQ(counter.updates, 11);
-    EXPECT_EQ(Time::frameCount, 11);
+    EXPECT_EQ(Time::state().frameCount, 11);
 }
 
 TEST_F(FrameTiming, HalfTimeScaleHalvesScaledTimeAndFixedSteps) {
-    Time::timeScale = 0.5f;
+    Time::state().timeScale = 0.5f;
     for (int i = 0; i < 100; ++i) {
         runtime.Frame(0.02f);
     }
-    EXPECT_NEAR(Time::time, 1.0, 1e-5);
-    EXPECT_NEAR(Time::unscaledTime, 2.0, 1e-5);
+    EXPECT_NEAR(Time::state().time, 1.0, 1e-5);
+    EXPECT_NEAR(Time::state().unscaledTime, 2.0, 1e-5);
     EXPECT_EQ(counter.fixedSteps, 50);
 }
 
 TEST_F(FrameTiming, ALongFrameCountsAsAtMostTheMaximumDeltaTime) {
     runtime.Frame(30.0f); // the app was suspended for half a minute
-    EXPECT_FLOAT_EQ(Time::deltaTime, Time::maximumDeltaTime);
-    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 30.0f);
+    EXPECT_FLOAT_EQ(Time::state().deltaTime, Time::maximumDeltaTime);
+    EXPECT_FLOAT_EQ(Time::state().unscaledDeltaTime, 30.0f);
     EXPECT_EQ(counter.fixedSteps, 16); // 1/3 s holds 16 whole steps; the rest carries over
     runtime.Frame(0.02f);
     EXPECT_EQ(counter.fixedSteps, 17);
@@ -100,28 +100,28 @@ TEST_F(FrameTiming, NegativeOrNonFiniteFrameTimesCountAsZero) {
     for (float bad :
          {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         runtime.Frame(bad);
-        EXPECT_EQ(Time::deltaTime, 0.0f) << bad;
-        EXPECT_EQ(Time::unscaledDeltaTime, 0.0f) << bad;
+        EXPECT_EQ(Time::state().deltaTime, 0.0f) << bad;
+        EXPECT_EQ(Time::state().unscaledDeltaTime, 0.0f) << bad;
     }
-    EXPECT_EQ(Time::time, 0.0);
+    EXPECT_EQ(Time::state().time, 0.0);
     EXPECT_EQ(counter.fixedSteps, 0);
 }
 
 TEST(FrameTimingFresh, ANewRuntimeStartsTheClocksAndTheApplicationStateAfresh) {
     {
         Runtime earlier;
-        Time::timeScale = 0;
+        Time::state().timeScale = 0;
         earlier.Frame(0.5f);
+        Application::state().targetFrameRate = 60;
+        Application::Quit();
     }
-    Application::targetFrameRate = 60;
-    Application::Quit();
     Runtime fresh;
-    EXPECT_FALSE(Application::quitRequested);
-    EXPECT_EQ(Application::targetFrameRate, -1);
-    EXPECT_EQ(Time::frameCount, 0);
-    EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_EQ(Time::unscaledTime, 0.0);
-    EXPECT_EQ(Time::realtimeSinceStartup, 0.0);
+    EXPECT_FALSE(Application::state().quitRequested);
+    EXPECT_EQ(Application::state().targetFrameRate, -1);
+    EXPECT_EQ(Time::state().frameCount, 0);
+    EXPECT_EQ(Time::state().timeScale, 1.0f);
+    EXPECT_EQ(Time::state().unscaledTime, 0.0);
+    EXPECT_EQ(Time::state().realtimeSinceStartup, 0.0);
 }
 
 } // namespace

@@ -68,8 +68,8 @@ TEST_F(InputFrames, ANewRuntimeForgetsHeldInput) {
 }
 
 TEST_F(InputFrames, PointerWorldPositionGoesThroughTheMainCamera) {
-    Screen::width = 1280;
-    Screen::height = 720;
+    Screen::state().width = 1280;
+    Screen::state().height = 720;
     GameObject& cameraObject = runtime.activeScene().CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.transform.SetPosition({10, 1.5f});

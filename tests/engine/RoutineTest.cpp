@@ -15,7 +15,9 @@ using ::testing::ElementsAre;
 struct Sequencer : Component {
     std::vector<std::string> steps;
 
-    void Note(const std::string& step) { steps.push_back(step + "@" + std::to_string(Time::frameCount)); }
+    void Note(const std::string& step) {
+        steps.push_back(step + "@" + std::to_string(Time::state().frameCount));
+    }
 
     Routine Scaled(float seconds) {
         Note("begin");
@@ -75,10 +77,10 @@ TEST_F(Routines, ScaledWaitEndsAfterItsSecondsOfGameTime) {
 TEST_F(Routines, ScaledWaitIsFrozenByTimeScaleZeroAndRealtimeWaitIsNot) {
     sequencer.StartRoutine(sequencer.Scaled(0.15f));
     sequencer.StartRoutine(sequencer.Realtime(0.15f));
-    Time::timeScale = 0;
+    Time::state().timeScale = 0;
     Frames(5);
     EXPECT_THAT(sequencer.steps, ElementsAre("begin@0", "begin@0", "realtime@2"));
-    Time::timeScale = 1;
+    Time::state().timeScale = 1;
     Frames(2);
     EXPECT_THAT(sequencer.steps, ElementsAre("begin@0", "begin@0", "realtime@2", "scaled@7"));
 }

@@ -60,13 +60,13 @@ TEST_F(SceneLoading, LoadingRebuildsTheScenesObjects) {
 
 TEST_F(SceneLoading, InstancePointsAtTheRebuiltObjectAndClearsWithIt) {
     runtime.LoadScene("game");
-    Manager* first = Manager::instance;
+    Manager* first = Manager::instance();
     ASSERT_NE(first, nullptr);
     runtime.LoadScene("game");
-    EXPECT_NE(Manager::instance, nullptr);
-    EXPECT_EQ(Manager::instance, runtime.FindObjectOfType<Manager>());
+    EXPECT_NE(Manager::instance(), nullptr);
+    EXPECT_EQ(Manager::instance(), runtime.FindObjectOfType<Manager>());
     runtime.LoadScene("start");
-    EXPECT_EQ(Manager::instance, nullptr);
+    EXPECT_EQ(Manager::instance(), nullptr);
 }
 
 TEST_F(SceneLoading, StaticResetsRunOnSceneBuildOrOnlyForANewRuntime) {

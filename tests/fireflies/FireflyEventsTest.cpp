@@ -27,10 +27,10 @@ protected:
         auto loaded = std::make_shared<PlayerData>();
         ASSERT_TRUE(record_json::ReadRecord(nlohmann::json::parse(saved.dump()), *loaded, "PlayerData"));
         RunInputs::state() = {}; // a restart begins without the running events' inputs
-        Data::data = loaded;
+        Data::data() = loaded;
         toasts.clear();
         runtime.LoadScene("game");
-        StageEnemySpawner::instance->waves = nullptr;
+        StageEnemySpawner::instance()->waves = nullptr;
         ListenToToasts();
         Play(kFrame);
     }
@@ -146,7 +146,7 @@ TEST_F(FireflyEventRules, EveryTimedEffectSwitchesOnAndOffWithItsTimer) {
 TEST_F(FireflyEventRules, TheGemstoneFeverHasTheGemstoneChancesDerivedAgainWhenItStartsAndEnds) {
     Play(kFrame);
     std::vector<float> feverAtRecheck;
-    UpgradeEvents::instance->OnRecheckUpgradeManager.Subscribe(
+    UpgradeEvents::instance()->OnRecheckUpgradeManager.Subscribe(
         [&feverAtRecheck] { feverAtRecheck.push_back(EconomyInputs::state().gemstoneFeverEffective); });
     Events().AddActiveEvent(Event(7), 7);
     Play(72);

@@ -25,7 +25,7 @@ protected:
         ListenToToasts();
     }
     void ListenToToasts() {
-        HUDEvents::instance->OnToastEvent.Subscribe(
+        HUDEvents::instance()->OnToastEvent.Subscribe(
             [this](const std::string& text, bool) { toasts.push_back(text); });
     }
 
@@ -38,8 +38,8 @@ protected:
         }
         return alive;
     }
-    FireflySpawner& Spawner() { return *FireflySpawner::instance; }
-    FireflyEvents& Events() { return *FireflyEvents::instance; }
+    FireflySpawner& Spawner() { return *FireflySpawner::instance(); }
+    FireflyEvents& Events() { return *FireflyEvents::instance(); }
     void Tap(Vector2 world) {
         Input::QueuePointerDown(Camera::main()->WorldToScreenPoint(world), true);
         Input::QueuePointerUp(Camera::main()->WorldToScreenPoint(world));

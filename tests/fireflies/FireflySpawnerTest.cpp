@@ -142,7 +142,7 @@ TEST_F(FireflySpawning, AnAscensionClearsTheFireflies) {
     FireflySpawner::state().fireflySwarmCallsLeft = 3;
     Play(0.1f);
     ASSERT_EQ(Alive().size(), 3u);
-    UpgradeEvents::instance->Ascending();
+    UpgradeEvents::instance()->Ascending();
     Play(kFrame);
     EXPECT_TRUE(Alive().empty());
 }

@@ -1,6 +1,7 @@
 #include "localization/LanguageManager.h"
 
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,14 @@ class LanguageManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ErrorLog::Clear();
-        LanguageManager::table = TranslationTable{};
-        LanguageManager::table.SetLanguage("English", {{"GENERAL.GOLD", "Gold {[gold]} and {[gold]}"},
-                                                       {"GENERAL.EMPTY", ""},
-                                                       {"STORE.DAILY", "{[amber]}{[dailyAmber]} daily"}});
-        LanguageManager::table.SetLanguage("Latvian", {{"GENERAL.GOLD", "Zelts {[gold]}"}});
-        ASSERT_TRUE(LanguageManager::table.SetCurrentLanguage("English"));
+        LanguageManager::state().table.SetLanguage("English",
+                                                   {{"GENERAL.GOLD", "Gold {[gold]} and {[gold]}"},
+                                                    {"GENERAL.EMPTY", ""},
+                                                    {"STORE.DAILY", "{[amber]}{[dailyAmber]} daily"}});
+        LanguageManager::state().table.SetLanguage("Latvian", {{"GENERAL.GOLD", "Zelts {[gold]}"}});
+        ASSERT_TRUE(LanguageManager::state().table.SetCurrentLanguage("English"));
     }
-    void TearDown() override { LanguageManager::table = TranslationTable{}; }
+    Runtime runtime; // every class's shared state, fresh for each test
 };
 
 TEST_F(LanguageManagerTest, ReplacesEveryTokenEveryTime) {
@@ -38,11 +39,11 @@ TEST_F(LanguageManagerTest, AMissingKeyShowsNothingAndIsLoggedButAnEmptyEntryIsN
 }
 
 TEST_F(LanguageManagerTest, LooksUpInTheCurrentLanguageOnly) {
-    ASSERT_TRUE(LanguageManager::table.SetCurrentLanguage("Latvian"));
+    ASSERT_TRUE(LanguageManager::state().table.SetCurrentLanguage("Latvian"));
     EXPECT_EQ(LanguageManager::GetTranslation("GENERAL.GOLD"), "Zelts <sprite=9>");
     EXPECT_EQ(LanguageManager::GetTranslation("STORE.DAILY"), "");
-    EXPECT_FALSE(LanguageManager::table.SetCurrentLanguage("Klingon"));
-    EXPECT_EQ(LanguageManager::table.CurrentLanguage(), "Latvian");
+    EXPECT_FALSE(LanguageManager::state().table.SetCurrentLanguage("Klingon"));
+    EXPECT_EQ(LanguageManager::state().table.CurrentLanguage(), "Latvian");
 }
 
 TEST(TranslationTable, EveryShippedTableIsReadable) {

@@ -1,6 +1,7 @@
 #include "persistence/DebugLogger.h"
 
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 #include "platform/DataFolder.h"
 #include "support/TemporaryFolder.h"
 
@@ -17,14 +18,13 @@ protected:
     void SetUp() override {
         ErrorLog::SetEcho(false);
         ErrorLog::Clear();
-        DebugLogger::debugLog.clear();
         DataFolder::Set(folder.Path());
     }
     void TearDown() override {
         DataFolder::Set({});
-        DebugLogger::debugLog.clear();
         ErrorLog::SetEcho(true);
     }
+    Runtime runtime; // every class's shared state, fresh for each test
     TemporaryFolder folder;
 };
 
@@ -43,10 +43,10 @@ TEST_F(DebugLoggerTest, AMonthsLongRunKeepsOnlyTheNewestLines) {
     for (int i = 0; i < 3000; ++i) {
         DebugLogger::DebugLog(line + std::to_string(i), false);
     }
-    EXPECT_LE(DebugLogger::debugLog.size(), DebugLogger::kMaxDebugLogBytes);
-    EXPECT_EQ(DebugLogger::debugLog.front(), 'x'); // whole lines only
-    EXPECT_NE(DebugLogger::debugLog.find(line + "2999\n"), std::string::npos);
-    EXPECT_EQ(DebugLogger::debugLog.find(line + "0\n"), std::string::npos);
+    EXPECT_LE(DebugLogger::state().debugLog.size(), DebugLogger::kMaxDebugLogBytes);
+    EXPECT_EQ(DebugLogger::state().debugLog.front(), 'x'); // whole lines only
+    EXPECT_NE(DebugLogger::state().debugLog.find(line + "2999\n"), std::string::npos);
+    EXPECT_EQ(DebugLogger::state().debugLog.find(line + "0\n"), std::string::npos);
 }
 
 TEST_F(DebugLoggerTest, AnUnwritableFolderIsLoggedNotThrown) {

@@ -1,6 +1,7 @@
 #include "core/Data.h"
 #include "core/DataLocal.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 #include "persistence/SaveLoadManager.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "support/TemporaryFolder.h"
@@ -30,6 +31,7 @@ SaveLoadOptions CrashOptions(StoredPreferences& preferences, const DeviceLanguag
 // The child: plays on from the saves and saves as fast as it can, telling the parent each play time
 // whose save has completed. It only ever ends by being killed.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int reportTo) {
+    Runtime runtime;
     LocalFileSystem files;
     MemoryStoredPreferences preferences;
     const FixedDeviceLanguage language(SystemLanguage::english, "en");
@@ -40,10 +42,10 @@ SaveLoadOptions CrashOptions(StoredPreferences& preferences, const DeviceLanguag
         ::_exit(2);
     }
     for (;;) {
-        Data::data->timeActivePlay += 1;
-        Data::data->GoldIncrease(1);
+        Data::data()->timeActivePlay += 1;
+        Data::data()->GoldIncrease(1);
         if (manager.SaveNow()) {
-            const float saved = Data::data->timeActivePlay;
+            const float saved = Data::data()->timeActivePlay;
             if (::write(reportTo, &saved, sizeof saved) != sizeof saved) {
                 ::_exit(2);
             }
@@ -83,22 +85,20 @@ TEST(SaveCrash, AKillAtAnyMomentLeavesACompleteSaveThatNeverGoesBack) {
         }
         ::close(pipeEnds[0]);
 
-        Data::data.reset();
+        Runtime restarted; // the game starts again after the kill
         LocalFileSystem files;
         SaveLoadManager next(folder.Path(), files, Clock::Device(), CrashOptions(preferences, language));
         next.LoadAtStart();
         ASSERT_FALSE(next.saveMainBroken) << "kill " << kill;
         ASSERT_FALSE(next.saveBackupBroken) << "kill " << kill;
         // The save in flight at the kill may or may not have landed; nothing before it may be lost.
-        EXPECT_GE(Data::data->timeActivePlay, lastSaved) << "kill " << kill;
-        EXPECT_LE(Data::data->timeActivePlay, lastSaved + 1) << "kill " << kill;
-        EXPECT_EQ(Data::data->gold, Data::data->timeActivePlay) << "kill " << kill;
+        EXPECT_GE(Data::data()->timeActivePlay, lastSaved) << "kill " << kill;
+        EXPECT_LE(Data::data()->timeActivePlay, lastSaved + 1) << "kill " << kill;
+        EXPECT_EQ(Data::data()->gold, Data::data()->timeActivePlay) << "kill " << kill;
         // The next child plays on from here, even when the kill came between its save and its report.
-        lastSaved = Data::data->timeActivePlay;
+        lastSaved = Data::data()->timeActivePlay;
     }
     EXPECT_GT(lastSaved, 0) << "no save completed before any kill";
-    Data::data.reset();
-    DataLocal::dataLocal = PlayerDataLocal{};
 }
 
 } // namespace

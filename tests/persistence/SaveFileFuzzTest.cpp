@@ -1,5 +1,6 @@
 #include "core/DataLocal.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 #include "support/SaveFileProperty.h"
 #include "support/TemporaryFolder.h"
 
@@ -50,10 +51,9 @@ json OddValue(std::mt19937& random) {
 class SaveFileFuzz : public ::testing::Test {
 protected:
     void SetUp() override { ErrorLog::SetEcho(false); }
-    void TearDown() override {
-        ErrorLog::Clear();
-        DataLocal::dataLocal = PlayerDataLocal{}; // an old record's account moves into the settings
-    }
+    void TearDown() override { ErrorLog::Clear(); }
+
+    Runtime runtime; // an old record's account moves into the settings: fresh ones for each test
 };
 
 TEST_F(SaveFileFuzz, RecordsWithOddFieldsLoadAndSaveBackUnchanged) {

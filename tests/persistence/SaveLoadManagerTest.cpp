@@ -3,6 +3,7 @@
 #include "core/Data.h"
 #include "core/DataLocal.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 #include "persistence/DurableWrite.h"
 #include "persistence/KeyedStore.h"
 #include "persistence/SaveFileLoader.h"
@@ -31,14 +32,8 @@ protected:
         ErrorLog::SetEcho(false);
         ErrorLog::Clear();
         Clock::SetDevice(&clock);
-        Data::data.reset();
-        DataLocal::dataLocal = PlayerDataLocal{};
     }
-    void TearDown() override {
-        Clock::SetDevice(nullptr);
-        Data::data.reset();
-        DataLocal::dataLocal = PlayerDataLocal{};
-    }
+    void TearDown() override { Clock::SetDevice(nullptr); }
 
     SaveLoadOptions Options(std::string key = kKey) {
         SaveLoadOptions options;
@@ -68,6 +63,7 @@ protected:
     }
     StoredRecord Read(const std::filesystem::path& path) { return ReadStoredRecord(files, path, kKey); }
 
+    Runtime runtime; // every class's shared state, fresh for each test
     TemporaryFolder folder;
     FaultyFileSystem files;
     ManualClock clock{DateTime::FromCivil(2026, 6, 1, 12)};
@@ -78,18 +74,18 @@ protected:
 };
 
 TEST_F(SaveLoadManagerTest, AFirstStartMakesANewRecordInTheDeviceLanguageWithFreshSettings) {
-    DataLocal::dataLocal.tosAccepted = true; // left over from nothing: a first start has fresh settings
+    DataLocal::dataLocal().tosAccepted = true; // left over from nothing: a first start has fresh settings
 
     const auto manager = Start();
 
-    ASSERT_TRUE(Data::data);
-    EXPECT_EQ(Data::data, manager->playerDataSaves);
-    EXPECT_EQ(Data::data, manager->cloudDataLocalComparison);
-    EXPECT_EQ(Data::data->languageActive, Languages::Portuguese_br);
-    EXPECT_EQ(Data::data->saveCounter, 1);
-    EXPECT_EQ(Data::data->lastVersionPlayed, 20601);
+    ASSERT_TRUE(Data::data());
+    EXPECT_EQ(Data::data(), manager->playerDataSaves);
+    EXPECT_EQ(Data::data(), manager->cloudDataLocalComparison);
+    EXPECT_EQ(Data::data()->languageActive, Languages::Portuguese_br);
+    EXPECT_EQ(Data::data()->saveCounter, 1);
+    EXPECT_EQ(Data::data()->lastVersionPlayed, 20601);
     EXPECT_EQ(manager->currentVersion, 20601);
-    EXPECT_FALSE(DataLocal::dataLocal.tosAccepted);
+    EXPECT_FALSE(DataLocal::dataLocal().tosAccepted);
     EXPECT_TRUE(manager->localLoadingDone);
     EXPECT_FALSE(manager->saveMainBroken);
     EXPECT_FALSE(manager->saveBackupBroken);
@@ -99,30 +95,30 @@ TEST_F(SaveLoadManagerTest, AFirstStartMakesANewRecordInTheDeviceLanguageWithFre
 TEST_F(SaveLoadManagerTest, TheNextRunContinuesWhereTheLastOneSaved) {
     {
         const auto first = Start();
-        Data::data->GoldIncrease(1234.5);
-        Data::data->timeActivePlay = 600;
-        DataLocal::dataLocal.volumeMusic = 0.25f;
+        Data::data()->GoldIncrease(1234.5);
+        Data::data()->timeActivePlay = 600;
+        DataLocal::dataLocal().volumeMusic = 0.25f;
         ASSERT_TRUE(first->SaveNow());
     }
-    Data::data.reset();
-    DataLocal::dataLocal = PlayerDataLocal{};
+    Data::data().reset();
+    DataLocal::dataLocal() = PlayerDataLocal{};
     language = FixedDeviceLanguage{SystemLanguage::german, "de-DE"};
 
     const auto second = Start();
 
-    EXPECT_EQ(Data::data->gold, 1234.5);
-    EXPECT_EQ(Data::data->timeActivePlay, 600);
-    EXPECT_EQ(Data::data->saveCounter, 2);
-    EXPECT_EQ(Data::data->languageActive, Languages::Portuguese_br); // a loaded record keeps its language
-    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0.25f);
+    EXPECT_EQ(Data::data()->gold, 1234.5);
+    EXPECT_EQ(Data::data()->timeActivePlay, 600);
+    EXPECT_EQ(Data::data()->saveCounter, 2);
+    EXPECT_EQ(Data::data()->languageActive, Languages::Portuguese_br); // a loaded record keeps its language
+    EXPECT_EQ(DataLocal::dataLocal().volumeMusic, 0.25f);
 }
 
 TEST_F(SaveLoadManagerTest, LoadingIsDoneOncePerRun) {
     const auto manager = Start();
-    Data::data->gold = 77;
+    Data::data()->gold = 77;
     manager->StartLoadingLocal();
-    EXPECT_EQ(Data::data->gold, 77);
-    EXPECT_EQ(Data::data->saveCounter, 1);
+    EXPECT_EQ(Data::data()->gold, 77);
+    EXPECT_EQ(Data::data()->saveCounter, 1);
 }
 
 TEST_F(SaveLoadManagerTest, ARecordOfAnotherVersionIsUpgradedAndOneOfThisVersionIsNot) {
@@ -131,52 +127,52 @@ TEST_F(SaveLoadManagerTest, ARecordOfAnotherVersionIsUpgradedAndOneOfThisVersion
     older.lastVersionPlayed = 20500;
     Store(SaveFilePaths(folder.Path()).main, older);
     Start();
-    EXPECT_EQ(Data::data->key, 3);
-    EXPECT_EQ(Data::data->lastVariableCheckVersion, 20500);
-    EXPECT_EQ(Data::data->lastVersionPlayed, 20601);
+    EXPECT_EQ(Data::data()->key, 3);
+    EXPECT_EQ(Data::data()->lastVariableCheckVersion, 20500);
+    EXPECT_EQ(Data::data()->lastVersionPlayed, 20601);
 
-    Data::data.reset();
+    Data::data().reset();
     PlayerData current = RecordWith(5, 5);
     current.lastVariableCheckVersion = 20400;
     Store(SaveFilePaths(folder.Path()).main, current);
     Start();
-    EXPECT_EQ(Data::data->lastVariableCheckVersion, 20400) << "a record of this version is not upgraded";
+    EXPECT_EQ(Data::data()->lastVariableCheckVersion, 20400) << "a record of this version is not upgraded";
 }
 
 TEST_F(SaveLoadManagerTest, ADamagedMainSaveGivesWayToTheBackupAndIsKept) {
     const SaveFilePaths paths(folder.Path());
     WriteWholeFile(paths.main, "{\"format\":\"Vellomir keyed st");
     Store(paths.backup, RecordWith(300, 3000));
-    DataLocal::dataLocal.tosAccepted = true;
-    preferences.SetString(PlayerDataLocal::kPreferencesKey, DataLocal::dataLocal.ToJson().dump());
+    DataLocal::dataLocal().tosAccepted = true;
+    preferences.SetString(PlayerDataLocal::kPreferencesKey, DataLocal::dataLocal().ToJson().dump());
 
     const auto manager = Start();
 
-    EXPECT_EQ(Data::data->gold, 300);
+    EXPECT_EQ(Data::data()->gold, 300);
     EXPECT_TRUE(manager->saveMainBroken);
     EXPECT_FALSE(manager->saveBackupBroken);
     EXPECT_EQ(ReadWholeFile(paths.corrupted), "{\"format\":\"Vellomir keyed st");
-    EXPECT_TRUE(DataLocal::dataLocal.tosAccepted);
+    EXPECT_TRUE(DataLocal::dataLocal().tosAccepted);
 }
 
 TEST_F(SaveLoadManagerTest, BothSavesDamagedStartANewGameButKeepTheFilesAndTheSettings) {
     const SaveFilePaths paths(folder.Path());
     WriteWholeFile(paths.main, std::string(1000, '\0'));
     WriteWholeFile(paths.backup, "[]");
-    DataLocal::dataLocal.accountEmail = "ninja@example.org";
-    preferences.SetString(PlayerDataLocal::kPreferencesKey, DataLocal::dataLocal.ToJson().dump());
+    DataLocal::dataLocal().accountEmail = "ninja@example.org";
+    preferences.SetString(PlayerDataLocal::kPreferencesKey, DataLocal::dataLocal().ToJson().dump());
 
     const auto manager = Start();
 
-    EXPECT_EQ(Data::data->gold, 0);
-    EXPECT_EQ(Data::data->saveCounter, 1);
-    EXPECT_EQ(Data::data->languageActive, Languages::Portuguese_br);
+    EXPECT_EQ(Data::data()->gold, 0);
+    EXPECT_EQ(Data::data()->saveCounter, 1);
+    EXPECT_EQ(Data::data()->languageActive, Languages::Portuguese_br);
     EXPECT_TRUE(manager->saveMainBroken);
     EXPECT_TRUE(manager->saveBackupBroken);
     EXPECT_EQ(ReadWholeFile(paths.corrupted), std::string(1000, '\0'));
     EXPECT_EQ(ReadWholeFile(paths.corruptedBackup), "[]");
     // The remembered account is the way back to the cloud copy of the lost progress.
-    EXPECT_EQ(DataLocal::dataLocal.accountEmail, "ninja@example.org");
+    EXPECT_EQ(DataLocal::dataLocal().accountEmail, "ninja@example.org");
 
     ASSERT_TRUE(manager->SaveNow());
     EXPECT_EQ(ReadWholeFile(paths.corrupted), std::string(1000, '\0'));
@@ -191,7 +187,7 @@ TEST_F(SaveLoadManagerTest, AHugeMainSaveIsSetAsideUnreadAndTheBackupIsPlayed) {
 
     const auto manager = Start();
 
-    EXPECT_EQ(Data::data->gold, 9);
+    EXPECT_EQ(Data::data()->gold, 9);
     EXPECT_TRUE(manager->saveMainBroken);
     EXPECT_EQ(std::filesystem::file_size(paths.corrupted), 64u * 1024 * 1024);
 }
@@ -207,9 +203,9 @@ TEST_F(SaveLoadManagerTest, AStoredRecordWithEveryFieldOfTheWrongTypeLoadsAsAVal
     const auto manager = Start();
 
     EXPECT_FALSE(manager->saveMainBroken);
-    EXPECT_EQ(Data::data->gold, 0);
-    EXPECT_EQ(Data::data->saveCounter, 1);
-    EXPECT_TRUE(Data::data->skinUnlocked[0]);
+    EXPECT_EQ(Data::data()->gold, 0);
+    EXPECT_EQ(Data::data()->saveCounter, 1);
+    EXPECT_TRUE(Data::data()->skinUnlocked[0]);
     EXPECT_TRUE(manager->SaveNow());
 }
 
@@ -247,7 +243,7 @@ TEST_F(SaveLoadManagerTest, PurchasesOfOneFrameAreOneSaveLateInThatFrame) {
     const SaveFilePaths paths(folder.Path());
     const auto manager = Start();
     for (int skill = 0; skill < 3; ++skill) {
-        Data::data->gold = 100.0 * (skill + 1);
+        Data::data()->gold = 100.0 * (skill + 1);
         manager->SaveAtFrameEnd();
     }
     EXPECT_FALSE(files.Exists(paths.main)) << "not before the frame ends";
@@ -295,17 +291,17 @@ TEST_F(SaveLoadManagerTest, DuringPlayTheGameSavesEveryThirtyRealSecondsWhileThe
     for (const auto& step : steps) {
         realSeconds = start + step.realSecondsLater;
         if (step.playing) {
-            Data::data->timeActivePlay += 1;
+            Data::data()->timeActivePlay += 1;
         }
         manager->Update(step.playing ? 0.5f : 0.0f, 0.5f);
         EXPECT_EQ(manager->savesThisSession, step.savesAfter) << step.realSecondsLater << " s";
     }
-    EXPECT_EQ(Read(paths.main).TimeActivePlay(), Data::data->timeActivePlay);
+    EXPECT_EQ(Read(paths.main).TimeActivePlay(), Data::data()->timeActivePlay);
 
     // Any save starts the interval afresh: a purchase saved at 100 s means none at 120 s.
     realSeconds = start + 100;
     manager->SaveNow();
-    Data::data->timeActivePlay += 1;
+    Data::data()->timeActivePlay += 1;
     realSeconds = start + 120;
     manager->Update(0.5f, 0.5f);
     EXPECT_EQ(manager->savesThisSession, 3);
@@ -314,7 +310,7 @@ TEST_F(SaveLoadManagerTest, DuringPlayTheGameSavesEveryThirtyRealSecondsWhileThe
 TEST_F(SaveLoadManagerTest, TheBackupIsWrittenAtTheThirdSaveOfARunOnly) {
     const SaveFilePaths paths(folder.Path());
     const auto manager = Start();
-    Data::data->timeActivePlay = 100;
+    Data::data()->timeActivePlay = 100;
 
     manager->SaveNow();
     manager->SaveNow();
@@ -323,7 +319,7 @@ TEST_F(SaveLoadManagerTest, TheBackupIsWrittenAtTheThirdSaveOfARunOnly) {
     ASSERT_EQ(Read(paths.backup).status, StoredRecord::Status::record);
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
 
-    Data::data->timeActivePlay = 200;
+    Data::data()->timeActivePlay = 200;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
     EXPECT_TRUE(manager->backupDoneThisSession);
@@ -362,22 +358,22 @@ TEST_F(SaveLoadManagerTest, AFailedBackupIsTriedAgainAndNeverStopsTheMainSave) {
 TEST_F(SaveLoadManagerTest, TheBackupIsRefreshedFromAGoodSaveEveryTenMinutesOfPlay) {
     const SaveFilePaths paths(folder.Path());
     const auto manager = Start();
-    Data::data->timeActivePlay = 100;
+    Data::data()->timeActivePlay = 100;
     for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
         manager->SaveNow();
     }
     ASSERT_EQ(Read(paths.backup).TimeActivePlay(), 100);
 
-    Data::data->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds - 1;
+    Data::data()->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds - 1;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
 
-    Data::data->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds;
+    Data::data()->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 700);
 
     // A save whose main file failed is no good save: the backup keeps the last good one.
-    Data::data->timeActivePlay = 2000;
+    Data::data()->timeActivePlay = 2000;
     files.FailOnlyPathsContaining(SaveFilePaths::kMainName);
     files.FailAt(FileStep::write, 1, EIO);
     EXPECT_FALSE(manager->SaveNow());
@@ -394,11 +390,11 @@ TEST_F(SaveLoadManagerTest, ABackupAheadOfTheRecordIsNotRefreshedOverLaterInTheR
     for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
         manager->SaveNow();
     }
-    Data::data->timeActivePlay = 4000; // 10 minutes past the start, still behind the backup
+    Data::data()->timeActivePlay = 4000; // 10 minutes past the start, still behind the backup
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).record.at("gold"), 2);
 
-    Data::data->timeActivePlay = 5000 + SaveLoadManager::kBackupRefreshPlaySeconds;
+    Data::data()->timeActivePlay = 5000 + SaveLoadManager::kBackupRefreshPlaySeconds;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 5600);
 }
@@ -411,7 +407,7 @@ TEST_F(SaveLoadManagerTest, OnAFullDiskTheOldestSnapshotsMakeRoomForTheMainSave)
         ASSERT_FALSE(manager->Snapshots().Take(RecordWith(hour, hour * 3600.0f).ToJson(),
                                                DateTime::FromCivil(2026, 5, 1, 10 + hour)));
     }
-    Data::data->gold = 77;
+    Data::data()->gold = 77;
     files.FailOnlyPathsContaining(SaveFilePaths::kMainName);
     files.FailAt(FileStep::write, 2, ENOSPC);
 
@@ -425,7 +421,7 @@ TEST_F(SaveLoadManagerTest, OnAFullDiskTheOldestSnapshotsMakeRoomForTheMainSave)
 
     // With every snapshot gone and the disk still full, the save fails and says so; nothing else is lost.
     files.FailAt(FileStep::write, -1, ENOSPC);
-    Data::data->gold = 78;
+    Data::data()->gold = 78;
     EXPECT_FALSE(manager->SaveNow());
     EXPECT_TRUE(manager->Snapshots().List().empty());
     EXPECT_EQ(Read(paths.main).record.at("gold"), 77);
@@ -445,7 +441,7 @@ TEST_F(SaveLoadManagerTest, AnotherWriteFailureRemovesNoSnapshot) {
 
 TEST_F(SaveLoadManagerTest, ASnapshotLeavesRoomForTheSaves) {
     const auto manager = Start();
-    const std::size_t recordBytes = KeyedStore::Serialize({{kKey, Data::data->ToJson()}}).size();
+    const std::size_t recordBytes = KeyedStore::Serialize({{kKey, Data::data()->ToJson()}}).size();
     files.SetFreeBytes(recordBytes * 2);
 
     EXPECT_TRUE(manager->SaveNow());
@@ -460,7 +456,7 @@ TEST_F(SaveLoadManagerTest, ASnapshotLeavesRoomForTheSaves) {
 TEST_F(SaveLoadManagerTest, AnImportKeepsTheLiveProgressAsideAndThenTheRunWritesNothingMore) {
     const SaveFilePaths paths(folder.Path());
     const auto manager = Start();
-    Data::data->gold = 50;
+    Data::data()->gold = 50;
     const KeyedEntries imported{{kKey, RecordWith(9, 900).ToJson()}};
 
     // A live record that cannot be saved first is never dropped for another save.
@@ -476,7 +472,7 @@ TEST_F(SaveLoadManagerTest, AnImportKeepsTheLiveProgressAsideAndThenTheRunWrites
     EXPECT_EQ(Read(paths.main).record.at("gold"), 9);
 
     // The old live record must never be saved over the save the player chose.
-    Data::data->gold = 51;
+    Data::data()->gold = 51;
     EXPECT_FALSE(manager->SaveNow());
     EXPECT_EQ(Read(paths.main).record.at("gold"), 9);
     EXPECT_TRUE(manager->RestoreSnapshot(0));
@@ -494,7 +490,7 @@ TEST_P(SaveFailureTest, AFailedSaveIsReportedKeepsACompleteFileAndIsTriedAgain) 
     const SaveFilePaths paths(folder.Path());
     Store(paths.main, RecordWith(10, 10));
     const auto manager = Start();
-    Data::data->gold = 20;
+    Data::data()->gold = 20;
     files.FailAt(GetParam().step, 1);
 
     EXPECT_FALSE(manager->SaveNow());
@@ -553,7 +549,7 @@ TEST_F(SaveLoadManagerTest, ADamagedSaveThatCouldNotBeSetAsideIsNeverWrittenOver
     Store(paths.backup, RecordWith(7, 7));
     files.FailAt(FileStep::rename);
     const auto manager = Start();
-    EXPECT_EQ(Data::data->gold, 7);
+    EXPECT_EQ(Data::data()->gold, 7);
 
     EXPECT_FALSE(manager->SaveNow());
     EXPECT_EQ(ReadWholeFile(paths.main), "garbage worth rescuing");
@@ -571,7 +567,7 @@ TEST_F(SaveLoadManagerTest, WithoutASaveKeyTheFilesAreLeftUntouchedAndNoSaveClai
 
     const auto manager = Start("");
 
-    EXPECT_EQ(Data::data->gold, 0);
+    EXPECT_EQ(Data::data()->gold, 0);
     EXPECT_FALSE(manager->SaveNow());
     EXPECT_EQ(ReadWholeFile(paths.main), before);
     EXPECT_EQ(files.ListFiles(folder.Path()).size(), 1u);
@@ -587,10 +583,10 @@ TEST_F(SaveLoadManagerTest, SnapshotsFollowThePlayTime) {
     const auto manager = Start();
     manager->SaveNow();
     EXPECT_EQ(manager->Snapshots().List().size(), 1u);
-    Data::data->timeActivePlay = 1000;
+    Data::data()->timeActivePlay = 1000;
     manager->SaveNow();
     EXPECT_EQ(manager->Snapshots().List().size(), 1u);
-    Data::data->timeActivePlay = 1800;
+    Data::data()->timeActivePlay = 1800;
     manager->SaveNow();
     ASSERT_EQ(manager->Snapshots().List().size(), 2u);
     EXPECT_EQ(manager->Snapshots().List().front().timeActivePlay, 1800);
@@ -599,9 +595,9 @@ TEST_F(SaveLoadManagerTest, SnapshotsFollowThePlayTime) {
 TEST_F(SaveLoadManagerTest, TheDeveloperSaveByNotationNeverReplacesAnEarlierOne) {
     const auto manager = Start();
     const std::filesystem::path path = folder / "Vellomir.data 3";
-    Data::data->gold = 1;
+    Data::data()->gold = 1;
     manager->DebugSaveWithNotaiton(3);
-    Data::data->gold = 2;
+    Data::data()->gold = 2;
     manager->DebugSaveWithNotaiton(3);
 
     EXPECT_EQ(Read(path).record.at("gold"), 1);

@@ -27,18 +27,18 @@ class EconomyFixture : public QuietLog {
 protected:
     void SetUp() override {
         QuietLog::SetUp();
-        Data::data = std::make_shared<PlayerData>();
+        Data::data() = std::make_shared<PlayerData>();
         // The buttons write their texts as the game does, in the shipped English.
-        LanguageManager::table.LoadFolder(AssetPath("i18n"));
-        LanguageManager::table.SetCurrentLanguage("English");
+        LanguageManager::state().table.LoadFolder(AssetPath("i18n"));
+        LanguageManager::state().table.SetCurrentLanguage("English");
         ErrorLog::Clear();
     }
     void TearDown() override {
-        Data::data.reset();
+        Data::data().reset();
         QuietLog::TearDown();
     }
 
-    PlayerData& record() { return *Data::data; }
+    PlayerData& record() { return *Data::data(); }
     /// A purchase asked for the record to be saved.
     bool SaveRequested() const { return saveManager.save; }
 

@@ -32,8 +32,8 @@ protected:
         Analytics::SetActive(nullptr);
         SessionFixture::TearDown();
     }
-    StarUpgradeManager& Stars() { return *StarUpgradeManager::instance; }
-    PlayerData& Record() { return *Data::data; }
+    StarUpgradeManager& Stars() { return *StarUpgradeManager::instance(); }
+    PlayerData& Record() { return *Data::data(); }
     const StarUpgradeEntry& Button(int row, int id) { return *Stars().catalogue->Find(row, id); }
     void GiveStars(int stars) { Record().StarsIncrease(stars); }
     /// Presses the button and buy; true when a step was bought.

@@ -51,7 +51,7 @@ TEST_F(UpgradeButtonText, UntranslatedTitleIsLoggedWithTierAndIndexAndKeepsTheOl
     manager.Setup();
     UpgradeButton& button = *manager.tiers[3]->upgrades[2];
     button.textTitle = "Kept";
-    LanguageManager::table.SetLanguage("English", {});
+    LanguageManager::state().table.SetLanguage("English", {});
     ErrorLog::Clear();
     button.SetupTexts();
     EXPECT_EQ(button.textTitle, "Kept");

@@ -1,3 +1,4 @@
+#include "engine/Runtime.h"
 #include "localization/LanguageManager.h"
 #include "progression/UpgradeDescriptionDefaults.h"
 #include "progression/UpgradeVariables.h"
@@ -12,10 +13,11 @@ class UpgradeDescription : public QuietLog {
 protected:
     void SetUp() override {
         QuietLog::SetUp();
-        LanguageManager::table.SetLanguage("English", {{"UPGRADE.EFFECT.GPS.01", "Gold per second +{0}"},
-                                                       {"UPGRADE.EFFECT.COIN.03", "Extra coin chance {0}"},
-                                                       {"UPGRADE.EFFECT.BROKEN.01", "{1}"}});
-        LanguageManager::table.SetCurrentLanguage("English");
+        LanguageManager::state().table.SetLanguage("English",
+                                                   {{"UPGRADE.EFFECT.GPS.01", "Gold per second +{0}"},
+                                                    {"UPGRADE.EFFECT.COIN.03", "Extra coin chance {0}"},
+                                                    {"UPGRADE.EFFECT.BROKEN.01", "{1}"}});
+        LanguageManager::state().table.SetCurrentLanguage("English");
     }
 
     static UpgradeVariables Gps(float incrementBy) {
@@ -27,6 +29,8 @@ protected:
         UpgradeVariables::DeriveVisualIncrement(bonus);
         return bonus;
     }
+
+    Runtime runtime; // every class's shared state, fresh for each test
 };
 
 TEST_F(UpgradeDescription, TemplateKeyIsTheGroupAndTheTwoDigitSubType) {

@@ -21,7 +21,7 @@ using AbilitiesAndCamera = RunFixture;
 TEST_F(AbilitiesAndCamera, InAChallengeTheKatanaWaitsLongerAndIsNeverCritical) {
     MainController::state().gameMode = MainController::GameMode::challenge;
     Upgrade::state().upgrade.criticalChance = 1;
-    AbilityController& abilities = *AbilityController::instance;
+    AbilityController& abilities = *AbilityController::instance();
     abilities.ActionKatanaSlashAttack(false);
     EXPECT_FLOAT_EQ(abilities.katanaSlashCooldown, 0.49f);
     EXPECT_EQ(Record().criticalTimesLifetime, 0);
@@ -35,7 +35,7 @@ TEST_F(AbilitiesAndCamera, InAChallengeTheKatanaWaitsLongerAndIsNeverCritical) {
 }
 
 TEST_F(AbilitiesAndCamera, ASlashSweepsThroughItsFramesInItsLifetime) {
-    AbilityController::instance->ActionKatanaSlashAttack(false);
+    AbilityController::instance()->ActionKatanaSlashAttack(false);
     Play(0.02f);
     GameObject* slash = Stage().Find("KatanaSlash");
     ASSERT_NE(slash, nullptr);
@@ -46,30 +46,30 @@ TEST_F(AbilitiesAndCamera, ASlashSweepsThroughItsFramesInItsLifetime) {
 }
 
 TEST_F(AbilitiesAndCamera, ARaisedVortexCooldownLevelMakesTheVortexReadyAtOnce) {
-    AbilityController& abilities = *AbilityController::instance;
+    AbilityController& abilities = *AbilityController::instance();
     ASSERT_TRUE(abilities.CheckCooldown(Ability::shurikenVortex));
     Play(0.1f);
     EXPECT_FALSE(abilities.shurikenVortexReady);
     EXPECT_NEAR(AbilityController::state().shurikenVortexCooldownNowPercent, 59.9f / 60, 1e-3f);
     Upgrade::state().upgrade.shurikenVortexCooldownLevel = 1;
-    UpgradeEvents::instance->UpgradeModifierRecalculate();
+    UpgradeEvents::instance()->UpgradeModifierRecalculate();
     EXPECT_TRUE(abilities.shurikenVortexReady);
     EXPECT_FLOAT_EQ(AbilityController::state().shurikenVortexCooldown, 45.0f);
     // The same level again changes nothing.
     ASSERT_TRUE(abilities.CheckCooldown(Ability::shurikenVortex));
-    UpgradeEvents::instance->UpgradeModifierRecalculate();
+    UpgradeEvents::instance()->UpgradeModifierRecalculate();
     EXPECT_FALSE(abilities.shurikenVortexReady);
 }
 
 TEST_F(AbilitiesAndCamera, AnAbilityOutsideTheVocabularyIsLoggedAndLetThrough) {
-    EXPECT_TRUE(AbilityController::instance->CheckCooldown(static_cast<Ability>(9)));
-    AbilityController::instance->ResetCooldownNew(static_cast<Ability>(9));
+    EXPECT_TRUE(AbilityController::instance()->CheckCooldown(static_cast<Ability>(9)));
+    AbilityController::instance()->ResetCooldownNew(static_cast<Ability>(9));
     EXPECT_EQ(ErrorLog::CountContaining("unknown ability"), 2u);
 }
 
 TEST_F(AbilitiesAndCamera, TheRopeHookCooldownComesFromTheUpgradesAndShinesWhenReady) {
     Upgrade::state().upgrade.ropeHookCooldown = 1;
-    AbilityController& abilities = *AbilityController::instance;
+    AbilityController& abilities = *AbilityController::instance();
     ASSERT_TRUE(abilities.CheckCooldown(Ability::ropeHook));
     Play(0.9f);
     EXPECT_FALSE(abilities.ropeHookReady);
@@ -88,10 +88,10 @@ TEST_F(AbilitiesAndCamera, EnergyIsOffAgainWhenTheGameSceneIsBuiltAgain) {
 }
 
 TEST_F(AbilitiesAndCamera, ASkinChangeMovesTheRopeHookToTheNewSkinsHand) {
-    AbilityController& abilities = *AbilityController::instance;
-    SkinManager& skins = *SkinManager::instance;
+    AbilityController& abilities = *AbilityController::instance();
+    SkinManager& skins = *SkinManager::instance();
     SkinManager::state().indexTrying = 1;
-    CustomizationEvents::instance->SkinChange();
+    CustomizationEvents::instance()->SkinChange();
     const Vector2 hand = skins.Find(1)->ropeHookSpawnPoint;
     EXPECT_FLOAT_EQ(abilities.spawnPointRopeHook->transform.localPosition.x, hand.x);
     EXPECT_FLOAT_EQ(abilities.spawnPointRopeHook->transform.localPosition.y, hand.y);
@@ -106,33 +106,33 @@ TEST_F(AbilitiesAndCamera, TheCameraKeepsTheRunnerNearTheLeftEdgeInEitherOrienta
     EXPECT_NEAR(camera.transform().position().x - Runner().transform().position().x, halfWidth * 0.8f, 1e-3f);
     EXPECT_FLOAT_EQ(camera.transform().position().y, 0.0f);
 
-    Screen::width = 720;
-    Screen::height = 1280;
-    HUDEvents::instance->OrientationChange();
+    Screen::state().width = 720;
+    Screen::state().height = 1280;
+    HUDEvents::instance()->OrientationChange();
     Play(0.2f);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 7.5f);
     const float portraitHalf = 7.5f * 720.0f / 1280.0f;
     EXPECT_NEAR(camera.transform().position().x - Runner().transform().position().x,
                 std::max(portraitHalf * 0.8f, portraitHalf - 3), 1e-3f);
     EXPECT_FLOAT_EQ(camera.transform().position().y, 1.5f);
-    Screen::Reset();
+    Screen::state() = {};
 }
 
 TEST_F(AbilitiesAndCamera, AWindowTurnedWithoutAnOrientationEventIsMeasuredAnew) {
     Play(0.2f);
-    Screen::width = 720; // a desktop window dragged into portrait: only its size changes
-    Screen::height = 1280;
+    Screen::state().width = 720; // a desktop window dragged into portrait: only its size changes
+    Screen::state().height = 1280;
     Play(0.2f);
     const Camera& camera = *Camera::main();
     EXPECT_FLOAT_EQ(camera.orthographicSize, 7.5f);
     const float portraitHalf = 7.5f * 720.0f / 1280.0f;
     EXPECT_LT(camera.transform().position().x - Runner().transform().position().x, portraitHalf)
         << "the runner stays on screen";
-    Screen::Reset();
+    Screen::state() = {};
 }
 
 TEST_F(AbilitiesAndCamera, AfterImagesFollowTheRunnerFromStepFourFadingRed) {
-    CharacterCustomization::instance->Setup(); // the runner wears its dye
+    CharacterCustomization::instance()->Setup(); // the runner wears its dye
     auto images = [this] {
         std::vector<GhostTrail*> found;
         for (const auto& object : runtime.objects()) {

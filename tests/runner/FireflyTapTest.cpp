@@ -27,7 +27,7 @@ protected:
         RunHooks::state().fireflyDestroyed = [this](EnemyController&) { ++destroyedCalls; };
         RunHooks::state().fireflyPlayerClick = [this](EnemyController&) { ++clicks; };
         RunHooks::state().playCoin = [this](int, CurrencyType) { ++coinSounds; };
-        HUDEvents::instance->OnToastEvent.Subscribe(
+        HUDEvents::instance()->OnToastEvent.Subscribe(
             [this](const std::string& text, bool) { toasts.push_back(text); });
         Upgrade::state().upgrade.fireflyCoinMultiplier = 1;
     }
@@ -124,7 +124,7 @@ TEST_F(FireflyTap, AHolidayFireflyBringsAmberOnlyWhileAHolidayRuns) {
 
 TEST_F(FireflyTap, AShurikenWithoutTargetFliesStraightAheadAndGoesThirtyUnitsOut) {
     Play(0.1f);
-    AbilityController::instance->ActionShurikenThrow(nullptr, true);
+    AbilityController::instance()->ActionShurikenThrow(nullptr, true);
     GameObject* shuriken = Stage().Find("Shuriken");
     ASSERT_NE(shuriken, nullptr);
     const Handle<GameObject> thrown(shuriken);

@@ -33,8 +33,8 @@ protected:
 
     void SetUp() override {
         QuietLog::SetUp();
-        Data::data = std::make_shared<PlayerData>();
-        Data::data->skinFirstChoiceDoneNew = true;
+        Data::data() = std::make_shared<PlayerData>();
+        Data::data()->skinFirstChoiceDoneNew = true;
         runtime.SetSceneBuilder("game", [](Scene& scene) {
             GameObject& hubs = scene.CreateObject("Event hubs");
             hubs.AddComponent<PlayerEvents>();
@@ -47,12 +47,12 @@ protected:
         MainController::state().bootupDone = true;
         MainController::state().gameMode = MainController::GameMode::normal;
         MainController::state().coinValueEffective = 1;
-        StageEnemySpawner::instance->waves = nullptr;
+        StageEnemySpawner::instance()->waves = nullptr;
     }
     void TearDown() override { QuietLog::TearDown(); }
 
-    PlayerData& Record() { return *Data::data; }
-    PlayerController& Runner() { return *PlayerController::instance; }
+    PlayerData& Record() { return *Data::data(); }
+    PlayerController& Runner() { return *PlayerController::instance(); }
     Scene& Stage() { return runtime.activeScene(); }
 
     /// An enemy of the shipped templates on the ground at `x`, on the abilities' list.
@@ -85,7 +85,7 @@ protected:
     template <class Until> void PlayPressingKatana(float seconds, Until until) {
         bool inRange = false;
         const SubscriptionToken token =
-            PlayerEvents::instance->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
+            PlayerEvents::instance()->OnEnemyInRange.Subscribe([&inRange] { inRange = true; });
         for (float played = 0; played < seconds && !until(); played += kFrame) {
             if (inRange) {
                 Runner().ButtonKatanaSlash();
@@ -93,7 +93,7 @@ protected:
             }
             runtime.Frame(kFrame);
         }
-        PlayerEvents::instance->OnEnemyInRange.Unsubscribe(token);
+        PlayerEvents::instance()->OnEnemyInRange.Unsubscribe(token);
     }
 
     Runtime runtime;

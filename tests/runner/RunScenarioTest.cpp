@@ -94,7 +94,7 @@ TEST_F(RunScenario, AShieldbearerLosesHisShieldToTheFirstHitAndFallsToTheSecond)
     EnemyController& bearer = Place("shieldbearer", 4);
     const Handle<EnemyController> target(bearer);
     int hits = 0;
-    PlayerEvents::instance->OnSpeedUp.Subscribe([&hits](int) { ++hits; });
+    PlayerEvents::instance()->OnSpeedUp.Subscribe([&hits](int) { ++hits; });
     PlayPressingKatana(2, [&] { return hits >= 1; });
     ASSERT_TRUE(target);
     EXPECT_TRUE(bearer.alive);
@@ -115,7 +115,7 @@ TEST_F(RunScenario, AHellhoundThatReachesTheRunnerResetsItsSpeedAndCanNoLongerBe
     const Handle<EnemyController> target(hound);
     const Handle<StopPlayerCollider> blockingBox = hound.stopPlayerCollider;
     int resets = 0;
-    PlayerEvents::instance->OnSpeedReset.Subscribe([&resets](bool full) { resets += full ? 100 : 1; });
+    PlayerEvents::instance()->OnSpeedReset.Subscribe([&resets](bool full) { resets += full ? 100 : 1; });
     for (float played = 0; played < 1.5f && resets == 0; played += kFrame) {
         runtime.Frame(kFrame);
     }
@@ -199,7 +199,7 @@ TEST_F(RunScenario, ASlashCutsAnEnemyProjectileOutOfTheAirAndSpeedsUp) {
     Play(0.2f);
     EXPECT_FALSE(projectile);
     EXPECT_EQ(PlayerController::state().speedStepNow, 2);
-    EXPECT_LE(AbilityController::instance->katanaSlashCooldownNow,
+    EXPECT_LE(AbilityController::instance()->katanaSlashCooldownNow,
               AbilityController::katanaSlashCooldownAfterHit);
 }
 
@@ -285,7 +285,7 @@ TEST_F(RunScenario, TheSmokePuffOfACriticalKillWearsTheCriticalTintAndIsBigger) 
 }
 
 TEST_F(RunScenario, TwoPressesCloseTogetherSlashTwiceOnlyWhenTheFirstLanded) {
-    AbilityController& abilities = *AbilityController::instance;
+    AbilityController& abilities = *AbilityController::instance();
     Runner().ButtonKatanaSlash();
     Play(0.2f);
     Runner().ButtonKatanaSlash();
@@ -308,7 +308,7 @@ TEST_F(RunScenario, ARushCutsThroughAGroupWithoutCooldownAndPaysTheRopeHookBonus
     for (float x : {3.0f, 5.0f, 7.0f}) {
         Place("samurai", x);
     }
-    PlayerEvents::instance->RushFromHook(10);
+    PlayerEvents::instance()->RushFromHook(10);
     EXPECT_EQ(PlayerController::state().characterState, CharacterState::rushing);
     Play(0.2f);
     EXPECT_GT(Runner().rb->velocity().x, 15.0f);
@@ -320,15 +320,15 @@ TEST_F(RunScenario, ARushCutsThroughAGroupWithoutCooldownAndPaysTheRopeHookBonus
 }
 
 TEST_F(RunScenario, ARushThatMeetsNobodyEndsAfterTenWaitsAndOneThatMayMeetOneEndsAtTheFirstCheckAfterIt) {
-    PlayerEvents::instance->RushFromHook(1);
+    PlayerEvents::instance()->RushFromHook(1);
     Play(0.95f);
     EXPECT_EQ(PlayerController::state().characterState, CharacterState::rushing);
     Play(0.1f);
     EXPECT_EQ(PlayerController::state().characterState, CharacterState::normal);
 
     Place("samurai", RunOutputs::state().playerPosition.x + 2.5f);
-    PlayerEvents::instance->RushFromHook(1);
-    PlayerEvents::instance->RushFromHook(1); // ignored: already rushing
+    PlayerEvents::instance()->RushFromHook(1);
+    PlayerEvents::instance()->RushFromHook(1); // ignored: already rushing
     Play(0.3f);
     EXPECT_EQ(PlayerController::state().characterState, CharacterState::normal);
     EXPECT_GE(PlayerController::state().enemiesDestroyedInRush, 1);
@@ -377,8 +377,8 @@ TEST_F(RunScenario, InAChallengeKillsAreBookedForTheEndAndTheStepNeverMoves) {
     Upgrade::state().upgrade.challengesGoldMultiplier = 2;
     PlayerController::state().speedStepNow = 2;
     Place("samurai", 30).TakeDamage(Ability::katanaSlash, false);
-    PlayerEvents::instance->SpeedUp(1);
-    PlayerEvents::instance->SpeedReset(false);
+    PlayerEvents::instance()->SpeedUp(1);
+    PlayerEvents::instance()->SpeedReset(false);
     EXPECT_EQ(PlayerController::state().speedStepNow, 2);
     EXPECT_DOUBLE_EQ(Record().gold, 0.0);
     EXPECT_EQ(RunOutputs::state().enemiesDestroyed, 1);

@@ -16,8 +16,8 @@ namespace {
 
 class StageAndWaves : public RunFixture {
 protected:
-    StageGenerator& Generator() { return *StageGenerator::instance; }
-    StageEnemySpawner& Spawner() { return *StageEnemySpawner::instance; }
+    StageGenerator& Generator() { return *StageGenerator::instance(); }
+    StageEnemySpawner& Spawner() { return *StageEnemySpawner::instance(); }
     void WavesOn() { Spawner().waves = &RunContent::Shipped().waves; }
 
     template <class T> std::vector<T*> Live() {
@@ -197,11 +197,11 @@ TEST_F(StageAndWaves, WhileTheVortexRunsNoSectionIsRemoved) {
     EconomyOutputs::state().enemyWaveDensityEffective = 1.0f;
     EconomyOutputs::state().distanceToSpawnNextClusterNormal = 5.0f;
     WavesOn();
-    PlayerEvents::instance->PlayerStateChange(CharacterState::shurikenVortex);
+    PlayerEvents::instance()->PlayerStateChange(CharacterState::shurikenVortex);
     Play(20.0f);
     const std::size_t kept = Live<SectionEnemy>().size();
     EXPECT_GE(kept, 8u);
-    PlayerEvents::instance->PlayerStateChange(CharacterState::normal);
+    PlayerEvents::instance()->PlayerStateChange(CharacterState::normal);
     Play(5.0f);
     EXPECT_LT(Live<SectionEnemy>().size(), kept);
 }

@@ -49,7 +49,7 @@ protected:
             zoned.AdvanceSeconds(kFrame);
             session->Frame(kFrame);
         }
-        const double hours = Data::data->achPerfectAwayBonusHoursTimer;
+        const double hours = Data::data()->achPerfectAwayBonusHoursTimer;
         session->ApplicationQuit();
         return hours;
     }
@@ -57,7 +57,7 @@ protected:
     double HoursPaidAfter(double awaySeconds, double hoursBefore) {
         zoned.AdvanceSeconds(awaySeconds);
         StartSession();
-        return Data::data->achPerfectAwayBonusHoursTimer - hoursBefore;
+        return Data::data()->achPerfectAwayBonusHoursTimer - hoursBefore;
     }
 
     ZonedManualClock zoned{DateTime::FromCivil(2026, 1, 1)};

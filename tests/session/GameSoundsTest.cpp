@@ -51,15 +51,15 @@ TEST_F(GameSoundsTest, AScriptedMinuteSoundsTheRunThePurchasesTheToastAndThePaus
     const std::string themeOfTheFirstChoice = output.musicClip;
     MakeFirstChoice();
     PlayWithTheHand(30);
-    Data::data->gold = 1e6;
-    BuildingManager::instance->buildings[0]->ButtonBuy();
-    HUDEvents::instance->ToastAchievement("First blood", nullptr);
+    Data::data()->gold = 1e6;
+    BuildingManager::instance()->buildings[0]->ButtonBuy();
+    HUDEvents::instance()->ToastAchievement("First blood", nullptr);
     PlayWithTheHand(0.5);
     const float dipped = output.musicVolume;
-    MainController::instance->ButtonOpenPauseMenu();
+    MainController::instance()->ButtonOpenPauseMenu();
     const bool pausedInMenu = output.musicPaused;
     PlayWithTheHand(5);
-    MainController::instance->ButtonOpenPauseMenu();
+    MainController::instance()->ButtonOpenPauseMenu();
     PlayWithTheHand(24.5);
 
     EXPECT_EQ(themeOfTheFirstChoice, "audio/music/music-menu.ogg");
@@ -72,8 +72,8 @@ TEST_F(GameSoundsTest, AScriptedMinuteSoundsTheRunThePurchasesTheToastAndThePaus
     EXPECT_FALSE(output.musicPaused);
     EXPECT_FLOAT_EQ(output.musicVolume, AudioManager::musicVolumeLimiter);
 
-    const int kills = Data::data->samuraiDestroyedLifetime + Data::data->spearmanDestroyedLifetime +
-                      Data::data->hellhoundDestroyedLifetime + Data::data->shieldbearerDestroyedLifetime;
+    const int kills = Data::data()->samuraiDestroyedLifetime + Data::data()->spearmanDestroyedLifetime +
+                      Data::data()->hellhoundDestroyedLifetime + Data::data()->shieldbearerDestroyedLifetime;
     ASSERT_GT(kills, 5);
     EXPECT_EQ(Effects("enemy-destroyed"), kills);
     EXPECT_GE(Effects("ability-katana-slash"), kills);

@@ -29,8 +29,8 @@ protected:
         session->Frame(kFrame);
         session->Frame(kFrame);
     }
-    static StartupManager& startup() { return *StartupManager::instance; }
-    static bool InGame() { return HUDManager::instance != nullptr; }
+    static StartupManager& startup() { return *StartupManager::instance(); }
+    static bool InGame() { return HUDManager::instance() != nullptr; }
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
             clock.AdvanceSeconds(kFrame);
@@ -43,7 +43,7 @@ protected:
         startup().ButtonTermsOfServiceAccept();
         Frames(2);
         ASSERT_TRUE(InGame());
-        Data::data->fireflyDestroyedLifetime = 1;
+        Data::data()->fireflyDestroyedLifetime = 1;
         session->saves().SaveNow();
         clock.Set(date);
         Open();
@@ -52,14 +52,14 @@ protected:
 
 TEST_F(StartScreens, TheTermsStandUntilAcceptedAndOnlyOnTheFirstStart) {
     Open();
-    ASSERT_NE(StartupManager::instance, nullptr);
+    ASSERT_NE(StartupManager::instance(), nullptr);
     EXPECT_EQ(startup().screen(), StartScreen::terms);
     Frames(30);
     EXPECT_FALSE(InGame()) << "nothing goes past the terms by itself";
     startup().ButtonTermsOfServiceAccept();
     Frames(2);
     EXPECT_TRUE(InGame());
-    EXPECT_TRUE(DataLocal::dataLocal.tosAccepted);
+    EXPECT_TRUE(DataLocal::dataLocal().tosAccepted);
     session->saves().SaveNow();
 
     Open();
@@ -82,7 +82,7 @@ TEST_F(StartScreens, TheWinterAnnouncementShowsOnceASeasonAndOnlyToAPlayerWhoCau
     ASSERT_TRUE(InGame()) << "no firefly caught yet: no announcement";
     EXPECT_TRUE(HolidayManager::christmasActive());
     EXPECT_TRUE(EconomyInputs::state().christmasActive) << "the run has its holiday";
-    Data::data->fireflyDestroyedLifetime = 1;
+    Data::data()->fireflyDestroyedLifetime = 1;
     session->saves().SaveNow();
 
     Open();
@@ -100,7 +100,7 @@ TEST_F(StartScreens, TheWinterAnnouncementShowsOnceASeasonAndOnlyToAPlayerWhoCau
     Open();
     EXPECT_TRUE(InGame());
     EXPECT_FALSE(HolidayManager::christmasActive());
-    EXPECT_FALSE(Data::data->winterSolsticeAnnouncmentSeen);
+    EXPECT_FALSE(Data::data()->winterSolsticeAnnouncmentSeen);
 }
 
 TEST_F(StartScreens, TheSpringFestivalAnnouncesItselfInItsWeek) {
@@ -110,7 +110,7 @@ TEST_F(StartScreens, TheSpringFestivalAnnouncesItselfInItsWeek) {
     startup().ButtonSpringFestivalSeen();
     Frames(2);
     EXPECT_TRUE(InGame());
-    EXPECT_TRUE(Data::data->springFestivalAnnouncmentSeen);
+    EXPECT_TRUE(Data::data()->springFestivalAnnouncmentSeen);
 }
 
 TEST_F(StartScreens, WhatsNewIsForEnglishPlayersWithFifteenSkillsAndFivePressesAlwaysOpenTheGame) {
@@ -118,16 +118,16 @@ TEST_F(StartScreens, WhatsNewIsForEnglishPlayersWithFifteenSkillsAndFivePressesA
     startup().ButtonWinterSolsticeSeen();
     Frames(2);
     ASSERT_TRUE(InGame());
-    Data::data->whatsNewSeen260 = false;
-    Data::data->skillsLifetime = 14;
+    Data::data()->whatsNewSeen260 = false;
+    Data::data()->skillsLifetime = 14;
     session->saves().SaveNow();
     Open();
     EXPECT_TRUE(InGame()) << "fewer than 15 skills: what's new is marked seen";
-    EXPECT_TRUE(Data::data->whatsNewSeen260);
+    EXPECT_TRUE(Data::data()->whatsNewSeen260);
 
-    Data::data->whatsNewSeen260 = false;
-    Data::data->skillsLifetime = 15;
-    Data::data->winterSolsticeAnnouncmentSeen = false;
+    Data::data()->whatsNewSeen260 = false;
+    Data::data()->skillsLifetime = 15;
+    Data::data()->winterSolsticeAnnouncmentSeen = false;
     session->saves().SaveNow();
     Open();
     ASSERT_EQ(startup().screen(), StartScreen::whatsNew);
@@ -145,7 +145,7 @@ TEST_F(StartScreens, WhatsNewIsForEnglishPlayersWithFifteenSkillsAndFivePressesA
 TEST_F(StartScreens, WithoutAFrontEndTheStartGoesStraightOnAndAcceptsNothing) {
     StartSession(); // the headless start
     EXPECT_TRUE(InGame());
-    EXPECT_FALSE(DataLocal::dataLocal.tosAccepted);
+    EXPECT_FALSE(DataLocal::dataLocal().tosAccepted);
 }
 
 } // namespace

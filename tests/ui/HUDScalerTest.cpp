@@ -13,10 +13,10 @@ class ScreenTurn : public SessionFixture {
 protected:
     static HUDScaler& scaler() { return *HUDScaler::runState().helpers.front(); }
     static void Turn(int width, int height, ScreenOrientation orientation) {
-        Screen::width = width;
-        Screen::height = height;
-        Screen::orientation = orientation;
-        Screen::safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+        Screen::state().width = width;
+        Screen::state().height = height;
+        Screen::state().orientation = orientation;
+        Screen::state().safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(ScreenTurn, TurnIsPickedUpWithinHalfASecondAndConfirmedFiveTimes) {
 
 TEST_F(ScreenTurn, SafeAreaBecomesThePanelsAnchors) {
     Turn(1000, 500, ScreenOrientation::landscapeLeft);
-    Screen::safeArea = {50, 0, 900, 480};
+    Screen::state().safeArea = {50, 0, 900, 480};
     Play(0.5 + kFrame);
     EXPECT_FLOAT_EQ(scaler().safeAreaAnchorMin.x, 0.05f);
     EXPECT_FLOAT_EQ(scaler().safeAreaAnchorMin.y, 0.0f);
@@ -53,12 +53,12 @@ TEST_F(ScreenTurn, SafeAreaBecomesThePanelsAnchors) {
 }
 
 TEST_F(ScreenTurn, LandscapeSettingKeepsLandscapeRight) {
-    DataLocal::dataLocal.screenOrientation = ScreenOrientationNow::landscape;
-    Screen::orientation = ScreenOrientation::landscapeRight;
+    DataLocal::dataLocal().screenOrientation = ScreenOrientationNow::landscape;
+    Screen::state().orientation = ScreenOrientation::landscapeRight;
     HUDScaler::CheckLandscape();
-    EXPECT_EQ(Screen::orientationRequest, ScreenOrientation::landscapeRight);
-    Screen::orientation = ScreenOrientation::landscapeLeft;
-    DataLocal::dataLocal.screenOrientation = ScreenOrientationNow::autoRotate;
+    EXPECT_EQ(Screen::state().orientationRequest, ScreenOrientation::landscapeRight);
+    Screen::state().orientation = ScreenOrientation::landscapeLeft;
+    DataLocal::dataLocal().screenOrientation = ScreenOrientationNow::autoRotate;
 }
 
 } // namespace

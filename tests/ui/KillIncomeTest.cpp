@@ -11,7 +11,7 @@ namespace {
 using KillIncome = SessionFixture;
 
 TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedCounterStartsAgain) {
-    IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
+    IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance();
     ASSERT_TRUE(RunHooks::state().newIncome);
     const int fadesAtStart = counter.fadeAnimations;
     RunHooks::state().newIncome(10);
@@ -36,7 +36,7 @@ TEST_F(KillIncome, KillsInARowShowOneGrowingSumAndAFadedCounterStartsAgain) {
 }
 
 TEST_F(KillIncome, AKillDuringTheFadeContinuesTheSum) {
-    IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
+    IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance();
     RunHooks::state().newIncome(10);
     Play(counter.displayTimer + 2 * kFrame);
     ASSERT_FALSE(counter.displayIncomeRunning);
@@ -48,7 +48,7 @@ TEST_F(KillIncome, AKillDuringTheFadeContinuesTheSum) {
 }
 
 TEST_F(KillIncome, ResetWhileShowingKeepsTheSum) {
-    IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance;
+    IncomeFromCoinsDisplay& counter = *IncomeFromCoinsDisplay::instance();
     RunHooks::state().newIncome(10);
     Play(kFrame);
     counter.ResetValues();

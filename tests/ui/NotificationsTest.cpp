@@ -52,12 +52,12 @@ TEST_F(AwayReminder, TheStartClearsOldRemindersAndEverySaveLeavesOneDueOneAwayCa
 TEST_F(AwayReminder, SwitchedOffNothingIsScheduledAndThePendingOneGoes) {
     session->saves().SaveNow();
     ASSERT_EQ(service.pending.size(), 1U);
-    Notifications::instance->ButtonToggleNotifications();
-    EXPECT_FALSE(Data::data->notificationsOn);
+    Notifications::instance()->ButtonToggleNotifications();
+    EXPECT_FALSE(Data::data()->notificationsOn);
     EXPECT_TRUE(service.pending.empty());
     session->saves().SaveNow();
     EXPECT_TRUE(service.pending.empty());
-    Notifications::instance->ButtonToggleNotifications();
+    Notifications::instance()->ButtonToggleNotifications();
     session->saves().SaveNow();
     EXPECT_EQ(service.pending.size(), 1U);
 }

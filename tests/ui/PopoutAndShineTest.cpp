@@ -17,8 +17,8 @@ namespace {
 using PopoutsAndShines = SessionFixture;
 
 TEST_F(PopoutsAndShines, ClosingOnePopoutHidesTheSharedDimmerAndATabChangeClosesAll) {
-    Popout& popout = *Popout::instance;
-    HUDEvents& hub = *HUDEvents::instance;
+    Popout& popout = *Popout::instance();
+    HUDEvents& hub = *HUDEvents::instance();
     hub.CallPopoutMenu(PopoutMenu::statistics);
     hub.CallPopoutMenu(PopoutMenu::credits);
     EXPECT_TRUE(popout.backgroundFade->activeSelf());
@@ -31,7 +31,7 @@ TEST_F(PopoutsAndShines, ClosingOnePopoutHidesTheSharedDimmerAndATabChangeCloses
 }
 
 TEST_F(PopoutsAndShines, HelpTextTellsTheCoinValueAndAnUnknownPopoutIsLogged) {
-    Popout& popout = *Popout::instance;
+    Popout& popout = *Popout::instance();
     MainController::state().coinValueEffective = 12;
     popout.PopoutMenuCall(PopoutMenu::info, true);
     EXPECT_TRUE(popout.infoMenu->activeSelf());
@@ -43,9 +43,9 @@ TEST_F(PopoutsAndShines, HelpTextTellsTheCoinValueAndAnUnknownPopoutIsLogged) {
 }
 
 TEST_F(PopoutsAndShines, AfterTheFreeAmberTheFreeKeyKeepsShiningUntilTheNextHighlight) {
-    UpdateShine& shine = *UpdateShine::instance;
-    HUDSideMenu& menu = *HUDSideMenu::instance;
-    HUDEvents::instance->UpdateShineForTab(MenuTabs::amberStore, false);
+    UpdateShine& shine = *UpdateShine::instance();
+    HUDSideMenu& menu = *HUDSideMenu::instance();
+    HUDEvents::instance()->UpdateShineForTab(MenuTabs::amberStore, false);
     menu.ButtonToggleMenu(true);
     menu.ButtonChangeTab(MenuTabs::amberStore);
     Play(kFrame);
@@ -64,7 +64,7 @@ TEST_F(PopoutsAndShines, AfterTheFreeAmberTheFreeKeyKeepsShiningUntilTheNextHigh
 TEST_F(PopoutsAndShines, UnlockedControlShrinksFromTwiceItsSizeInTwoSeconds) {
     GameObject& control = Runtime::Current().activeScene().CreateObject("Unlocked control");
     control.SetActive(false);
-    HUDManager::instance->unlockButtonAnimation->UnlockButtonsAnimation(control);
+    HUDManager::instance()->unlockButtonAnimation->UnlockButtonsAnimation(control);
     EXPECT_TRUE(control.activeSelf());
     EXPECT_FLOAT_EQ(control.transform.localScale.x, 2.0f);
     Play(1.0);

@@ -73,26 +73,27 @@ protected:
 TEST_F(SettingsTab, TheFirstOrientationChoiceTakesEffectAndIsStored) {
     MakeFirstChoice();
     Play(1.0);
-    ASSERT_EQ(DataLocal::dataLocal.screenOrientation, ScreenOrientationNow::autoRotate);
+    ASSERT_EQ(DataLocal::dataLocal().screenOrientation, ScreenOrientationNow::autoRotate);
     SettingsMenu::ButtonChangeScreenOrientation(ScreenOrientationNow::Portrait);
-    EXPECT_EQ(Screen::orientationRequest, ScreenOrientation::portrait) << "the very first choice counts";
-    EXPECT_EQ(DataLocal::dataLocal.screenOrientation, ScreenOrientationNow::Portrait);
+    EXPECT_EQ(Screen::state().orientationRequest, ScreenOrientation::portrait)
+        << "the very first choice counts";
+    EXPECT_EQ(DataLocal::dataLocal().screenOrientation, ScreenOrientationNow::Portrait);
     SettingsMenu::ButtonChangeScreenOrientation(ScreenOrientationNow::autoRotate);
-    EXPECT_EQ(Screen::orientationRequest, ScreenOrientation::autoRotation);
+    EXPECT_EQ(Screen::state().orientationRequest, ScreenOrientation::autoRotation);
     SettingsMenu::ButtonChangeScreenOrientation(ScreenOrientationNow::landscape);
     session->saves().SaveNow(); // a true first start (no save yet) begins with fresh device settings
     StartSession();
-    EXPECT_EQ(DataLocal::dataLocal.screenOrientation, ScreenOrientationNow::landscape);
+    EXPECT_EQ(DataLocal::dataLocal().screenOrientation, ScreenOrientationNow::landscape);
 }
 
 TEST_F(SettingsTab, ChoosingTheNotationInUseStillCountsForItsAchievement) {
     const int before = SettingsManager::state().achNotationChangedTimes;
-    SettingsMenu::ButtonChangeNumberNotation(Data::data->numberNotationActive);
+    SettingsMenu::ButtonChangeNumberNotation(Data::data()->numberNotationActive);
     SettingsMenu::ButtonChangeNumberNotation(3);
     EXPECT_EQ(SettingsManager::state().achNotationChangedTimes, before + 2);
-    EXPECT_EQ(Data::data->numberNotationActive, 3);
+    EXPECT_EQ(Data::data()->numberNotationActive, 3);
     SettingsMenu::ButtonChangeNumberNotation(9);
-    EXPECT_EQ(Data::data->numberNotationActive, 4) << "no notation past the last";
+    EXPECT_EQ(Data::data()->numberNotationActive, 4) << "no notation past the last";
 }
 
 TEST_F(SettingsTab, TheChosenSeparatorWritesTheNumbersAndAnUnknownOneIsRefused) {
@@ -125,8 +126,8 @@ TEST_F(SettingsTab, ALanguageChangeSavesAndRebuildsTheScreensAndTheSameLanguageD
     // A language without tables is stored as English, but the change still counts and reloads.
     SettingsMenu::ButtonChangeLanguage(Languages::Latvian);
     EXPECT_EQ(LanguageManager::state().achMultilingualTimes, 1);
-    EXPECT_EQ(Data::data->languageActive, Languages::English);
-    EXPECT_EQ(LanguageManager::table.CurrentLanguage(), "English");
+    EXPECT_EQ(Data::data()->languageActive, Languages::English);
+    EXPECT_EQ(LanguageManager::state().table.CurrentLanguage(), "English");
     EXPECT_EQ(session->saves().savesThisSession, saves + 1);
     Play(0.1);
     EXPECT_NE(HUDScaler::runState().helpers.size(), 0U) << "the game scene is back";
@@ -153,14 +154,14 @@ TEST(DesktopResolutions, OfferedSizesFitTheScreenAndAStoredSizeIsCutToIt) {
 TEST_F(SettingsTab, AWindowSizeOutsideTheListChangesNothing) {
     const std::vector<Resolution> offered{{1920, 1080, 60}, {1280, 720, 60}};
     SettingsMenu::ButtonChangePcResolution(1, offered);
-    EXPECT_EQ(DataLocal::dataLocal.pcResolutionWidth, 1280);
+    EXPECT_EQ(DataLocal::dataLocal().pcResolutionWidth, 1280);
     for (int index : {-1, 2, 99}) {
         SettingsMenu::ButtonChangePcResolution(index, offered);
-        EXPECT_EQ(DataLocal::dataLocal.pcResolutionOption, 1) << index;
-        EXPECT_EQ(DataLocal::dataLocal.pcResolutionHeight, 720) << index;
+        EXPECT_EQ(DataLocal::dataLocal().pcResolutionOption, 1) << index;
+        EXPECT_EQ(DataLocal::dataLocal().pcResolutionHeight, 720) << index;
     }
     SettingsMenu::ButtonChangePcResolution(0, {});
-    EXPECT_EQ(DataLocal::dataLocal.pcResolutionOption, 1);
+    EXPECT_EQ(DataLocal::dataLocal().pcResolutionOption, 1);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         FillFixtureRecord(record());
-        sources.record = Data::data.get();
+        sources.record = Data::data().get();
         sources.modifiers = &modifiers;
         sources.coinValueEffective = 2.5e9;
         sources.timeThisSessionSeconds = 3 * 3600 + 25 * 60;
@@ -267,8 +267,8 @@ TEST_F(StatisticsDisplayTest, LabelsAreCountedUpToTheFirstGapAndNeverPastTheLimi
         for (int index = 0; index < c.labels; ++index) {
             texts[StatisticsDisplay::LabelKey(index)] = "Label " + std::to_string(index);
         }
-        LanguageManager::table.SetLanguage("Test", texts);
-        LanguageManager::table.SetCurrentLanguage("Test");
+        LanguageManager::state().table.SetLanguage("Test", texts);
+        LanguageManager::state().table.SetCurrentLanguage("Test");
         ErrorLog::Clear();
         StatisticsDisplay display;
         display.Start();

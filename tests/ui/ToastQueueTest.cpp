@@ -19,14 +19,14 @@ protected:
     void SetUp() override {
         SessionFixture::SetUp();
         Play(1.0); // whatever the start had to say is shown and gone before the test raises its own
-        WaitUntil([] { return HUDManager::instance->toastEventConveyorList.empty(); }, 30.0);
+        WaitUntil([] { return HUDManager::instance()->toastEventConveyorList.empty(); }, 30.0);
     }
     void TearDown() override {
         MainController::state().gameMode = MainController::GameMode::normal;
         SessionFixture::TearDown();
     }
 
-    static HUDManager& hud() { return *HUDManager::instance; }
+    static HUDManager& hud() { return *HUDManager::instance(); }
     static std::string OnScreen() {
         const ToastEvent* toast = hud().ToastOnScreen();
         return toast != nullptr ? toast->textMain : std::string{};
@@ -41,7 +41,7 @@ protected:
         return played;
     }
     static void Raise(const std::string& text, bool error = false) {
-        HUDEvents::instance->ToastEvent(text, error);
+        HUDEvents::instance()->ToastEvent(text, error);
     }
 };
 
@@ -107,8 +107,8 @@ TEST_F(ToastQueue, AnUnlockedSkinOrDyeIsToldByNameAndPicture) {
     Dye dye;
     dye.index = 2;
     dye.colorA = Color{0.2f, 0.6f, 0.9f, 1};
-    HUDEvents::instance->ToastCustomizationUnlock(&skin, nullptr);
-    HUDEvents::instance->ToastCustomizationUnlock(nullptr, &dye);
+    HUDEvents::instance()->ToastCustomizationUnlock(&skin, nullptr);
+    HUDEvents::instance()->ToastCustomizationUnlock(nullptr, &dye);
     Play(kFrame);
     ASSERT_NE(hud().ToastOnScreen(), nullptr);
     ASSERT_FALSE(skin.GetName().empty());
@@ -124,7 +124,7 @@ TEST_F(ToastQueue, AnUnlockedSkinOrDyeIsToldByNameAndPicture) {
 }
 
 TEST_F(ToastQueue, DoubleIncomeButtonShowsOnlyForMoreThanTwiceTheRawIncome) {
-    PlayerData& record = *Data::data;
+    PlayerData& record = *Data::data();
     record.gpsRaw = 50;
     const struct {
         double banked;
@@ -150,9 +150,9 @@ TEST_F(ToastQueue, DoubleIncomeButtonShowsOnlyForMoreThanTwiceTheRawIncome) {
 }
 
 TEST_F(ToastQueue, GoldTextsFollowTheRecordEveryFrame) {
-    Data::data->GoldIncrease(1234567);
+    Data::data()->GoldIncrease(1234567);
     Play(kFrame);
-    EXPECT_NE(hud().moneyText.find(NumberFormatting::ReturnNumberFormatted(Data::data->GoldNow())),
+    EXPECT_NE(hud().moneyText.find(NumberFormatting::ReturnNumberFormatted(Data::data()->GoldNow())),
               std::string::npos)
         << hud().moneyText;
     EXPECT_NE(hud().moneyPerSecondText.find("<sprite=10>"), std::string::npos) << hud().moneyPerSecondText;

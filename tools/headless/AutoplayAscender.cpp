@@ -49,19 +49,19 @@ bool AutoplayAscender::Visit(Ascending& ascending, PacingTimeline& timeline, Pac
     ascending.UpdateElixirToGet();
     const double yield = ascending.elixirToGet;
     // Every ascension so far yielded more than the one before, so the best is the last.
-    const double lastYield = Data::data->elixirMostGotAscending;
+    const double lastYield = Data::data()->elixirMostGotAscending;
     // A growing run is given its time; a run where nothing new comes is started again as soon as it
     // pays more than the last one, however young it is.
-    const bool runLongEnough = Data::data->timeThisAscension >= shortestRunSeconds;
+    const bool runLongEnough = Data::data()->timeThisAscension >= shortestRunSeconds;
     const bool grown = runLongEnough && yield >= (lastYield > 0 ? growth * lastYield : firstYield);
     const bool stalled = now.active - timeline.LastNewsActive() >= stallSeconds &&
                          yield >= std::max(firstYield, stalledGrowth * lastYield);
     if (!grown && !stalled) {
         return false;
     }
-    const float bonusBefore = Data::data->elixirBonusGps;
+    const float bonusBefore = Data::data()->elixirBonusGps;
     ascending.Ascend(true);
-    timeline.NoteAscension(now, yield, Data::data->elixirBonusGps - bonusBefore, Data::data->elixirBonusGps);
+    timeline.NoteAscension(now, yield, Data::data()->elixirBonusGps - bonusBefore, Data::data()->elixirBonusGps);
     BuySkills(ascending, timeline, now);
     return true;
 }

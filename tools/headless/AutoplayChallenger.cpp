@@ -66,11 +66,11 @@ AutoplayChallenger::Figures AutoplayChallenger::Read(const PlayerData& record,
 }
 
 void AutoplayChallenger::EverySecond(bool checkIn) {
-    ChallengeManager* challenges = ChallengeManager::instance;
-    if (Data::data == nullptr || challenges == nullptr) {
+    ChallengeManager* challenges = ChallengeManager::instance();
+    if (Data::data() == nullptr || challenges == nullptr) {
         return;
     }
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     figures_ = Read(record, *challenges->catalogue);
     if (challenges->InLevel()) {
         if (challenges->LevelFinished()) {
@@ -82,7 +82,7 @@ void AutoplayChallenger::EverySecond(bool checkIn) {
     if (!visiting_) {
         return;
     }
-    if (StarUpgradeManager* stars = StarUpgradeManager::instance) {
+    if (StarUpgradeManager* stars = StarUpgradeManager::instance()) {
         BuyStarUpgrades(*stars, record);
     }
     visiting_ = StartNextLevel(*challenges, record);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace vellomir {
 
@@ -68,7 +69,8 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     bool allSaved = true;
     if (options.mixedDays == 0) {
         summary =
-            PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err);
+            PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err)
+                .summary;
         if (summary.contains("saveFolderInUse")) {
             return kExitSaveFolderInUse;
         }
@@ -76,6 +78,7 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     }
     // Every session draws afresh, and the same seed plays the same days.
     std::uint32_t sessionSeed = options.seed;
+    std::shared_ptr<const PlayerData> dayRecord; // the record the day's latest session left
     for (int day = 0; day < options.mixedDays && QuitSignals::Received() == 0; ++day) {
         for (const double hour : kMixedPlaySessionHours) {
             if (QuitSignals::Received() != 0) {
@@ -86,14 +89,18 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
                 continue; // --now had already passed it
             }
             clock.Set(begins);
-            summary = PlaySession(options, clock, options.seconds, sessionSeed++, autoplayer.hand(),
-                                  everySecond, err);
+            PlayedSession played = PlaySession(options, clock, options.seconds, sessionSeed++,
+                                               autoplayer.hand(), everySecond, err);
+            summary = std::move(played.summary);
+            dayRecord = std::move(played.record);
             if (summary.contains("saveFolderInUse")) {
                 return kExitSaveFolderInUse;
             }
             allSaved = allSaved && summary["saved"].get<bool>();
         }
-        timeline.Mark("day " + std::to_string(day + 1), timeline.latest());
+        if (dayRecord != nullptr) {
+            timeline.Mark("day " + std::to_string(day + 1), timeline.latest(), *dayRecord);
+        }
         autoplayer.challenger().Mark("day " + std::to_string(day + 1));
     }
     summary["policy"] = AutoplayPolicyName(autoplayer.policy());

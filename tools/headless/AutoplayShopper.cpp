@@ -28,7 +28,7 @@ struct BuildingChoice {
 };
 
 bool Discovered(int id) {
-    return Data::data->buildingDiscovered[static_cast<std::size_t>(id)];
+    return Data::data()->buildingDiscovered[static_cast<std::size_t>(id)];
 }
 
 BuildingChoice CheapestBuilding(const BuildingManager& buildings) {
@@ -46,7 +46,7 @@ BuildingChoice CheapestBuilding(const BuildingManager& buildings) {
 // level now beats a better one that takes minutes to save for, and one that takes longer than
 // `kLongestWaitSeconds` to save for is left for later.
 BuildingChoice BestPaybackBuilding(BuildingManager& buildings, double incomePerSecond) {
-    const double gold = Data::data->GoldNow();
+    const double gold = Data::data()->GoldNow();
     const double incomeNow = std::max(incomePerSecond, kIncomeFloor);
     BuildingChoice best;
     double bestSeconds = 0.0;
@@ -74,10 +74,10 @@ bool PressBuilding(BuildingManager& buildings, int id) {
     if (row == nullptr) {
         return false;
     }
-    const int levelBefore = Data::data->buildingLevel[static_cast<std::size_t>(id)];
+    const int levelBefore = Data::data()->buildingLevel[static_cast<std::size_t>(id)];
     buildings.CheckQuantityMultiplier(); // the quote a press honours is refreshed every frame
     row->ButtonBuy();
-    return Data::data->buildingLevel[static_cast<std::size_t>(id)] > levelBefore;
+    return Data::data()->buildingLevel[static_cast<std::size_t>(id)] > levelBefore;
 }
 
 } // namespace
@@ -98,7 +98,7 @@ UpgradeButton* AutoplayShopper::CheapestResearch(UpgradeManager& research) {
 }
 
 bool AutoplayShopper::AnythingAffordable(BuildingManager& buildings, UpgradeManager& research) {
-    const double gold = Data::data->GoldNow();
+    const double gold = Data::data()->GoldNow();
     const BuildingChoice building = CheapestBuilding(buildings);
     const UpgradeButton* step = CheapestResearch(research);
     return (building.id >= 0 && building.price <= gold) || (step != nullptr && step->price <= gold);
@@ -106,12 +106,12 @@ bool AutoplayShopper::AnythingAffordable(BuildingManager& buildings, UpgradeMana
 
 int AutoplayShopper::Shop(BuildingManager& buildings, UpgradeManager& research,
                           double incomePerSecond) const {
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         return 0;
     }
     int bought = 0;
     for (int press = 0; press < kPressesPerVisit; ++press) {
-        const double gold = Data::data->GoldNow();
+        const double gold = Data::data()->GoldNow();
         UpgradeButton* step = CheapestResearch(research);
         const bool stepAffordable = step != nullptr && step->price <= gold;
         const BuildingChoice building = policy_ == AutoplayPolicy::greedyCheapest

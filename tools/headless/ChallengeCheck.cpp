@@ -56,19 +56,19 @@ int DrawLateFrames(std::mt19937& draws, const ChallengeHand& hand) {
 
 ChallengeLevelPlay PlayChallengeLevel(GameSession& session, const std::function<void(double)>& advanceClock,
                                       int pack, int level, ChallengeHand hand) {
-    ChallengeManager& challenges = *ChallengeManager::instance;
+    ChallengeManager& challenges = *ChallengeManager::instance();
     // A replay: the level counts as started, so it costs no key and pays no gold.
-    ChallengeRules::SetCell(*Data::data, pack, level,
-                            std::max(ChallengeRules::Cell(*Data::data, pack, level), 1));
+    ChallengeRules::SetCell(*Data::data(), pack, level,
+                            std::max(ChallengeRules::Cell(*Data::data(), pack, level), 1));
     ChallengeManager::state().packActive = pack;
     ChallengeManager::state().levelActive = level;
     // Every play of a level draws the same chances, so a recorded play plays back the same.
     Random::InitState(static_cast<std::uint32_t>(pack * 100 + level + 1));
-    ChallengeEvents::instance->ChallengeStart(false);
+    ChallengeEvents::instance()->ChallengeStart(false);
 
     ChallengeLevelPlay play;
     int inReachFor = -1;
-    const SubscriptionToken token = PlayerEvents::instance->OnEnemyInRange.Subscribe([&inReachFor] {
+    const SubscriptionToken token = PlayerEvents::instance()->OnEnemyInRange.Subscribe([&inReachFor] {
         if (inReachFor < 0) {
             inReachFor = 0;
         }
@@ -90,13 +90,13 @@ ChallengeLevelPlay PlayChallengeLevel(GameSession& session, const std::function<
                 inReachFor = -1;
             }
         }
-        if (slash && PlayerController::instance != nullptr) {
-            PlayerController::instance->ButtonKatanaSlash();
+        if (slash && PlayerController::instance() != nullptr) {
+            PlayerController::instance()->ButtonKatanaSlash();
             play.slashFrames.push_back(frame);
         }
         PlayFrames(session, advanceClock, 1);
     }
-    PlayerEvents::instance->OnEnemyInRange.Unsubscribe(token);
+    PlayerEvents::instance()->OnEnemyInRange.Unsubscribe(token);
     play.finished = challenges.LevelFinished();
     play.kills = RunOutputs::state().enemiesDestroyed;
     play.total = ChallengeManager::state().enemiesTotal;
@@ -145,7 +145,7 @@ std::string ChallengeStarsByPack(const std::vector<ChallengeLevelCheck>& checks)
 std::vector<ChallengeLevelCheck> CheckChallengeLevels(GameSession& session,
                                                       const std::function<void(double)>& advanceClock,
                                                       const ChallengeCatalogue& catalogue) {
-    ChallengeManager& challenges = *ChallengeManager::instance;
+    ChallengeManager& challenges = *ChallengeManager::instance();
     const ChallengeCatalogue* before = challenges.catalogue;
     challenges.catalogue = &catalogue;
     std::vector<ChallengeLevelCheck> checks;

@@ -54,11 +54,10 @@ std::optional<int> Whole(const std::string& word) {
 class EconomySession {
 public:
     EconomySession() {
-        Data::data = std::make_shared<PlayerData>();
+        Data::data() = std::make_shared<PlayerData>();
         // The research buttons write their texts in the shipped English, as on a first start.
-        LanguageManager::table = TranslationTable{};
-        LanguageManager::table.LoadFolder(AssetPath("i18n"));
-        LanguageManager::table.SetCurrentLanguage("English");
+        LanguageManager::state().table.LoadFolder(AssetPath("i18n"));
+        LanguageManager::state().table.SetCurrentLanguage("English");
         runtime_.SetSceneBuilder(Runtime::kGameScene, [this](Scene& scene) { Build(scene); });
         runtime_.LoadScene(Runtime::kGameScene);
         upgrades_->Setup();
@@ -69,11 +68,10 @@ public:
         BuildingManager::state().incomeRecalculateForce = true;
         runtime_.Frame(0.0f);
     }
-    ~EconomySession() { Data::data.reset(); }
     EconomySession(const EconomySession&) = delete;
     EconomySession& operator=(const EconomySession&) = delete;
 
-    PlayerData& record() { return *Data::data; }
+    PlayerData& record() { return *Data::data(); }
     BuildingManager& buildings() { return *buildings_; }
     Building* Row(int id) {
         return id >= 0 && id < BuildingManager::buildingCount
@@ -185,9 +183,9 @@ private:
         buildings_ = economy.buildings;
     }
 
+    Runtime runtime_; // first: the hubs and the record are the runtime's
     UpgradeEvents upgradeEvents_;
     HUDEvents hudEvents_;
-    Runtime runtime_;
     UpgradeManager* upgrades_ = nullptr;
     BuildingManager* buildings_ = nullptr;
     double playSeconds_ = 0.0;

@@ -152,10 +152,10 @@ PacingTimeline::Stretch PacingTimeline::LongestWait() const {
 }
 
 void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, UpgradeManager& research) {
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         return;
     }
-    const PlayerData& data = *Data::data;
+    const PlayerData& data = *Data::data();
     if (!observed_) {
         observed_ = true;
         lastSample_ = now;
@@ -227,13 +227,13 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
     }
     // Play time starts with the first frame after the start-up, so a mark is taken within a second of it.
     while (nextActiveMark_ < activeMarks.size() && now.active + 1.0 >= activeMarks[nextActiveMark_]) {
-        Mark(Duration(activeMarks[nextActiveMark_]) + " active", now);
+        Mark(Duration(activeMarks[nextActiveMark_]) + " active", now, data);
         ++nextActiveMark_;
     }
 }
 
-nlohmann::ordered_json PacingTimeline::Snapshot(const std::string& label, PacingTime now) const {
-    const PlayerData& data = *Data::data;
+nlohmann::ordered_json PacingTimeline::Snapshot(const std::string& label, PacingTime now,
+                                                const PlayerData& data) const {
     int buildingsOwned = 0;
     for (int id = 0; id < BuildingManager::buildingCount; ++id) {
         buildingsOwned += data.buildingLevel[static_cast<std::size_t>(id)] > 0 ? 1 : 0;
@@ -260,10 +260,8 @@ nlohmann::ordered_json PacingTimeline::Snapshot(const std::string& label, Pacing
             {"unlocks", unlocks}};
 }
 
-void PacingTimeline::Mark(const std::string& label, PacingTime now) {
-    if (Data::data != nullptr) {
-        marks_.push_back(Snapshot(label, now));
-    }
+void PacingTimeline::Mark(const std::string& label, PacingTime now, const PlayerData& record) {
+    marks_.push_back(Snapshot(label, now, record));
 }
 
 PacingTimeline::LongGame PacingTimeline::LongGameFigures() const {

@@ -49,8 +49,8 @@ public:
     void ObserveChallenges(PacingTime now, int levelsCleared, int starUpgradeSteps);
     /// Seconds of active play at the latest news (a building, tier, unlock, skill or ascension).
     double LastNewsActive() const { return lastNews_; }
-    /// A snapshot named `label` (mixed play: the end of each day).
-    void Mark(const std::string& label, PacingTime now);
+    /// A snapshot of `record` named `label` (mixed play: the record the day's last session left).
+    void Mark(const std::string& label, PacingTime now, const PlayerData& record);
 
     /// The whole report, as JSON.
     nlohmann::ordered_json Json() const;
@@ -93,7 +93,7 @@ public:
 
 private:
     void Note(PacingTime at, const char* kind, std::string what);
-    nlohmann::ordered_json Snapshot(const std::string& label, PacingTime now) const;
+    nlohmann::ordered_json Snapshot(const std::string& label, PacingTime now, const PlayerData& data) const;
 
     std::array<std::string, BuildingCatalogue::buildingCount> buildingNames_{};
     std::array<bool, BuildingCatalogue::buildingCount> buildingSeen_{};

@@ -32,8 +32,8 @@ constexpr float kRopeHookNearest = 1.5f;
 
 bool OnScreen(const Camera& camera, Vector2 world) {
     const Vector2 screen = camera.WorldToScreenPoint(world);
-    return screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Screen::width) &&
-           screen.y <= static_cast<float>(Screen::height);
+    return screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(Screen::state().width) &&
+           screen.y <= static_cast<float>(Screen::state().height);
 }
 
 } // namespace
@@ -45,13 +45,13 @@ RunPlay::~RunPlay() {
 }
 
 void RunPlay::BeforeFrame(const Runtime& runtime) {
-    PlayerEvents* live = PlayerEvents::instance;
+    PlayerEvents* live = PlayerEvents::instance();
     if (live != nullptr && live != events_.Get()) {
         events_ = Handle<PlayerEvents>(live);
         token_ = live->OnEnemyInRange.Subscribe([this] { enemyInRange_ = true; });
     }
-    if (enemyInRange_ && PlayerController::instance != nullptr) {
-        PlayerController::instance->ButtonKatanaSlash();
+    if (enemyInRange_ && PlayerController::instance() != nullptr) {
+        PlayerController::instance()->ButtonKatanaSlash();
     }
     enemyInRange_ = false;
     if (--framesUntilLook_ <= 0) {
@@ -78,13 +78,13 @@ void RunPlay::CountFirefliesSeen() {
 }
 
 void RunPlay::UseAbilities() {
-    PlayerController* runner = PlayerController::instance;
+    PlayerController* runner = PlayerController::instance();
     Camera* camera = Camera::main();
-    if (runner == nullptr || AbilityController::instance == nullptr || camera == nullptr ||
+    if (runner == nullptr || AbilityController::instance() == nullptr || camera == nullptr ||
         PlayerController::state().characterState != CharacterState::normal) {
         return;
     }
-    const AbilityController& abilities = *AbilityController::instance;
+    const AbilityController& abilities = *AbilityController::instance();
     const Upgrades& upgrades = Upgrade::state().upgrade;
     const float runnerX = RunOutputs::state().playerPosition.x;
     int enemiesInView = 0;
@@ -120,7 +120,7 @@ void RunPlay::UseAbilities() {
 // throws the shuriken.
 void RunPlay::TapFirefly(const Runtime& runtime) {
     Camera* camera = Camera::main();
-    if (camera == nullptr || PlayerController::instance == nullptr) {
+    if (camera == nullptr || PlayerController::instance() == nullptr) {
         return;
     }
     for (const auto& object : runtime.objects()) {
@@ -144,10 +144,10 @@ void RunPlay::AfterFrame() {
 
 nlohmann::ordered_json RunPlay::Summary() const {
     nlohmann::ordered_json run;
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         return run;
     }
-    const PlayerData& data = *Data::data;
+    const PlayerData& data = *Data::data();
     run["kills"] = {{"samurai", data.samuraiDestroyedLifetime},
                     {"spearman", data.spearmanDestroyedLifetime},
                     {"hellhound", data.hellhoundDestroyedLifetime},

@@ -31,7 +31,7 @@ GameSessionSetup SetupFor(const HeadlessOptions& options) {
 }
 
 nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed, const RunPlay& run) {
-    const PlayerData& data = *Data::data;
+    const PlayerData& data = *Data::data();
     nlohmann::ordered_json summary;
     summary["secondsSimulated"] = secondsPlayed;
     summary["gold"] = data.gold;
@@ -52,13 +52,13 @@ nlohmann::ordered_json Summary(const GameSession& session, double secondsPlayed,
 
 } // namespace
 
-nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock& clock, double seconds,
-                                   std::uint32_t seed, RunPlay& run, const std::function<void()>& everySecond,
-                                   std::ostream& err) {
+PlayedSession PlaySession(const HeadlessOptions& options, HeadlessClock& clock, double seconds,
+                          std::uint32_t seed, RunPlay& run, const std::function<void()>& everySecond,
+                          std::ostream& err) {
     GameSession session(SetupFor(options));
     if (session.saveFolderInUse()) {
         err << SaveFolderInUseText(options);
-        return nlohmann::ordered_json{{"saveFolderInUse", true}};
+        return {nlohmann::ordered_json{{"saveFolderInUse", true}}, nullptr};
     }
     Random::InitState(seed); // after the session's runtime has set its own default
     session.Start();
@@ -70,17 +70,17 @@ nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock
         options.saveEvery > 0 ? std::max<std::int64_t>(1, std::llround(options.saveEvery * options.fps)) : 0;
     std::int64_t played = 0;
     // A quit signal ends the session the way quitting does: with the save below.
-    for (; played < frames && !Application::quitRequested && QuitSignals::Received() == 0; ++played) {
+    for (; played < frames && !Application::state().quitRequested && QuitSignals::Received() == 0; ++played) {
         clock.Advance(frame);
         run.BeforeFrame(session.runtime());
         session.Frame(frame);
         run.AfterFrame();
-        if (framesPerSave > 0 && (played + 1) % framesPerSave == 0 && Data::data != nullptr &&
+        if (framesPerSave > 0 && (played + 1) % framesPerSave == 0 && Data::data() != nullptr &&
             session.saves().SaveNow()) {
-            err << "saved " << std::setprecision(9) << Data::data->timeActivePlay << std::endl;
+            err << "saved " << std::setprecision(9) << Data::data()->timeActivePlay << std::endl;
         }
         // A player's first act is the character choice; the driver makes it as soon as it is asked.
-        if (!options.noFirstChoice && Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew) {
+        if (!options.noFirstChoice && Data::data() != nullptr && !Data::data()->skinFirstChoiceDoneNew) {
             StartupButtonSelectCharacter(0, 0);
         }
         if (everySecond && (played + 1) % framesPerSecond == 0) {
@@ -88,7 +88,7 @@ nlohmann::ordered_json PlaySession(const HeadlessOptions& options, HeadlessClock
         }
     }
     session.ApplicationQuit();
-    return Summary(session, static_cast<double>(played) / options.fps, run);
+    return {Summary(session, static_cast<double>(played) / options.fps, run), Data::data()};
 }
 
 int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
@@ -98,7 +98,7 @@ int RunSessionCommand(const HeadlessOptions& options, std::ostream& out, std::os
     HeadlessClock clock(options.now.value_or(SystemClock{}.Now()));
     RunPlay run;
     const nlohmann::ordered_json summary =
-        PlaySession(options, clock, options.seconds, options.seed, run, {}, err);
+        PlaySession(options, clock, options.seconds, options.seed, run, {}, err).summary;
     if (summary.contains("saveFolderInUse")) {
         return kExitSaveFolderInUse;
     }

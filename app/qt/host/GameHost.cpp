@@ -1,6 +1,5 @@
 #include "host/GameHost.h"
 
-#include "engine/Application.h"
 #include "host/ProcessUsage.h"
 #include "stage/StageItem.h"
 
@@ -140,7 +139,7 @@ void GameHost::RunFrame(bool draw) {
     if (draw) {
         emit shownFrameRun();
     }
-    if (Application::quitRequested && !closing_ && window_ != nullptr) {
+    if (game_.QuitRequested() && !closing_ && window_ != nullptr) {
         // "Save and quit": the window closes as if its close button were pressed, which saves and
         // ends the application. Not from inside the window's own frame signal.
         closing_ = true;

@@ -26,6 +26,8 @@ public:
     virtual void Reload() {}
     /// After `ApplicationQuit`: the player's progress was kept (a game without saves always keeps it).
     virtual bool QuitSaved() const { return true; }
+    /// The game asked to end ("Save and quit"); read after every frame.
+    virtual bool QuitRequested() const { return false; }
 
     /// Why the game did not start, in the player's words.
     struct Refusal {

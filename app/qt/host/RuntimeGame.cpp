@@ -1,5 +1,6 @@
 #include "host/RuntimeGame.h"
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
@@ -98,17 +99,23 @@ std::optional<HostedGame::Refusal> RuntimeGame::StartRefusal() const {
     return Refusal{texts.message, texts.close};
 }
 
+bool RuntimeGame::QuitRequested() const {
+    return Application::state().quitRequested;
+}
+
 bool RuntimeGame::QuitSaved() const {
     return session_ == nullptr || session_->lastQuitSaved();
 }
 
 void RuntimeGame::ScreenResized(QSizeF pixels) {
-    Screen::width = std::max(1, static_cast<int>(std::lround(pixels.width())));
-    Screen::height = std::max(1, static_cast<int>(std::lround(pixels.height())));
+    Screen::state().width = std::max(1, static_cast<int>(std::lround(pixels.width())));
+    Screen::state().height = std::max(1, static_cast<int>(std::lround(pixels.height())));
     // A desktop window is held the way its shape says and has no notches: all of it is safe.
-    Screen::orientation =
-        Screen::width >= Screen::height ? ScreenOrientation::landscapeLeft : ScreenOrientation::portrait;
-    Screen::safeArea = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    Screen::state().orientation = Screen::state().width >= Screen::state().height
+                                      ? ScreenOrientation::landscapeLeft
+                                      : ScreenOrientation::portrait;
+    Screen::state().safeArea = {0, 0, static_cast<float>(Screen::state().width),
+                                static_cast<float>(Screen::state().height)};
 }
 
 void RuntimeGame::PointerPressed(int pointerId, QPointF position) {

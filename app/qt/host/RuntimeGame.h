@@ -34,6 +34,7 @@ public:
     void ApplicationPause(bool paused) override;
     void ApplicationQuit() override;
     bool QuitSaved() const override;
+    bool QuitRequested() const override;
     void Reload() override;
     std::optional<Refusal> StartRefusal() const override;
     void ScreenResized(QSizeF pixels) override;

@@ -20,11 +20,11 @@ const QString kLockedColour = QStringLiteral("#ff808080");
 } // namespace
 
 void AchievementsView::Refresh(bool tabShown) {
-    AchievementManager* manager = AchievementManager::instance;
-    if (manager == nullptr || Data::data == nullptr || !tabShown) {
+    AchievementManager* manager = AchievementManager::instance();
+    if (manager == nullptr || Data::data() == nullptr || !tabShown) {
         return;
     }
-    const QString language = ViewText(LanguageManager::table.CurrentLanguage());
+    const QString language = ViewText(LanguageManager::state().table.CurrentLanguage());
     if (manager->displayRevision == seenRevision_ && language == seenLanguage_) {
         return;
     }
@@ -104,7 +104,7 @@ void AchievementsView::Refresh(bool tabShown) {
         const auto list = static_cast<std::size_t>(shown->listID);
         const auto place = static_cast<std::size_t>(shown->ID);
         SetChanged(popoutDate_,
-                   earned ? ViewText(EarnedDateText(Data::data->achievementsDateDone[list][place]))
+                   earned ? ViewText(EarnedDateText(Data::data()->achievementsDateDone[list][place]))
                           : QString(),
                    differs);
     }
@@ -114,31 +114,31 @@ void AchievementsView::Refresh(bool tabShown) {
 }
 
 void AchievementsView::openCategory(int category) {
-    if (HUDEvents* hub = HUDEvents::instance) {
+    if (HUDEvents* hub = HUDEvents::instance()) {
         hub->AchievementCategoryOpen(static_cast<AchieveCategory>(category));
     }
 }
 
 void AchievementsView::closeCategory() {
-    if (AchievementManager* manager = AchievementManager::instance) {
+    if (AchievementManager* manager = AchievementManager::instance()) {
         manager->CloseCategory();
     }
 }
 
 void AchievementsView::openAchievement(int listID, int id) {
-    if (HUDEvents* hub = HUDEvents::instance) {
+    if (HUDEvents* hub = HUDEvents::instance()) {
         hub->AchievementButtonPress(listID, id);
     }
 }
 
 void AchievementsView::closePopout() {
-    if (AchievementManager* manager = AchievementManager::instance) {
+    if (AchievementManager* manager = AchievementManager::instance()) {
         manager->ClosePopout();
     }
 }
 
 void AchievementsView::secretButton() {
-    if (AchievementManager* manager = AchievementManager::instance) {
+    if (AchievementManager* manager = AchievementManager::instance()) {
         manager->SecretAchievementButton();
     }
 }

@@ -28,8 +28,8 @@ constexpr ElementType kElementsOffered[] = {ElementType::aether, ElementType::wi
 
 void AscensionView::Refresh(bool tabShown) {
     bool differs = false;
-    const Ascending* ascending = Ascending::instance;
-    const bool live = ascending != nullptr && Data::data != nullptr;
+    const Ascending* ascending = Ascending::instance();
+    const bool live = ascending != nullptr && Data::data() != nullptr;
     SetChanged(unlocked_, live && Upgrade::state().upgrade.ascensionUnlocked, differs);
     if (!live) {
         if (differs) {
@@ -152,31 +152,31 @@ void AscensionView::Refresh(bool tabShown) {
 }
 
 void AscensionView::selectSkill(int id) {
-    if (Ascending* ascending = Ascending::instance) {
+    if (Ascending* ascending = Ascending::instance()) {
         ascending->UpdateUpgradeText(id, std::nullopt);
     }
 }
 
 void AscensionView::selectElement(int type) {
-    if (Ascending* ascending = Ascending::instance) {
+    if (Ascending* ascending = Ascending::instance()) {
         ascending->UpdateUpgradeText(std::nullopt, static_cast<ElementType>(type));
     }
 }
 
 void AscensionView::buy() {
-    if (Ascending* ascending = Ascending::instance) {
+    if (Ascending* ascending = Ascending::instance()) {
         ascending->ButtonBuySkill();
     }
 }
 
 void AscensionView::ascend() {
-    if (Ascending* ascending = Ascending::instance) {
+    if (Ascending* ascending = Ascending::instance()) {
         ascending->Ascend(true);
     }
 }
 
 void AscensionView::toggleElementMenu() {
-    if (Ascending* ascending = Ascending::instance) {
+    if (Ascending* ascending = Ascending::instance()) {
         ascending->ButtonToggleElementMenu();
     }
 }

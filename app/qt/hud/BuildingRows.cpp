@@ -9,7 +9,7 @@ namespace vellomir {
 namespace {
 
 Building* GameRow(int row) {
-    BuildingManager* manager = BuildingManager::instance;
+    BuildingManager* manager = BuildingManager::instance();
     if (manager == nullptr || row < 0 || row >= BuildingManager::buildingCount) {
         return nullptr;
     }
@@ -75,7 +75,7 @@ QHash<int, QByteArray> BuildingRows::roleNames() const {
 
 bool BuildingRows::Refresh() {
     // The names are looked up once per language, not every frame (a missing one logs once).
-    const std::string& language = LanguageManager::table.CurrentLanguage();
+    const std::string& language = LanguageManager::state().table.CurrentLanguage();
     if (language != namesLanguage_) {
         namesLanguage_ = language;
         for (int index = 0; index < rowCount(); ++index) {

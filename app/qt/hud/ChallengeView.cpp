@@ -38,7 +38,7 @@ double Share(int count, int most) {
 }
 
 ChallengeManager* Manager() {
-    return ChallengeManager::instance;
+    return ChallengeManager::instance();
 }
 
 // A tile shows the enemy its pack brings in first (the first kind no earlier pack has).
@@ -70,7 +70,7 @@ std::string LeadSprite(const ChallengeCatalogue& catalogue, int pack) {
 void ChallengeView::Refresh(bool tabShown) {
     bool differs = false;
     ChallengeManager* challenges = Manager();
-    const bool live = challenges != nullptr && Data::data != nullptr;
+    const bool live = challenges != nullptr && Data::data() != nullptr;
     SetChanged(unlocked_,
                live && Upgrade::state().upgrade.challengesUnlocked && !challenges->catalogue->packs.empty(),
                differs);
@@ -80,11 +80,11 @@ void ChallengeView::Refresh(bool tabShown) {
         }
         return;
     }
-    const PlayerData& record = *Data::data;
+    const PlayerData& record = *Data::data();
     const ChallengeManager::State& flow = ChallengeManager::state();
     SetChanged(keys_, Text(challenges->KeyDisplayText()), differs);
     SetChanged(paused_, flow.paused, differs);
-    if (const Popout* popout = Popout::instance) {
+    if (const Popout* popout = Popout::instance()) {
         SetChanged(keyWarningOpen_, Shown(popout->challengeKeyWarningPopout), differs);
         SetChanged(noKeyOpen_, Shown(popout->challengeNoKeyPopout), differs);
         SetChanged(keyWarningToggleShown_, Shown(popout->dontShowWarning), differs);
@@ -138,7 +138,7 @@ void ChallengeView::Refresh(bool tabShown) {
         }
         SetChanged(levels_, std::move(levels), differs);
     }
-    if (const ChallengeHUD* hud = ChallengeHUD::instance) {
+    if (const ChallengeHUD* hud = ChallengeHUD::instance()) {
         SetChanged(barShown_, hud->barShown, differs);
         SetChanged(progress_, Text(hud->progressText), differs);
         SetChanged(progressFraction_, Share(hud->enemiesDestroyed, hud->enemiesTotal), differs);
@@ -194,8 +194,8 @@ void ChallengeView::setKeyWarningOff(bool off) {
 }
 
 void ChallengeView::closePopouts() {
-    if (HUDEvents::instance != nullptr) {
-        HUDEvents::instance->PopoutCloseAll();
+    if (HUDEvents::instance() != nullptr) {
+        HUDEvents::instance()->PopoutCloseAll();
     }
 }
 
@@ -212,7 +212,7 @@ void ChallengeView::playAgain() {
 }
 
 void ChallengeView::resume() {
-    if (MainController* main = MainController::instance) {
+    if (MainController* main = MainController::instance()) {
         main->ButtonOpenPauseMenu(); // in a paused level it resumes, with the music
     }
 }

@@ -65,7 +65,7 @@ QString HudState::rich(const QString& text, double pixels) const {
 }
 
 QString HudState::tr(const QString& key, const QString& /*language*/) {
-    const std::string& language = LanguageManager::table.CurrentLanguage();
+    const std::string& language = LanguageManager::state().table.CurrentLanguage();
     if (language.empty()) {
         return {};
     }
@@ -132,15 +132,15 @@ QStringList GemstonePictures(const std::array<int, 4>& before, const std::array<
 
 void HudState::Refresh() {
     bool differs = false;
-    const HUDManager* hud = HUDManager::instance;
+    const HUDManager* hud = HUDManager::instance();
     Set(ready_, hud != nullptr, differs);
     bool languageChanged = false;
-    Set(language_, Text(LanguageManager::table.CurrentLanguage()), languageChanged);
+    Set(language_, Text(LanguageManager::state().table.CurrentLanguage()), languageChanged);
     differs = differs || languageChanged;
     if (hud != nullptr) {
-        if (const PlayerData* record = Data::data.get()) {
+        if (const PlayerData* record = Data::data().get()) {
             const double shownGold =
-                goldCount_.Next(record->GoldNow(), BuildingManager::state().moneyPerSecond, Time::deltaTime,
+                goldCount_.Next(record->GoldNow(), BuildingManager::state().moneyPerSecond, Time::state().deltaTime,
                                 PlayerControls::Live().reducedMotion);
             Set(gold_, Text(hud->MoneyTextOf(shownGold)), differs);
         }
@@ -207,10 +207,10 @@ void HudState::Refresh() {
     Set(energyFill_, static_cast<double>(AbilityEnergy::state().energyTimerPercent), differs);
     Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
         differs);
-    if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance) {
+    if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance()) {
         Set(killIncome_, Text(counter->displayText), differs);
         Set(killIncomeShowing_, counter->displayIncomeRunning, differs);
-        if (const PlayerData* record = Data::data.get()) {
+        if (const PlayerData* record = Data::data().get()) {
             const std::array<int, 4> collected{
                 record->emeraldCollectedLifetime, record->sapphireCollectedLifetime,
                 record->rubyCollectedLifetime, record->diamondCollectedLifetime};
@@ -221,20 +221,20 @@ void HudState::Refresh() {
         }
         Set(killIncomePops_, counter->popAnimations, differs);
     }
-    const MainController* main = MainController::instance;
+    const MainController* main = MainController::instance();
     Set(paused_, main != nullptr && MainController::state().gamePaused && Shown(main->pauseMenu), differs);
     Set(playing_, MainController::state().bootupDone, differs);
     Set(menuOpen_, HUDSideMenu::state().menuOpen, differs);
     Set(activeTab_, static_cast<int>(HUDSideMenu::state().menuTabActive), differs);
     QVariantList tabs;
-    if (HUDSideMenu* menu = HUDSideMenu::instance) {
+    if (HUDSideMenu* menu = HUDSideMenu::instance()) {
         for (int tab = 0; tab < HUDSideMenu::tabCount; ++tab) {
             const MenuTabButton& button = menu->TabButton(static_cast<MenuTabs>(tab));
             tabs.push_back(button.shown && button.canvasGroupInteractable && button.canvasGroupAlpha > 0);
         }
     }
     Set(tabsShown_, tabs, differs);
-    if (const UpdateShine* shine = UpdateShine::instance) {
+    if (const UpdateShine* shine = UpdateShine::instance()) {
         Set(menuShine_, shine->menuButtonShine, differs);
         Set(tabsShine_,
             QVariantList{shine->buildingButtonShine, shine->upgradeButtonShine,
@@ -247,7 +247,7 @@ void HudState::Refresh() {
     }
     Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::state().buyQuantity), differs);
     Set(buyQuantityShown_, UIButtonBuyQuantity::state().unlocked, differs);
-    if (const UIButtonBuyQuantity* selector = UIButtonBuyQuantity::instance) {
+    if (const UIButtonBuyQuantity* selector = UIButtonBuyQuantity::instance()) {
         QVariantList shown;
         for (bool holder : selector->parentsShown) {
             shown.push_back(holder);
@@ -291,7 +291,7 @@ QString HudState::DiscoveryHint() {
 }
 
 void HudState::buildingsScrolled(double y) {
-    if (UpdateShine* shine = UpdateShine::instance) {
+    if (UpdateShine* shine = UpdateShine::instance()) {
         shine->buildingContentY = static_cast<float>(y);
     }
 }
@@ -301,7 +301,7 @@ namespace {
 // The runner while play runs: the keys are the controls' twins, and the controls are hidden while the
 // game is paused.
 PlayerController* PlayingRunner() {
-    PlayerController* runner = PlayerController::instance;
+    PlayerController* runner = PlayerController::instance();
     return runner != nullptr && MainController::state().bootupDone && !MainController::state().gamePaused
                ? runner
                : nullptr;
@@ -334,13 +334,13 @@ void HudState::katanaSlash() {
 }
 
 void HudState::toggleMenu(bool open) {
-    if (HUDSideMenu* menu = HUDSideMenu::instance) {
+    if (HUDSideMenu* menu = HUDSideMenu::instance()) {
         menu->ButtonToggleMenu(open);
     }
 }
 
 void HudState::changeTab(int tab) {
-    if (HUDSideMenu* menu = HUDSideMenu::instance;
+    if (HUDSideMenu* menu = HUDSideMenu::instance();
         menu != nullptr && tab >= 0 && tab < HUDSideMenu::tabCount) {
         menu->TabButton(static_cast<MenuTabs>(tab)).ButtonActivate();
     }
@@ -351,7 +351,7 @@ void HudState::selectBuyQuantity(int quantity) {
 }
 
 void HudState::closeToast() {
-    if (HUDManager* hud = HUDManager::instance) {
+    if (HUDManager* hud = HUDManager::instance()) {
         if (ToastEvent* toast = hud->ToastOnScreen()) {
             toast->ButtonClose();
         }
@@ -359,7 +359,7 @@ void HudState::closeToast() {
 }
 
 void HudState::openToastAchievement() {
-    if (HUDManager* hud = HUDManager::instance) {
+    if (HUDManager* hud = HUDManager::instance()) {
         if (ToastEvent* toast = hud->ToastOnScreen()) {
             toast->ButtonOpenAchievement();
         }
@@ -367,25 +367,25 @@ void HudState::openToastAchievement() {
 }
 
 void HudState::doubleIncomeBank() {
-    if (HUDManager* hud = HUDManager::instance) {
+    if (HUDManager* hud = HUDManager::instance()) {
         hud->ButtonDoubleIdleIncome();
     }
 }
 
 void HudState::pause() {
-    if (MainController* main = MainController::instance) {
+    if (MainController* main = MainController::instance()) {
         main->ButtonOpenPauseMenu();
     }
 }
 
 void HudState::resume() {
-    if (MainController* main = MainController::instance) {
+    if (MainController* main = MainController::instance()) {
         main->ButtonPauseMenu(false);
     }
 }
 
 void HudState::quit() {
-    if (MainController* main = MainController::instance) {
+    if (MainController* main = MainController::instance()) {
         main->ButtonPauseMenu(true);
     }
 }

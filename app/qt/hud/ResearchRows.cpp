@@ -13,7 +13,7 @@ namespace vellomir {
 namespace {
 
 UpgradeTier* GameTier(int tier) {
-    UpgradeManager* manager = UpgradeManager::instance;
+    UpgradeManager* manager = UpgradeManager::instance();
     if (manager == nullptr || tier < 0 || tier >= static_cast<int>(manager->tiers.size())) {
         return nullptr;
     }
@@ -93,7 +93,7 @@ QHash<int, QByteArray> ResearchRows::roleNames() const {
 
 void ResearchRows::Refresh() {
     std::vector<Row> next;
-    if (const UpgradeManager* manager = UpgradeManager::instance) {
+    if (const UpgradeManager* manager = UpgradeManager::instance()) {
         for (const auto& tier : manager->tiers) {
             Row heading;
             heading.isTier = true;

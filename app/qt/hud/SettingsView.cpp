@@ -58,17 +58,17 @@ void SettingsView::Refresh(bool tabShown) {
         }
         SetChanged(hotkeys_, std::move(hotkeys), differs);
     }
-    const PlayerDataLocal& device = DataLocal::dataLocal;
+    const PlayerDataLocal& device = DataLocal::dataLocal();
     SetChanged(decimalSeparator_, QString::fromStdString(PlayerControls::Live().decimalSeparator), differs);
     SetChanged(volumeSfx_, static_cast<double>(device.volumeSfx), differs);
     SetChanged(volumeMusic_, static_cast<double>(device.volumeMusic), differs);
     SetChanged(audioInBg_, device.audioInBg, differs);
     SetChanged(orientation_, static_cast<int>(device.screenOrientation), differs);
     SetChanged(windowMode_, device.pcFullscreenOption, differs);
-    if (Data::data != nullptr) {
-        SetChanged(notation_, static_cast<int>(Data::data->numberNotationActive), differs);
-        SetChanged(language_, static_cast<int>(Data::data->languageActive), differs);
-        SetChanged(notificationsOn_, Data::data->notificationsOn, differs);
+    if (Data::data() != nullptr) {
+        SetChanged(notation_, static_cast<int>(Data::data()->numberNotationActive), differs);
+        SetChanged(language_, static_cast<int>(Data::data()->languageActive), differs);
+        SetChanged(notificationsOn_, Data::data()->notificationsOn, differs);
     }
     // The window size is read once at the start (the window takes it), then while the tab shows.
     if (tabShown || !listsRead_) {
@@ -98,7 +98,7 @@ constexpr std::array<std::pair<const char*, SocialSharing::Link>, 6> kLinks{{
 } // namespace
 
 void SettingsView::RefreshTabLists(bool& differs) {
-    const PlayerDataLocal& device = DataLocal::dataLocal;
+    const PlayerDataLocal& device = DataLocal::dataLocal();
     SetChanged(deviceSeparator_, QString::fromStdString(DeviceLanguage::Device().DecimalSeparator()),
                differs);
     // The sizes come from the screen the window is on before any choice reads them.
@@ -126,10 +126,10 @@ void SettingsView::RefreshTabLists(bool& differs) {
         size = QSize(fitted.width, fitted.height);
     }
     SetChanged(windowSize_, size, differs);
-    if (Data::data == nullptr) {
+    if (Data::data() == nullptr) {
         return;
     }
-    const PlayerData& data = *Data::data;
+    const PlayerData& data = *Data::data();
     QStringList samples;
     for (std::size_t notation = 0; notation < notationKeys.size(); ++notation) {
         samples.push_back(QString::fromStdString(
@@ -158,7 +158,7 @@ void SettingsView::RefreshTabLists(bool& differs) {
 }
 
 void SettingsView::toggleNotifications() {
-    if (Notifications* notifications = Notifications::instance) {
+    if (Notifications* notifications = Notifications::instance()) {
         notifications->ButtonToggleNotifications();
         Refresh();
     }

@@ -12,8 +12,8 @@ namespace vellomir {
 
 void StarUpgradeView::Refresh(bool tabShown) {
     bool differs = false;
-    StarUpgradeManager* stars = StarUpgradeManager::instance;
-    if (stars == nullptr || Data::data == nullptr) {
+    StarUpgradeManager* stars = StarUpgradeManager::instance();
+    if (stars == nullptr || Data::data() == nullptr) {
         return;
     }
     SetChanged(open_, stars->windowOpen, differs);
@@ -63,25 +63,25 @@ void StarUpgradeView::Refresh(bool tabShown) {
 }
 
 void StarUpgradeView::toggle(bool open) {
-    if (StarUpgradeManager* stars = StarUpgradeManager::instance) {
+    if (StarUpgradeManager* stars = StarUpgradeManager::instance()) {
         stars->ButtonToggleMenu(open);
     }
 }
 
 void StarUpgradeView::select(int row, int id) {
-    if (StarUpgradeManager* stars = StarUpgradeManager::instance) {
+    if (StarUpgradeManager* stars = StarUpgradeManager::instance()) {
         stars->ButtonPress(row, id);
     }
 }
 
 void StarUpgradeView::buy() {
-    if (StarUpgradeManager* stars = StarUpgradeManager::instance) {
+    if (StarUpgradeManager* stars = StarUpgradeManager::instance()) {
         stars->ButtonBuySkill();
     }
 }
 
 void StarUpgradeView::reset() {
-    if (StarUpgradeManager* stars = StarUpgradeManager::instance) {
+    if (StarUpgradeManager* stars = StarUpgradeManager::instance()) {
         stars->ButtonResetStars();
     }
 }

@@ -50,7 +50,7 @@ QString HolidayText(const char* key, int firstDay, int lastDay) {
 } // namespace
 
 void StartScreensView::Refresh() {
-    const StartupManager* startup = StartupManager::instance;
+    const StartupManager* startup = StartupManager::instance();
     const StartScreen screen = startup != nullptr ? startup->screen() : StartScreen::none;
     const ScreenTexts texts = TextsOf(screen);
     bool differs = false;
@@ -79,7 +79,7 @@ void StartScreensView::Refresh() {
 }
 
 void StartScreensView::accept() {
-    if (StartupManager* startup = StartupManager::instance) {
+    if (StartupManager* startup = StartupManager::instance()) {
         startup->ButtonContinue();
     }
     Refresh();

@@ -36,7 +36,7 @@ std::vector<double> RangeOf(const IncomeSamples& samples, int range) {
 
 void StatisticsView::Refresh() {
     bool differs = false;
-    StatisticsDisplay* display = StatisticsDisplay::instance;
+    StatisticsDisplay* display = StatisticsDisplay::instance();
     SetChanged(available_, display != nullptr, differs);
     if (display == nullptr) {
         SetChanged(open_, false, differs);
@@ -48,8 +48,8 @@ void StatisticsView::Refresh() {
         SetChanged(lines_, std::move(lines), differs);
         SetChanged(switchText_, QString::fromStdString(display->ButtonSwitchViewText()), differs);
 
-        const std::vector<double> amounts = IncomeHistory::instance != nullptr
-                                                ? RangeOf(IncomeHistory::instance->Samples(), chartRange_)
+        const std::vector<double> amounts = IncomeHistory::instance() != nullptr
+                                                ? RangeOf(IncomeHistory::instance()->Samples(), chartRange_)
                                                 : std::vector<double>{};
         // Income grows by powers of ten: the chart's height is the exponent, between the lowest and the
         // highest whole power around the samples.
@@ -83,13 +83,13 @@ void StatisticsView::Refresh() {
 }
 
 void StatisticsView::SetOpen(bool open) {
-    if (StatisticsDisplay* display = StatisticsDisplay::instance) {
+    if (StatisticsDisplay* display = StatisticsDisplay::instance()) {
         display->SetShown(open);
         if (open) {
             display->Rebuild();
         }
     }
-    open_ = open && StatisticsDisplay::instance != nullptr;
+    open_ = open && StatisticsDisplay::instance() != nullptr;
     Refresh();
     emit changed();
 }
@@ -103,7 +103,7 @@ void StatisticsView::closePage() {
 }
 
 void StatisticsView::switchView() {
-    if (StatisticsDisplay* display = StatisticsDisplay::instance) {
+    if (StatisticsDisplay* display = StatisticsDisplay::instance()) {
         display->ButtonSwitchView();
     }
     Refresh();

@@ -15,7 +15,7 @@ QString Text(const std::string& text) {
 
 void WelcomeBackView::Refresh() {
     bool differs = false;
-    const HUDManager* hud = HUDManager::instance;
+    const HUDManager* hud = HUDManager::instance();
     const bool open = hud != nullptr && hud->welcomeBack.open;
     SetChanged(open_, open, differs);
     if (open) {
@@ -24,7 +24,7 @@ void WelcomeBackView::Refresh() {
             goldEarned_,
             Text("+" + NumberFormatting::ReturnNumberFormatted(hud->welcomeBack.goldEarned) + " <sprite=9>"),
             differs);
-        const double banked = Data::data != nullptr ? Data::data->awayIncomeBanked : 0;
+        const double banked = Data::data() != nullptr ? Data::data()->awayIncomeBanked : 0;
         SetChanged(bankShown_, hud->DoubleIncomeAvailable(), differs);
         SetChanged(bank_, Text("+" + NumberFormatting::ReturnNumberFormatted(banked) + " <sprite=9>"),
                    differs);
@@ -35,7 +35,7 @@ void WelcomeBackView::Refresh() {
 }
 
 void WelcomeBackView::close() {
-    if (HUDManager* hud = HUDManager::instance) {
+    if (HUDManager* hud = HUDManager::instance()) {
         hud->ButtonCloseWelcomeBack();
     }
     Refresh();

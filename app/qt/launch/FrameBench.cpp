@@ -24,13 +24,13 @@ FrameBench::FrameBench(GameHost& host, QQuickWindow& window, long long frames)
 void FrameBench::FrameRun() {
     hand_.AfterFrame();
     if (playingSince_ < 0) {
-        if (Data::data != nullptr && !Data::data->skinFirstChoiceDoneNew &&
-            CharacterCustomization::instance) {
+        if (Data::data() != nullptr && !Data::data()->skinFirstChoiceDoneNew &&
+            CharacterCustomization::instance()) {
             StartupButtonSelectCharacter(0, 0);
         }
         // A measured start passes the start screens (the terms on a fresh folder) as a player would.
-        if (StartupManager::instance != nullptr) {
-            StartupManager::instance->ButtonContinue();
+        if (StartupManager::instance() != nullptr) {
+            StartupManager::instance()->ButtonContinue();
         }
         if (MainController::state().bootupDone) {
             playingSince_ = host_.secondsRun();

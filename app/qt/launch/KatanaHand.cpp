@@ -13,13 +13,13 @@ KatanaHand::~KatanaHand() {
 
 void KatanaHand::AfterFrame() {
     // The game scene (and its hub) may be made anew: the hand follows the one in play.
-    PlayerEvents* live = PlayerEvents::instance;
+    PlayerEvents* live = PlayerEvents::instance();
     if (live != nullptr && live != events_.Get()) {
         events_ = Handle<PlayerEvents>(live);
         token_ = live->OnEnemyInRange.Subscribe([this] { enemyInReach_ = true; });
     }
-    if (enemyInReach_ && PlayerController::instance != nullptr) {
-        PlayerController::instance->ButtonKatanaSlash();
+    if (enemyInReach_ && PlayerController::instance() != nullptr) {
+        PlayerController::instance()->ButtonKatanaSlash();
     }
     enemyInReach_ = false;
 }

@@ -32,7 +32,7 @@ QRgb RgbOf(const Color& colour) {
 // The tried dye's four shades, as the runner would wear them.
 DyePalette TriedPalette() {
     DyePalette palette{};
-    const DyeManager* dyes = DyeManager::instance;
+    const DyeManager* dyes = DyeManager::instance();
     const Texture2D* strip = dyes != nullptr ? dyes->previewPalette.get() : nullptr;
     for (std::size_t letter = 0; letter < palette.size(); ++letter) {
         palette[letter] = strip != nullptr ? RgbOf(strip->GetPixel(static_cast<int>(letter), 0)) : 0xff000000;
@@ -51,28 +51,28 @@ void Press(const std::vector<CustomizationButton*>& buttons, int index) {
 FirstChoiceModel::FirstChoiceModel(QObject* parent) : QObject(parent) {}
 
 void FirstChoiceModel::pressSkin(int index) {
-    if (CharacterCustomization* customization = CharacterCustomization::instance; customization && shown_) {
+    if (CharacterCustomization* customization = CharacterCustomization::instance(); customization && shown_) {
         Press(customization->startupSkinButtons, index);
         Refresh();
     }
 }
 
 void FirstChoiceModel::pressDye(int index) {
-    if (CharacterCustomization* customization = CharacterCustomization::instance; customization && shown_) {
+    if (CharacterCustomization* customization = CharacterCustomization::instance(); customization && shown_) {
         Press(customization->startupDyeButtons, index);
         Refresh();
     }
 }
 
 void FirstChoiceModel::confirm() {
-    if (CharacterCustomization* customization = CharacterCustomization::instance; customization && shown_) {
+    if (CharacterCustomization* customization = CharacterCustomization::instance(); customization && shown_) {
         customization->StartupButtonSelectCharacter();
     }
 }
 
 void FirstChoiceModel::Refresh() {
-    const MainController* main = MainController::instance;
-    const CharacterCustomization* customization = CharacterCustomization::instance;
+    const MainController* main = MainController::instance();
+    const CharacterCustomization* customization = CharacterCustomization::instance();
     const bool shown = main != nullptr && main->firstSkinChoiceMenu != nullptr &&
                        main->firstSkinChoiceMenu->activeSelf() && customization != nullptr;
     if (!shown) {

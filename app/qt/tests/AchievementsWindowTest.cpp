@@ -18,8 +18,8 @@ protected:
 
 TEST_F(AchievementsWindow, AnEarnedAchievementsToastOpensItInTheTabWithItsPopout) {
     // The trophy wall researched, and the first farm bought with the first thousand gold.
-    Data::data->upgrades[2][0] = 1;
-    MainController::instance->RefreshRun();
+    Data::data()->upgrades[2][0] = 1;
+    MainController::instance()->RefreshRun();
     ASSERT_TRUE(Upgrade::state().upgrade.achievementsUnlocked);
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     Click(QStringLiteral("menuButton"));
@@ -27,8 +27,8 @@ TEST_F(AchievementsWindow, AnEarnedAchievementsToastOpensItInTheTabWithItsPopout
 
     // Within the next check the first ones are earned and toasted one after another.
     ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && !hud->toastAchievementIcon().isEmpty(); }));
-    EXPECT_TRUE(Data::data->achievements[0][0]) << "a hundred gold earned";
-    EXPECT_TRUE(Data::data->achievements[25][0]) << "the first farm";
+    EXPECT_TRUE(Data::data()->achievements[0][0]) << "a hundred gold earned";
+    EXPECT_TRUE(Data::data()->achievements[25][0]) << "the first farm";
     EXPECT_GE(AchievementManager::state().achievementsDone, 3);
     Play(0.5);
     Photograph(QStringLiteral("achievement-toast-landscape.png"));
@@ -75,7 +75,7 @@ TEST_F(AchievementsWindow, AnEarnedAchievementsToastOpensItInTheTabWithItsPopout
     // The hidden spot finds the hidden achievement, earned as it is shown.
     Click(QStringLiteral("achievementSecret"));
     Play(0.3);
-    EXPECT_TRUE(Data::data->hiddenAchievementFound);
+    EXPECT_TRUE(Data::data()->hiddenAchievementFound);
     EXPECT_TRUE(view().popoutEarned());
 }
 

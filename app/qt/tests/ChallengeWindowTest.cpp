@@ -25,11 +25,11 @@ protected:
 
 TEST_F(ChallengeWindow, TheQuestsTabStartsALevelThatRunsWithItsBarAndEndsOnTheSplash) {
     // The challenges researched: three keys come with them.
-    Data::data->upgrades[8][0] = 1;
-    MainController::instance->RefreshRun();
+    Data::data()->upgrades[8][0] = 1;
+    MainController::instance()->RefreshRun();
     ASSERT_TRUE(Upgrade::state().upgrade.challengesUnlocked);
-    Data::data->challengeWarningDisabledNew = false;
-    ChallengeRules::SetCell(*Data::data, 1, 0, 4); // a first level already won, for stars on a tile
+    Data::data()->challengeWarningDisabledNew = false;
+    ChallengeRules::SetCell(*Data::data(), 1, 0, 4); // a first level already won, for stars on a tile
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     ASSERT_TRUE(WaitFor([this] { return hud->tabsShown().size() > 4 && hud->tabsShown()[4].toBool(); }));
@@ -62,9 +62,9 @@ TEST_F(ChallengeWindow, TheQuestsTabStartsALevelThatRunsWithItsBarAndEndsOnTheSp
             return view().splashShown();
         },
         60'000));
-    EXPECT_EQ(Data::data->key, 2);
-    EXPECT_GE(Data::data->challengeProgress[1][1], 1);
-    ASSERT_TRUE(WaitFor([this] { return ChallengeHUD::instance->starAnimationDone; }));
+    EXPECT_EQ(Data::data()->key, 2);
+    EXPECT_GE(Data::data()->challengeProgress[1][1], 1);
+    ASSERT_TRUE(WaitFor([this] { return ChallengeHUD::instance()->starAnimationDone; }));
     Play(0.8);
     Photograph(QStringLiteral("challenge-splash-landscape.png"));
     EXPECT_EQ(view().splashStage(), QStringLiteral("1-2"));
@@ -77,9 +77,9 @@ TEST_F(ChallengeWindow, TheQuestsTabStartsALevelThatRunsWithItsBarAndEndsOnTheSp
 
 // The same level in a phone's portrait window: the bar above the run and the splash over it.
 TEST_F(ChallengeWindow, APortraitLevelShowsItsBarAndEndsOnItsSplash) {
-    Data::data->upgrades[8][0] = 1;
-    MainController::instance->RefreshRun();
-    Data::data->challengeWarningDisabledNew = true;
+    Data::data()->upgrades[8][0] = 1;
+    MainController::instance()->RefreshRun();
+    Data::data()->challengeWarningDisabledNew = true;
     Turn(QSize(400, 800));
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
@@ -101,11 +101,11 @@ TEST_F(ChallengeWindow, APortraitLevelShowsItsBarAndEndsOnItsSplash) {
             return view().splashShown();
         },
         60'000));
-    ASSERT_TRUE(WaitFor([this] { return ChallengeHUD::instance->starAnimationDone; }));
+    ASSERT_TRUE(WaitFor([this] { return ChallengeHUD::instance()->starAnimationDone; }));
     Play(0.8);
     Photograph(QStringLiteral("challenge-splash-portrait-400x800.png"));
     EXPECT_EQ(view().splashStage(), QStringLiteral("1-1"));
-    EXPECT_EQ(Data::data->key, 2);
+    EXPECT_EQ(Data::data()->key, 2);
     Click(QStringLiteral("backButton"));
     ASSERT_TRUE(WaitFor([this] { return MainControllerState::Live().gameMode == GameMode::normal; }));
 }
@@ -140,10 +140,10 @@ protected:
 // step bought that raises the income and opens rows as the stars are spent, then the reset that gives
 // every star back for amber after its prompt.
 TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEveryStarBack) {
-    Data::data->upgrades[8][0] = 1;
-    MainController::instance->RefreshRun();
-    Data::data->StarsIncrease(30);
-    Data::data->AmberIncrease(40);
+    Data::data()->upgrades[8][0] = 1;
+    MainController::instance()->RefreshRun();
+    Data::data()->StarsIncrease(30);
+    Data::data()->AmberIncrease(40);
     BuyTheFirstFarm();
     Click(QStringLiteral("tab4"));
     ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
@@ -169,8 +169,8 @@ TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEve
     Click(QStringLiteral("starBuy"));
     ASSERT_TRUE(WaitFor([this] { return stars().panelProgress() == QStringLiteral("1/3"); }));
     Play(0.3);
-    EXPECT_EQ(Data::data->StarsNow(), 25);
-    EXPECT_EQ(Data::data->starUpgrades[0][0], 1);
+    EXPECT_EQ(Data::data()->StarsNow(), 25);
+    EXPECT_EQ(Data::data()->starUpgrades[0][0], 1);
     EXPECT_NEAR(BuildingManager::state().moneyPerSecond / incomeBefore, 1.10, 0.005)
         << "the first step gives +10% gold per second";
     EXPECT_EQ(stars().panelPrice(), QStringLiteral("<color=orange>6 <sprite=12></color>"));
@@ -185,7 +185,7 @@ TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEve
     EXPECT_TRUE(stars().panelBought());
     EXPECT_FALSE(Item(QStringLiteral("starBuy"))->isVisible())
         << "a button bought in full has nothing to sell";
-    EXPECT_EQ(Data::data->starsSpent, 18);
+    EXPECT_EQ(Data::data()->starsSpent, 18);
 
     Click(QStringLiteral("starReset"));
     ASSERT_TRUE(WaitFor([this] { return Item(QStringLiteral("starResetPrompt"))->isVisible(); }));
@@ -193,10 +193,10 @@ TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEve
     EXPECT_TRUE(stars().resetAvailable());
     Photograph(QStringLiteral("star-upgrades-reset-landscape.png"));
     Click(QStringLiteral("starResetConfirm"));
-    ASSERT_TRUE(WaitFor([this] { return Data::data->StarsNow() == 30; }));
+    ASSERT_TRUE(WaitFor([this] { return Data::data()->StarsNow() == 30; }));
     Play(0.3);
-    EXPECT_EQ(Data::data->AmberNow(), 10);
-    EXPECT_EQ(Data::data->starUpgrades[0][0], 0);
+    EXPECT_EQ(Data::data()->AmberNow(), 10);
+    EXPECT_EQ(Data::data()->starUpgrades[0][0], 0);
     EXPECT_FALSE(Item(QStringLiteral("starResetPrompt"))->isVisible());
     EXPECT_TRUE(Item(QStringLiteral("starRowLock1"))->isVisible()) << "the rows close again";
     EXPECT_NEAR(BuildingManager::state().moneyPerSecond / incomeBefore, 1.0, 0.005)

@@ -148,18 +148,18 @@ protected:
     }
     /// Opens the side menu and buys the first farm, with the gold for it given.
     void BuyTheFirstFarm() {
-        Data::data->GoldIncrease(1000);
+        Data::data()->GoldIncrease(1000);
         Click(QStringLiteral("menuButton"));
         ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
         Play(0.2);
         Click(QStringLiteral("buyBuilding0"));
         Play(0.2);
-        ASSERT_EQ(Data::data->buildingLevel[0], 1);
+        ASSERT_EQ(Data::data()->buildingLevel[0], 1);
     }
     /// Opens the research tab (it opens with the first building) with a fortune to spend in it.
     void OpenResearchWithGoldToSpend() {
         ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
-        Data::data->GoldIncrease(1e6);
+        Data::data()->GoldIncrease(1e6);
         Click(QStringLiteral("tab1"));
         ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
     }

@@ -63,17 +63,17 @@ namespace vellomir {
 namespace {
 
 TEST_F(HudWindow, ClickingABuildingsBuyButtonSpendsGoldAndRaisesTheIncome) {
-    Data::data->GoldIncrease(100);
+    Data::data()->GoldIncrease(100);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     Play(0.2);
-    const double goldBefore = Data::data->GoldNow();
+    const double goldBefore = Data::data()->GoldNow();
     const double incomeBefore = BuildingManager::state().moneyPerSecond;
     Click(QStringLiteral("buyBuilding0"));
     Play(0.2);
-    EXPECT_LT(Data::data->GoldNow(), goldBefore);
+    EXPECT_LT(Data::data()->GoldNow(), goldBefore);
     EXPECT_GT(BuildingManager::state().moneyPerSecond, incomeBefore);
-    EXPECT_EQ(Data::data->buildingLevel[0], 1);
+    EXPECT_EQ(Data::data()->buildingLevel[0], 1);
     EXPECT_NE(hud->goldPerSecond(), QString()) << "the HUD shows the income";
 }
 
@@ -83,7 +83,7 @@ TEST_F(HudWindow, TheWindowsButtonsClickAndABuyPlaysItsSound) {
     const struct Restore {
         ~Restore() { AudioOutput::SetActive(nullptr); }
     } restore;
-    Data::data->GoldIncrease(100);
+    Data::data()->GoldIncrease(100);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     Play(0.2);
@@ -96,7 +96,7 @@ TEST_F(HudWindow, TheWindowsButtonsClickAndABuyPlaysItsSound) {
 
 TEST_F(HudWindow, BuildingsAndResearchTabsInBothOrientations) {
     // A player a little way in: some buildings and research bought.
-    Data::data->GoldIncrease(5000);
+    Data::data()->GoldIncrease(5000);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     Play(0.2);
@@ -139,7 +139,7 @@ TEST_F(HudWindow, DraggingTheResearchListFromABuyButtonScrollsItAndBuysNothing) 
     QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(0, 240), 16);
     Play(0.5);
     EXPECT_GT(list->property("contentY").toDouble(), 50.0) << "the list scrolled";
-    EXPECT_EQ(Data::data->upgrades[0][2], 0) << "the drag bought nothing";
+    EXPECT_EQ(Data::data()->upgrades[0][2], 0) << "the drag bought nothing";
 
     // Back to the top, with the flick's momentum stopped first: on a slow machine the flick carries
     // the row far enough out of view that the list lets its delegate go.
@@ -149,7 +149,7 @@ TEST_F(HudWindow, DraggingTheResearchListFromABuyButtonScrollsItAndBuysNothing) 
     Play(0.2);
     Click(QStringLiteral("buyResearch0_2"));
     Play(0.2);
-    EXPECT_EQ(Data::data->upgrades[0][2], 1) << "a plain click buys";
+    EXPECT_EQ(Data::data()->upgrades[0][2], 1) << "a plain click buys";
 }
 
 /// The part of `item` that the list shows, as a share of the item's height (0: out of view).
@@ -171,7 +171,7 @@ TEST_F(HudWindow, AFinishedResearchTierFoldsAndTheNextOpensInView) {
             Click(QStringLiteral("buyResearch0_%1").arg(upgrade));
             Play(0.1);
         }
-        ASSERT_EQ(Data::data->upgrades[0][upgrade], upgrade == 4 ? 0 : steps[upgrade]) << upgrade;
+        ASSERT_EQ(Data::data()->upgrades[0][upgrade], upgrade == 4 ? 0 : steps[upgrade]) << upgrade;
     }
     QQuickItem* firstHeading = Item(QStringLiteral("researchTier0"));
     ASSERT_NE(firstHeading, nullptr);
@@ -182,7 +182,7 @@ TEST_F(HudWindow, AFinishedResearchTierFoldsAndTheNextOpensInView) {
         Play(0.06);
         Photograph(QStringLiteral("frames-research-tier-done-%1.png").arg(frame));
     }
-    ASSERT_EQ(Data::data->upgrades[0][4], 1);
+    ASSERT_EQ(Data::data()->upgrades[0][4], 1);
     EXPECT_TRUE(WaitFor([this] { return Item(QStringLiteral("buyResearch0_0")) == nullptr; }, 2'000))
         << "the finished tier is still open";
     ASSERT_TRUE(WaitFor([this] { return Item(QStringLiteral("buyResearch1_0")) != nullptr; }, 2'000))
@@ -204,11 +204,11 @@ TEST_F(HudWindow, AFinishedResearchTierFoldsAndTheNextOpensInView) {
 }
 
 TEST_F(HudWindow, NewPlayerIsPointedAtTheFirstBuildingAndAnErrorToastWaitsForItsCloseControl) {
-    Data::data->GoldIncrease(10); // the first kills pay for the first farm
+    Data::data()->GoldIncrease(10); // the first kills pay for the first farm
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     EXPECT_TRUE(WaitFor([this] { return hud->pointingHand() && hud->firstBuyShine(); }, 5'000));
-    HUDEvents::instance->ToastEvent("<color=red>The game could not be saved.</color><br>Check the free space "
+    HUDEvents::instance()->ToastEvent("<color=red>The game could not be saved.</color><br>Check the free space "
                                     "<sprite=9>",
                                     true);
     ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
@@ -252,7 +252,7 @@ TEST_F(HudWindow, ResearchRevealsTheSpeedStepAndKillsShowTheirGoldNearTheRunner)
 
 TEST_F(HudWindow, AClickOnAFireflyBringsItDownAndARunningEventShowsItsTimerAndGlow) {
     Upgrade::state().upgrade.fireflyUnlocked = true;
-    Data::data->fireflySpawnTimer = 0.1f;
+    Data::data()->fireflySpawnTimer = 0.1f;
     // The firefly flies in from the left; it is clicked once it is well inside the screen.
     Firefly* firefly = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -265,11 +265,11 @@ TEST_F(HudWindow, AClickOnAFireflyBringsItDownAndARunningEventShowsItsTimerAndGl
     Photograph(QStringLiteral("stage-firefly-landscape.png"));
     const Vector2 at = Camera::main()->WorldToScreenPoint(firefly->transform().position());
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
-    ASSERT_TRUE(WaitFor([] { return Data::data->fireflyDestroyedLifetime == 1; }, 5'000))
+    ASSERT_TRUE(WaitFor([] { return Data::data()->fireflyDestroyedLifetime == 1; }, 5'000))
         << "the thrown shuriken did not bring the firefly down";
-    EXPECT_EQ(Data::data->eventCountCoinDropRegularLifetime, 1);
+    EXPECT_EQ(Data::data()->eventCountCoinDropRegularLifetime, 1);
 
-    FireflyEvents& events = *FireflyEvents::instance;
+    FireflyEvents& events = *FireflyEvents::instance();
     events.AddActiveEvent(FireflyEvents::state().events[3], 3);
     events.AddActiveEvent(FireflyEvents::state().events[5], 5);
     Play(0.5);
@@ -292,8 +292,8 @@ TEST_F(HudWindow, TheEnergyControlAndItsKeySwitchEnergyOnAndOff) {
     EXPECT_FALSE(Item(QStringLiteral("energyControl"))->isVisible())
         << "no control before research unlocks it";
     Upgrade::state().upgrade.energyUnlocked = true;
-    Data::data->energyTimerNow = 45;
-    HUDManager::instance->RecheckUpgrades();
+    Data::data()->energyTimerNow = 45;
+    HUDManager::instance()->RecheckUpgrades();
     Play(0.3);
     ASSERT_TRUE(hud->energyShown());
     EXPECT_EQ(hud->energyText(), QStringLiteral("0:45"));
@@ -301,7 +301,7 @@ TEST_F(HudWindow, TheEnergyControlAndItsKeySwitchEnergyOnAndOff) {
     ASSERT_TRUE(WaitFor([] { return AbilityEnergy::state().energyOn; }, 5'000));
     Play(1.5);
     EXPECT_EQ(hud->energyTextColour(), QStringLiteral("red")) << "it drains";
-    EXPECT_LT(Data::data->energyTimerNow, 44.0f);
+    EXPECT_LT(Data::data()->energyTimerNow, 44.0f);
     Photograph(QStringLiteral("hud-energy-landscape.png"));
     QTest::keyClick(window, Qt::Key_E);
     ASSERT_TRUE(WaitFor([] { return !AbilityEnergy::state().energyOn; }, 5'000));
@@ -310,7 +310,7 @@ TEST_F(HudWindow, TheEnergyControlAndItsKeySwitchEnergyOnAndOff) {
 
 TEST_F(HudWindow, TheVortexControlSendsTheShadowToThrowAndFillsAgainAsItRecharges) {
     Upgrade::state().upgrade.shurikenVortexUnlocked = true;
-    HUDManager::instance->RecheckUpgrades();
+    HUDManager::instance()->RecheckUpgrades();
     // The first wave comes into view.
     ASSERT_TRUE(WaitFor([] {
         for (const Handle<EnemyController>& enemy : LivingEnemies::state().enemyList) {
@@ -329,19 +329,19 @@ TEST_F(HudWindow, TheVortexControlSendsTheShadowToThrowAndFillsAgainAsItRecharge
     Photograph(QStringLiteral("stage-vortex-landscape.png"));
     ASSERT_TRUE(
         WaitFor([] { return PlayerController::state().characterState == CharacterState::normal; }, 10'000));
-    EXPECT_EQ(Data::data->shurikenVortexUsedLifetime, 1);
+    EXPECT_EQ(Data::data()->shurikenVortexUsedLifetime, 1);
     Play(0.5);
     EXPECT_LT(hud->vortexReadiness(), 0.2) << "the control fills again from empty";
     QTest::keyClick(window, Qt::Key_Q);
     Play(0.2);
-    EXPECT_EQ(Data::data->shurikenVortexUsedLifetime, 1) << "the key waits for the cooldown too";
+    EXPECT_EQ(Data::data()->shurikenVortexUsedLifetime, 1) << "the key waits for the cooldown too";
 }
 
 TEST_F(HudWindow, TheRopeHookControlAndItsKeyThrowTheRope) {
     Upgrade::state().upgrade.ropeHookUnlocked = true;
     Upgrade::state().upgrade.shurikenVortexUnlocked = true;
     Upgrade::state().upgrade.energyUnlocked = true;
-    HUDManager::instance->RecheckUpgrades();
+    HUDManager::instance()->RecheckUpgrades();
     Play(0.3);
     ASSERT_TRUE(hud->ropeHookShown());
     Click(QStringLiteral("ropeHookButton"));
@@ -351,36 +351,36 @@ TEST_F(HudWindow, TheRopeHookControlAndItsKeyThrowTheRope) {
     Photograph(QStringLiteral("stage-rope-landscape.png"));
     ASSERT_TRUE(
         WaitFor([] { return PlayerController::state().characterState == CharacterState::normal; }, 10'000));
-    EXPECT_EQ(Data::data->ropeHookUsedLifetime, 1);
+    EXPECT_EQ(Data::data()->ropeHookUsedLifetime, 1);
     Play(0.3);
     EXPECT_LT(hud->ropeHookReadiness(), 0.2);
     QTest::keyClick(window, Qt::Key_W);
     Play(0.2);
-    EXPECT_EQ(Data::data->ropeHookUsedLifetime, 1) << "the key waits for the cooldown too";
+    EXPECT_EQ(Data::data()->ropeHookUsedLifetime, 1) << "the key waits for the cooldown too";
 }
 
 TEST_F(HudWindow, BuyQuantityDoubleIncomeAndPauseAnswerTheirButtons) {
-    Data::data->GoldIncrease(1e6);
+    Data::data()->GoldIncrease(1e6);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
-    BuildingManager::instance->UnlockBuyQuantity(false); // as thirty building levels do
+    BuildingManager::instance()->UnlockBuyQuantity(false); // as thirty building levels do
     Play(0.2);
     Click(QStringLiteral("buyQuantity1"));
     Play(0.2);
     EXPECT_EQ(hud->buyQuantity(), 1);
     Click(QStringLiteral("buyBuilding0"));
     Play(0.2);
-    EXPECT_EQ(Data::data->buildingLevel[0], 10) << "x10 buys ten levels";
+    EXPECT_EQ(Data::data()->buildingLevel[0], 10) << "x10 buys ten levels";
 
-    Data::data->awayIncomeBanked = 5000;
-    HUDManager::instance->DoubleIncomeAvailableCheck();
+    Data::data()->awayIncomeBanked = 5000;
+    HUDManager::instance()->DoubleIncomeAvailableCheck();
     ASSERT_TRUE(WaitFor([this] { return hud->doubleIncomeShown(); }));
     Play(0.1);
     Photograph(QStringLiteral("hud-buy-quantity-landscape.png"));
-    const double gold = Data::data->GoldNow();
+    const double gold = Data::data()->GoldNow();
     Click(QStringLiteral("doubleIncome"));
     Play(0.1);
-    EXPECT_GE(Data::data->GoldNow(), gold + 5000);
+    EXPECT_GE(Data::data()->GoldNow(), gold + 5000);
     EXPECT_FALSE(hud->doubleIncomeShown());
 
     Click(QStringLiteral("pauseButton"));
@@ -395,17 +395,17 @@ TEST_F(HudWindow, TheSpaceKeySwingsTheKatanaInPlayButNotWhilePaused) {
     Play(3.0); // the katana has recharged
     Click(QStringLiteral("pauseButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->paused(); }));
-    const auto slashes = Data::data->katanaSlashUsedLifetime;
+    const auto slashes = Data::data()->katanaSlashUsedLifetime;
     QTest::keyClick(window, Qt::Key_Space);
     Play(0.5);
-    EXPECT_EQ(Data::data->katanaSlashUsedLifetime, slashes) << "a swing behind the pause menu";
+    EXPECT_EQ(Data::data()->katanaSlashUsedLifetime, slashes) << "a swing behind the pause menu";
     Click(QStringLiteral("continueButton"));
     ASSERT_TRUE(WaitFor([this] { return !hud->paused(); }));
     Play(0.5);
-    EXPECT_EQ(Data::data->katanaSlashUsedLifetime, slashes) << "the press waited for the continue";
+    EXPECT_EQ(Data::data()->katanaSlashUsedLifetime, slashes) << "the press waited for the continue";
     QTest::keyClick(window, Qt::Key_Space);
     Play(0.5);
-    EXPECT_GT(Data::data->katanaSlashUsedLifetime, slashes) << "in play the key swings";
+    EXPECT_GT(Data::data()->katanaSlashUsedLifetime, slashes) << "in play the key swings";
 }
 
 TEST_F(HudWindow, NothingIsDrawnWhilePausedAndDrawingGoesOnAfter) {
@@ -431,7 +431,7 @@ TEST_F(HudWindow, SaveAndQuitInThePauseMenuSavesAndClosesTheWindow) {
     Stop();
 
     Start();
-    EXPECT_EQ(Data::data->buildingLevel[0], 1) << "the farm was saved";
+    EXPECT_EQ(Data::data()->buildingLevel[0], 1) << "the farm was saved";
 }
 
 TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWithItsBank) {
@@ -442,12 +442,12 @@ TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWith
     Play(0.3);
     Click(QStringLiteral("buyResearch0_3"));
     Play(6.0); // the income is recomputed with the new building
-    ASSERT_EQ(Data::data->upgrades[0][3], 1);
+    ASSERT_EQ(Data::data()->upgrades[0][3], 1);
     Stop();
 
     clock.AdvanceSeconds(3 * 3600); // three hours away
     Start();
-    EXPECT_EQ(Data::data->buildingLevel[0], 1) << "the building is still there";
+    EXPECT_EQ(Data::data()->buildingLevel[0], 1) << "the building is still there";
     // A welcome back the player cannot miss: the time away and the gold, large, with the bank's button.
     ASSERT_TRUE(WaitFor([this] {
         QQuickItem* popout = Item(QStringLiteral("welcomeBack"));
@@ -475,11 +475,11 @@ TEST_F(HudWindow, QuittingAndComingBackKeepsTheBuildingsAndPaysTheAwayIncomeWith
     Photograph(QStringLiteral("hud-welcome-back-landscape.png"));
     Turn({720, 1280});
     Photograph(QStringLiteral("hud-welcome-back-portrait.png"));
-    const double banked = Data::data->awayIncomeBanked;
-    const double goldBefore = Data::data->GoldNow();
+    const double banked = Data::data()->awayIncomeBanked;
+    const double goldBefore = Data::data()->GoldNow();
     Click(QStringLiteral("welcomeBackBank"));
     Play(0.2);
-    EXPECT_GE(Data::data->GoldNow(), goldBefore + banked);
+    EXPECT_GE(Data::data()->GoldNow(), goldBefore + banked);
     EXPECT_FALSE(Item(QStringLiteral("welcomeBack"))->isVisible());
     EXPECT_FALSE(hud->doubleIncomeShown()) << "the bank is empty";
 }
@@ -513,16 +513,16 @@ TEST_F(HudWindow, MinimisedTheGameSavesRunsNothingAndPaysTheTimeAwayWhenSeenAgai
     })) << "no welcome back";
     EXPECT_TRUE(
         Item(QStringLiteral("welcomeBackGold"))->property("text").toString().contains(QStringLiteral("+")));
-    EXPECT_GT(Data::data->awayIncomeEarnedLifetime, 0);
+    EXPECT_GT(Data::data()->awayIncomeEarnedLifetime, 0);
 }
 
 TEST_F(HudWindow, AnUnlockToastShowsTheSkinsPoseOrTheDyesColourBesideItsName) {
-    CharacterCustomization& wardrobe = *CharacterCustomization::instance;
+    CharacterCustomization& wardrobe = *CharacterCustomization::instance();
     Skin* skin = const_cast<Skin*>(wardrobe.wardrobe.FindSkin(1));
     Dye* dye = wardrobe.wardrobe.FindDye(2);
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(dye, nullptr);
-    HUDEvents::instance->ToastCustomizationUnlock(skin, nullptr);
+    HUDEvents::instance()->ToastCustomizationUnlock(skin, nullptr);
     ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
     EXPECT_EQ(hud->toastText().toStdString(), skin->GetName());
     QQuickItem* picture = Item(QStringLiteral("toastPicture"));
@@ -534,7 +534,7 @@ TEST_F(HudWindow, AnUnlockToastShowsTheSkinsPoseOrTheDyesColourBesideItsName) {
     EXPECT_TRUE(picture->isVisible());
     Photograph(QStringLiteral("hud-toast-skin.png"));
     hud->closeToast();
-    HUDEvents::instance->ToastCustomizationUnlock(nullptr, dye);
+    HUDEvents::instance()->ToastCustomizationUnlock(nullptr, dye);
     ASSERT_TRUE(
         WaitFor([this, dye] { return hud->toastShown() && hud->toastText().toStdString() == dye->GetName(); },
                 30'000));
@@ -552,10 +552,10 @@ TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMe
     // A player some way in: both speed-step badges, a long bank to take and the menu open.
     Upgrade::state().upgrade.speedStepUnlocked = true;
     Upgrade::state().upgrade.speedStepCoinMultiplierUnlocked = true;
-    HUDManager::instance->UpdateGameModeDisplay();
-    Data::data->GoldIncrease(1e15);
-    Data::data->awayIncomeBanked = 474.58e12;
-    HUDManager::instance->DoubleIncomeAvailableCheck();
+    HUDManager::instance()->UpdateGameModeDisplay();
+    Data::data()->GoldIncrease(1e15);
+    Data::data()->awayIncomeBanked = 474.58e12;
+    HUDManager::instance()->DoubleIncomeAvailableCheck();
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor(
         [this] { return hud->menuOpen() && hud->doubleIncomeShown() && hud->coinMultiplierShown(); }));
@@ -564,7 +564,7 @@ TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMe
     };
     for (const QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
         Turn(size);
-        HUDEvents::instance->ToastEvent(
+        HUDEvents::instance()->ToastEvent(
             "Away for <color=green>05:00:59</color><br><size=70%>474.58 T <sprite=9></size>", false);
         ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
         Play(0.1);
@@ -586,9 +586,9 @@ TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMe
 
 TEST_F(HudWindow, TheStatisticsShowEveryLineAndTheIncomeChartOfTheLastHoursDaysAndAscensions) {
     // A player some hours in, with a chart file kept from the play before this start.
-    Data::data->katanaSlashUsedLifetime = 4321;
-    Data::data->katanaSlashUsedAscension = 87;
-    const int today = Data::data->daysSinceStart;
+    Data::data()->katanaSlashUsedLifetime = 4321;
+    Data::data()->katanaSlashUsedAscension = 87;
+    const int today = Data::data()->daysSinceStart;
     Stop();
     IncomeSamples samples;
     for (int sample = 0; sample < 40; ++sample) {
@@ -641,10 +641,10 @@ TEST_F(HudWindow, TheStatisticsShowEveryLineAndTheIncomeChartOfTheLastHoursDaysA
 
 TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
     // A run far enough for ascension: its research bought, a quadrillion gold earned.
-    Data::data->upgrades[10][0] = 1;
-    Data::data->upgrades[10][1] = 1;
-    MainController::instance->RefreshRun();
-    Data::data->GoldIncrease(1e15);
+    Data::data()->upgrades[10][0] = 1;
+    Data::data()->upgrades[10][1] = 1;
+    MainController::instance()->RefreshRun();
+    Data::data()->GoldIncrease(1e15);
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     Play(0.3);
     EXPECT_TRUE(Item(QStringLiteral("elixirDisplay"))->isVisible());
@@ -658,15 +658,15 @@ TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
     Photograph(QStringLiteral("ascension-popout-landscape.png"));
     Click(QStringLiteral("ascendConfirm"));
     Play(0.5);
-    ASSERT_EQ(Data::data->ascendedTimesLifetime, 1);
-    EXPECT_EQ(Data::data->buildingLevel[0], 0);
-    EXPECT_NEAR(Data::data->ElixirNow(), 83.18, 0.05); // (10^12)^0.16
+    ASSERT_EQ(Data::data()->ascendedTimesLifetime, 1);
+    EXPECT_EQ(Data::data()->buildingLevel[0], 0);
+    EXPECT_NEAR(Data::data()->ElixirNow(), 83.18, 0.05); // (10^12)^0.16
 
     Click(QStringLiteral("skill0"));
     Play(0.2);
     Click(QStringLiteral("skillBuy"));
     Play(0.2);
-    ASSERT_TRUE(Data::data->skillUpgrades[0]);
+    ASSERT_TRUE(Data::data()->skillUpgrades[0]);
     Photograph(QStringLiteral("ascension-tab-bought-landscape.png"));
     window->resize(720, 1280);
     Play(1.0);
@@ -697,7 +697,7 @@ QPointF WindowPointOf(QQuickWindow& window, Vector2 world) {
 
 TEST_F(HudWindow, InPortraitTheMenuIsASheetThatLeavesTheRunnerAndTheEnemiesBeforeHimInSight) {
     Turn({720, 1280});
-    Data::data->GoldIncrease(1000);
+    Data::data()->GoldIncrease(1000);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     Play(0.5); // the sheet and the lifted run have settled
@@ -720,7 +720,7 @@ TEST_F(HudWindow, InPortraitTheMenuIsASheetThatLeavesTheRunnerAndTheEnemiesBefor
         << "the katana stays above the sheet";
     Click(QStringLiteral("buyBuilding0"));
     Play(0.2);
-    EXPECT_EQ(Data::data->buildingLevel[0], 1) << "the sheet's buttons work";
+    EXPECT_EQ(Data::data()->buildingLevel[0], 1) << "the sheet's buttons work";
     Photograph(QStringLiteral("hud-sheet-portrait.png"));
 
     // Pulled up by its handle, the sheet fills the window; let go halfway down, it settles back.
@@ -785,7 +785,7 @@ TEST_F(HudWindow, TextsStayReadableAtTheSmallestWindowsAndTheLayoutMakesRoomForT
             EXPECT_FALSE(button.intersects(badges)) << what << " covers the speed step";
         }
     };
-    Data::data->GoldIncrease(1e6);
+    Data::data()->GoldIncrease(1e6);
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     // The speed step's badge hangs under the gold, where the corner buttons go on a small window.
     Click(QStringLiteral("tab1"));
@@ -870,7 +870,7 @@ TEST_F(HudWindow, AKillSendsItsCoinsToTheGoldAndAMilestoneFlaresOnItsRowThenNoth
     EXPECT_EQ(ShownChildren(flight), 0) << "the coins landed and are gone";
 
     // Nine farms, then the tenth: the milestone doubles its income and its row flares.
-    Data::data->GoldIncrease(1e6);
+    Data::data()->GoldIncrease(1e6);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     Play(0.2);
@@ -878,13 +878,13 @@ TEST_F(HudWindow, AKillSendsItsCoinsToTheGoldAndAMilestoneFlaresOnItsRowThenNoth
         Click(QStringLiteral("buyBuilding0"));
         Play(0.05);
     }
-    ASSERT_EQ(Data::data->buildingLevel[0], 9);
+    ASSERT_EQ(Data::data()->buildingLevel[0], 9);
     QQuickItem* burst = Item(QStringLiteral("milestoneBurst0"));
     ASSERT_NE(burst, nullptr);
     EXPECT_FALSE(burst->isVisible()) << "no flare before the milestone";
     Play(0.5);
     Click(QStringLiteral("buyBuilding0"));
-    ASSERT_EQ(Data::data->buildingLevel[0], 10);
+    ASSERT_EQ(Data::data()->buildingLevel[0], 10);
     ASSERT_TRUE(WaitFor([burst] { return burst->isVisible(); }, 2'000)) << "the milestone shows nothing";
     for (int frame = 0; frame < 4; ++frame) {
         Photograph(QStringLiteral("frames-milestone-%1.png").arg(frame));
@@ -903,12 +903,12 @@ TEST_F(HudWindow, AKillsGemstonesFlyToTheGoldWithItsCoins) {
     upgrades.coinChanceForDiamondEffective = 1;
     QQuickItem* flight = Item(QStringLiteral("coinFlight"));
     ASSERT_NE(flight, nullptr);
-    const int rubies = Data::data->rubyCollectedLifetime;
+    const int rubies = Data::data()->rubyCollectedLifetime;
     ASSERT_TRUE(WaitFor(
         [&] {
             Click(QStringLiteral("katanaButton"));
             Play(0.05);
-            return Data::data->rubyCollectedLifetime > rubies;
+            return Data::data()->rubyCollectedLifetime > rubies;
         },
         60'000))
         << "no ruby dropped";
@@ -931,16 +931,16 @@ TEST_F(HudWindow, AGainCountsUpOnTheGoldAndShowsAtOnceUnderReducedMotion) {
         SCOPED_TRACE(calm ? "reduced motion" : "full motion");
         hud->settingsView().setReducedMotion(calm);
         Play(0.1);
-        Data::data->GoldIncrease(1e6);
+        Data::data()->GoldIncrease(1e6);
         Play(0.05);
-        const QString gold = QString::fromStdString(HUDManager::instance->moneyText);
+        const QString gold = QString::fromStdString(HUDManager::instance()->moneyText);
         if (calm) {
             EXPECT_EQ(hud->gold(), gold);
         } else {
             EXPECT_NE(hud->gold(), gold) << "the gain counts up";
         }
         Play(0.6);
-        EXPECT_EQ(hud->gold(), QString::fromStdString(HUDManager::instance->moneyText))
+        EXPECT_EQ(hud->gold(), QString::fromStdString(HUDManager::instance()->moneyText))
             << "the count ends on the gold itself";
     }
 }
@@ -958,7 +958,7 @@ TEST_F(HudWindow, UnderReducedMotionKillsAndMilestonesMoveNothing) {
         },
         60'000));
     EXPECT_EQ(ShownChildren(flight), 0) << "coins flew under reduced motion";
-    Data::data->GoldIncrease(1e6);
+    Data::data()->GoldIncrease(1e6);
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     Play(0.2);
@@ -966,7 +966,7 @@ TEST_F(HudWindow, UnderReducedMotionKillsAndMilestonesMoveNothing) {
         Click(QStringLiteral("buyBuilding0"));
         Play(0.05);
     }
-    ASSERT_EQ(Data::data->buildingLevel[0], 10);
+    ASSERT_EQ(Data::data()->buildingLevel[0], 10);
     Play(0.1);
     EXPECT_FALSE(Item(QStringLiteral("milestoneBurst0"))->isVisible());
 }

@@ -111,8 +111,8 @@ TEST(RuntimeGame, WithoutACameraTheViewIsTheDefaultOne) {
 TEST(RuntimeGame, TapsKeysAndTheScreenSizeReachTheGamesInput) {
     RuntimeGame game(GameScene());
     game.ScreenResized(QSizeF(720, 1280));
-    EXPECT_EQ(Screen::width, 720);
-    EXPECT_EQ(Screen::height, 1280);
+    EXPECT_EQ(Screen::state().width, 720);
+    EXPECT_EQ(Screen::state().height, 1280);
 
     game.PointerPressed(1, QPointF(100, 200));
     game.KeyPressed(KeyCode::escape);

@@ -23,14 +23,14 @@ protected:
     }
     // The game started again from its files: a new record, playing.
     void WaitForTheRestart(const PlayerData* before) {
-        ASSERT_TRUE(WaitFor([&] { return Data::data.get() != before && hud->playing(); }))
+        ASSERT_TRUE(WaitFor([&] { return Data::data().get() != before && hud->playing(); }))
             << "the game did not start again from the save";
     }
     QString Folder(const char* name) const { return dataFolder.filePath(QLatin1String(name)); }
 };
 
 TEST_F(SaveTransferWindow, ASaveCopiedAsTextIsPastedBackAfterItsPreviewAndAConfirmation) {
-    Data::data->GoldIncrease(4321);
+    Data::data()->GoldIncrease(4321);
     Play(0.2);
     OpenSaves();
     Click(QStringLiteral("saveExport"));
@@ -40,9 +40,9 @@ TEST_F(SaveTransferWindow, ASaveCopiedAsTextIsPastedBackAfterItsPreviewAndAConfi
     EXPECT_TRUE(hud->savesView().status().contains("Copied"));
 
     // Play goes on and is saved; then the player brings the copied save back.
-    Data::data->GoldIncrease(1e6);
-    ASSERT_TRUE(SaveLoadManager::instance->SaveNow());
-    const double goldCopied = SaveLoadManager::instance->ReadSaveText(copied.toStdString()).preview.gold;
+    Data::data()->GoldIncrease(1e6);
+    ASSERT_TRUE(SaveLoadManager::instance()->SaveNow());
+    const double goldCopied = SaveLoadManager::instance()->ReadSaveText(copied.toStdString()).preview.gold;
     ASSERT_GE(goldCopied, 4321);
     Click(QStringLiteral("saveImportPaste"));
     Play(0.2);
@@ -51,12 +51,12 @@ TEST_F(SaveTransferWindow, ASaveCopiedAsTextIsPastedBackAfterItsPreviewAndAConfi
     Click(QStringLiteral("saveImportConfirm")); // import: asks first
     Play(0.2);
     Photograph(QStringLiteral("settings-saves-import.png"));
-    const PlayerData* before = Data::data.get();
+    const PlayerData* before = Data::data().get();
     Click(QStringLiteral("saveImportConfirm")); // yes
     WaitForTheRestart(before);
 
     // A few frames have run since: a coin may have come.
-    EXPECT_NEAR(Data::data->gold, goldCopied, 50) << "the gold of the text, not the million played since";
+    EXPECT_NEAR(Data::data()->gold, goldCopied, 50) << "the gold of the text, not the million played since";
     EXPECT_TRUE(QFile::exists(Folder(SaveTransfer::kBeforeImportName)));
 }
 
@@ -73,16 +73,16 @@ TEST_F(SaveTransferWindow, APastedTextThatIsNoSaveIsRefusedAndChangesNothing) {
 
 TEST_F(SaveTransferWindow, ASnapshotIsListedAndRestoredAfterAConfirmation) {
     // Two snapshots: the first save's, and one far ahead in play.
-    Data::data->GoldIncrease(777);
-    ASSERT_TRUE(SaveLoadManager::instance->SaveNow());
-    const std::vector<SnapshotInfo> first = SaveLoadManager::instance->Snapshots().List();
+    Data::data()->GoldIncrease(777);
+    ASSERT_TRUE(SaveLoadManager::instance()->SaveNow());
+    const std::vector<SnapshotInfo> first = SaveLoadManager::instance()->Snapshots().List();
     ASSERT_FALSE(first.empty());
     const double snapshotGold = first.front().gold;
-    const double goldBefore = Data::data->gold + 5e6;
-    Data::data->GoldIncrease(5e6);
-    Data::data->timeActivePlay += 3600;
-    ASSERT_TRUE(SaveLoadManager::instance->SaveNow());
-    ASSERT_EQ(SaveLoadManager::instance->Snapshots().List().size(), first.size() + 1);
+    const double goldBefore = Data::data()->gold + 5e6;
+    Data::data()->GoldIncrease(5e6);
+    Data::data()->timeActivePlay += 3600;
+    ASSERT_TRUE(SaveLoadManager::instance()->SaveNow());
+    ASSERT_EQ(SaveLoadManager::instance()->Snapshots().List().size(), first.size() + 1);
 
     OpenSaves();
     ASSERT_EQ(hud->savesView().snapshots().size(), static_cast<qsizetype>(first.size() + 1));
@@ -94,12 +94,12 @@ TEST_F(SaveTransferWindow, ASnapshotIsListedAndRestoredAfterAConfirmation) {
     Turn(QSize(1280, 720));
     Click(QStringLiteral("saveRestore1")); // the older one: asks first
     Play(0.2);
-    EXPECT_GE(Data::data->gold, goldBefore) << "nothing is restored before the confirmation";
-    const PlayerData* before = Data::data.get();
+    EXPECT_GE(Data::data()->gold, goldBefore) << "nothing is restored before the confirmation";
+    const PlayerData* before = Data::data().get();
     Click(QStringLiteral("saveRestore1")); // yes
     WaitForTheRestart(before);
 
-    EXPECT_NEAR(Data::data->gold, snapshotGold, 50) << "the snapshot's gold, not the millions played since";
+    EXPECT_NEAR(Data::data()->gold, snapshotGold, 50) << "the snapshot's gold, not the millions played since";
     EXPECT_TRUE(QFile::exists(Folder(RecordSnapshots::kBeforeRestoreName)));
 }
 

@@ -44,8 +44,8 @@ protected:
     SettingsView& settings() { return hud->settingsView(); }
     void UnlockEnergy() {
         Upgrade::state().upgrade.energyUnlocked = true;
-        Data::data->energyTimerNow = 45;
-        HUDManager::instance->RecheckUpgrades();
+        Data::data()->energyTimerNow = 45;
+        HUDManager::instance()->RecheckUpgrades();
         Play(0.3);
         ASSERT_TRUE(hud->energyShown());
     }
@@ -101,9 +101,9 @@ TEST_F(SettingsWindow, TheSettingsTabInBothOrientations) {
     ASSERT_TRUE(Item(QStringLiteral("settingsPage"))->isVisible());
     Photograph(QStringLiteral("settings-landscape.png"));
     ClickSetting(QStringLiteral("notificationsOn"));
-    EXPECT_FALSE(Data::data->notificationsOn) << "the reminder switch";
+    EXPECT_FALSE(Data::data()->notificationsOn) << "the reminder switch";
     ClickSetting(QStringLiteral("notificationsOn"));
-    EXPECT_TRUE(Data::data->notificationsOn);
+    EXPECT_TRUE(Data::data()->notificationsOn);
     ASSERT_NE(Item(QStringLiteral("link0")), nullptr) << "the privacy policy and the terms come with the game";
     Photograph(QStringLiteral("settings-lower-landscape.png"));
     Turn(QSize(720, 1280));
@@ -116,10 +116,10 @@ TEST_F(SettingsWindow, TheSettingsTabInBothOrientations) {
 }
 
 TEST_F(SettingsWindow, NotationAndSeparatorChangeTheNumbersAtOnceAndAfterARestart) {
-    Data::data->GoldIncrease(1234567);
+    Data::data()->GoldIncrease(1234567);
     OpenSettings();
     ClickSetting(QStringLiteral("notation2"));
-    EXPECT_EQ(Data::data->numberNotationActive, 2);
+    EXPECT_EQ(Data::data()->numberNotationActive, 2);
     ClickSetting(QStringLiteral("separator2"));
     EXPECT_EQ(NumberFormatting::DecimalSeparator(), ",");
     Play(0.3);
@@ -128,7 +128,7 @@ TEST_F(SettingsWindow, NotationAndSeparatorChangeTheNumbersAtOnceAndAfterARestar
     Stop();
     NumberFormatting::SetDecimalSeparator(".");
     Start();
-    EXPECT_EQ(Data::data->numberNotationActive, 2);
+    EXPECT_EQ(Data::data()->numberNotationActive, 2);
     EXPECT_EQ(NumberFormatting::DecimalSeparator(), ",");
     OpenSettings();
     ClickSetting(QStringLiteral("separator1"));
@@ -140,26 +140,26 @@ TEST_F(SettingsWindow, NotationAndSeparatorChangeTheNumbersAtOnceAndAfterARestar
 TEST_F(SettingsWindow, SoundSwitchesAndVolumesReachTheSpeakersAndAreKept) {
     OpenSettings();
     ClickSetting(QStringLiteral("sfxOn"));
-    EXPECT_EQ(DataLocal::dataLocal.volumeSfx, 0);
+    EXPECT_EQ(DataLocal::dataLocal().volumeSfx, 0);
     EXPECT_EQ(sound.effectsVolume, 0);
     ClickSetting(QStringLiteral("sfxOn"));
-    EXPECT_EQ(DataLocal::dataLocal.volumeSfx, 1) << "back to the volume it had";
+    EXPECT_EQ(DataLocal::dataLocal().volumeSfx, 1) << "back to the volume it had";
     settings().setVolumeMusic(0.4);
     EXPECT_NEAR(sound.musicVolume,
-                0.4 * AudioManager::musicVolumeLimiter * AudioManager::instance->volumeMusicDip, 1e-4);
+                0.4 * AudioManager::musicVolumeLimiter * AudioManager::instance()->volumeMusicDip, 1e-4);
     ClickSetting(QStringLiteral("musicOn"));
-    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0);
+    EXPECT_EQ(DataLocal::dataLocal().volumeMusic, 0);
     EXPECT_EQ(sound.musicVolume, 0);
     ClickSetting(QStringLiteral("audioInBg"));
-    EXPECT_TRUE(DataLocal::dataLocal.audioInBg);
+    EXPECT_TRUE(DataLocal::dataLocal().audioInBg);
 
     Stop();
     Start();
-    EXPECT_EQ(DataLocal::dataLocal.volumeMusic, 0);
-    EXPECT_TRUE(DataLocal::dataLocal.audioInBg);
+    EXPECT_EQ(DataLocal::dataLocal().volumeMusic, 0);
+    EXPECT_TRUE(DataLocal::dataLocal().audioInBg);
     OpenSettings();
     ClickSetting(QStringLiteral("musicOn"));
-    EXPECT_FLOAT_EQ(DataLocal::dataLocal.volumeMusic, 0.4f)
+    EXPECT_FLOAT_EQ(DataLocal::dataLocal().volumeMusic, 0.4f)
         << "the volume before the mute survived the restart";
     // Sound in the background: the game loses the focus and keeps its effects.
     game->ApplicationFocus(false);
@@ -185,7 +185,7 @@ TEST_F(SettingsWindow, FullScreenAndAWindowSizeAreTakenAtOnceAndTheModeAfterARes
     OpenSettings();
     ClickSetting(QStringLiteral("windowMode1"));
     ASSERT_TRUE(WaitFor([this] { return window->visibility() != QWindow::FullScreen; }, 5'000));
-    EXPECT_EQ(DataLocal::dataLocal.pcFullscreenOption, 2);
+    EXPECT_EQ(DataLocal::dataLocal().pcFullscreenOption, 2);
     ASSERT_GE(settings().resolutions().size(), 1);
     const int last = static_cast<int>(settings().resolutions().size()) - 1;
     ClickSetting(QStringLiteral("resolution%1").arg(last));

@@ -38,15 +38,15 @@ TEST(StageCast, EveryKindOfObjectOfTheRunIsDrawnWithItsArt) {
     for (int frame = 0; frame < 3; ++frame) {
         game.Frame(0.02f);
     }
-    ASSERT_NE(PlayerController::instance, nullptr) << "the game scene did not start";
+    ASSERT_NE(PlayerController::instance(), nullptr) << "the game scene did not start";
     StartupButtonSelectCharacter(1, 2);
     for (int frame = 0; frame < 10; ++frame) {
         game.Frame(0.02f);
     }
 
-    Scene& scene = PlayerController::instance->gameObject().scene();
+    Scene& scene = PlayerController::instance()->gameObject().scene();
     const RunContent& content = RunContent::Shipped();
-    const float x = PlayerController::instance->transform().position().x;
+    const float x = PlayerController::instance()->transform().position().x;
     {
         Runtime::BuildScope building(scene.runtime());
         float ahead = 3.5f;
@@ -59,9 +59,9 @@ TEST(StageCast, EveryKindOfObjectOfTheRunIsDrawnWithItsArt) {
                        {CurrencyType::coin, CurrencyType::emerald, CurrencyType::sapphire, CurrencyType::ruby,
                         CurrencyType::diamond, CurrencyType::coin});
         SpawnVisualEffect(scene, content.runner.criticalSign, {},
-                          PlayerController::instance->criticalStrikeSpawnPoint);
+                          PlayerController::instance()->criticalStrikeSpawnPoint);
     }
-    AbilityController::instance->ActionKatanaSlashAttack(false);
+    AbilityController::instance()->ActionKatanaSlashAttack(false);
     for (int frame = 0; frame < 5; ++frame) {
         game.Frame(0.02f);
     }

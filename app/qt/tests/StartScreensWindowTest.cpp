@@ -32,18 +32,18 @@ protected:
 TEST_F(StartScreensWindow, TheTermsComeFirstThenTheGameAndTheWinterAnnouncementOnceAFireflyWasCaught) {
     AcceptShown(QStringLiteral("terms"), QStringLiteral("start-terms"));
     ASSERT_TRUE(WaitFor([this] { return hud->ready(); }));
-    EXPECT_TRUE(DataLocal::dataLocal.tosAccepted);
+    EXPECT_TRUE(DataLocal::dataLocal().tosAccepted);
     if (!hud->playing()) {
         StartupButtonSelectCharacter(0, 0);
     }
-    Data::data->fireflyDestroyedLifetime = 3;
+    Data::data()->fireflyDestroyedLifetime = 3;
     Stop();
 
     Start(); // 22 December: the winter solstice runs
     AcceptShown(QStringLiteral("winterSolstice"), QStringLiteral("start-winter"));
     EXPECT_TRUE(screens().text().contains(QStringLiteral("From 20 to 30 December"))) << screens().text().toStdString();
     ASSERT_TRUE(WaitFor([this] { return hud->ready(); }));
-    EXPECT_TRUE(Data::data->winterSolsticeAnnouncmentSeen);
+    EXPECT_TRUE(Data::data()->winterSolsticeAnnouncmentSeen);
     Stop();
 
     clock.Set(DateTime::FromCivil(2027, 4, 8, 12));
