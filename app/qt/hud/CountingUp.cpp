@@ -29,8 +29,8 @@ double CountingUp::Next(double amount, double steadyPerSecond, double seconds, b
     }
     elapsed_ += std::max(0.0, seconds);
     const double progress = std::min(1.0, elapsed_ / countSeconds);
-    // Fast at first, settling on the amount.
-    const double eased = 1 - std::pow(1 - progress, 3);
+    // Slow at first and quicker towards the end, as the coins of a kill arrive.
+    const double eased = progress * progress;
     shown_ = std::max(shown_, from_ + (amount - from_) * eased);
     if (progress >= 1) {
         counting_ = false;

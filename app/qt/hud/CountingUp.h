@@ -7,8 +7,8 @@ namespace vellomir {
 /// The shown amount only ever moves towards the real one, so the digits never flicker back.
 class CountingUp {
 public:
-    /// How long a gain takes to count up.
-    static constexpr double countSeconds = 0.45;
+    /// How long a gain takes to count up: about as long as a kill's coins take to reach the gold.
+    static constexpr double countSeconds = 0.6;
 
     /// The amount to show for `amount` after `seconds` of play. A rise beyond what `steadyPerSecond`
     /// pays in that time counts up; with `calm` (reduced motion) every amount shows at once.

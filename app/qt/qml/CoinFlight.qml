@@ -27,7 +27,7 @@ Item {
             pictures.push(gem)
         }
         for (let at = 0; at < pictures.length && at < fliers.count; ++at) {
-            fliers.itemAt(next).fly(pictures[at], from, to, at * 60)
+            fliers.itemAt(next).fly(pictures[at], from, to, at * 45)
             next = (next + 1) % fliers.count
         }
     }
@@ -61,7 +61,7 @@ Item {
             SequentialAnimation {
                 id: path
                 PauseAnimation { id: wait; duration: 0 }
-                NumberAnimation { target: flier; property: "progress"; from: 0; to: 1; duration: 520; easing.type: Easing.InCubic }
+                NumberAnimation { target: flier; property: "progress"; from: 0; to: 1; duration: 420; easing.type: Easing.InCubic }
                 ScriptAction { script: flight.landed() }
             }
         }

@@ -219,7 +219,8 @@ Item {
             property int pops: hud.killIncomePops
             onPopsChanged: {
                 popAnimation.restart()
-                coinFlight.launch(killIncome.mapToItem(coinFlight, killIncome.width / 2, killIncome.height / 2),
+                // From the counter's end, so its sum stays readable.
+                coinFlight.launch(killIncome.mapToItem(coinFlight, killIncome.width, killIncome.height / 2),
                                   hud.killGemstones)
             }
             SequentialAnimation {

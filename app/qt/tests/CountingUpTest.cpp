@@ -28,7 +28,8 @@ TEST(CountingUp, AKillsGoldClimbsWithoutFlickerAndSettlesOnTheAmount) {
         EXPECT_GE(shown[frame], shown[frame - 1]) << "frame " << frame;
     }
     EXPECT_EQ(shown.back(), 1100) << "the count ends on the gold itself";
-    EXPECT_GT(shown[shown.size() / 3], 100 + 0.5 * 1000) << "most of the way in the first third";
+    const std::size_t lastCounting = static_cast<std::size_t>(CountingUp::countSeconds / kFrame) - 2;
+    EXPECT_LT(shown[lastCounting], 1100) << "the count takes its time";
 }
 
 TEST(CountingUp, TheBuildingsTrickleAndSpendingShowAtOnce) {

@@ -861,11 +861,13 @@ TEST_F(HudWindow, AKillSendsItsCoinsToTheGoldAndAMilestoneFlaresOnItsRowThenNoth
         60'000))
         << "no kill was paid";
     EXPECT_GT(ShownChildren(flight), 0) << "no coin in the air";
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 6; ++frame) {
         Photograph(QStringLiteral("frames-kill-%1.png").arg(frame));
-        Play(0.12);
+        if (frame == 3) {
+            Photograph(QStringLiteral("hud-kill-coins-landscape.png")); // the coins on their way
+        }
+        Play(0.1);
     }
-    Photograph(QStringLiteral("hud-kill-coins-landscape.png"));
     Play(1.5);
     EXPECT_EQ(ShownChildren(flight), 0) << "the coins landed and are gone";
 
@@ -939,7 +941,7 @@ TEST_F(HudWindow, AGainCountsUpOnTheGoldAndShowsAtOnceUnderReducedMotion) {
         } else {
             EXPECT_NE(hud->gold(), gold) << "the gain counts up";
         }
-        Play(0.6);
+        Play(1.0);
         EXPECT_EQ(hud->gold(), QString::fromStdString(HUDManager::instance()->moneyText))
             << "the count ends on the gold itself";
     }
