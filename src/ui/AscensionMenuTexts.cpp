@@ -7,6 +7,7 @@
 #include "progression/Ascending.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeDescriptionDefaults.h"
+#include "ui/HUDManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,6 +42,10 @@ AscensionMenuTexts AscensionMenuTexts::Of(const Ascending& ascending) {
     texts.elixirNow = Translated("ASCENSION.ELIXIRNOW", {WholeElixir(record.ElixirNow())});
     texts.loseMoney =
         Translated("ASCENSION.POPOUT.LOSE", {NumberFormatting::ReturnNumberFormatted(record.GoldNow())});
+    if (HUDManager::DoubleIncomeAvailable()) {
+        texts.loseBank = Translated("ASCENSION.POPOUT.LOSEBANK",
+                                    {NumberFormatting::ReturnNumberFormatted(record.awayIncomeBanked)});
+    }
     texts.keepElixir = Translated("ASCENSION.POPOUT.KEEPELIXIR", {WholeElixir(record.ElixirNow())});
     texts.keepAmber =
         Translated("ASCENSION.POPOUT.KEEPAMBER", {std::to_string(static_cast<int>(record.AmberNow()))});

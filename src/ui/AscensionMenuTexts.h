@@ -19,6 +19,8 @@ struct AscensionMenuTexts {
     std::string ascendButton;
     // The popout: what is lost, what stays, what is gained.
     std::string loseMoney;
+    /// Only while the bank can be taken: its gold still counts towards the elixir, ascending drops it.
+    std::string loseBank;
     std::string keepElixir;
     std::string keepAmber;
     std::string keepBonus;

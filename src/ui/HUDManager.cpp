@@ -191,7 +191,7 @@ void HUDManager::Ascended() {
     DoubleIncomeAvailableCheck();
 }
 
-bool HUDManager::DoubleIncomeAvailable() const {
+bool HUDManager::DoubleIncomeAvailable() {
     const PlayerData* record = Data::data().get();
     return NormalMode() && record != nullptr && record->awayIncomeBanked > 2 * record->gpsRaw;
 }

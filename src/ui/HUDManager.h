@@ -109,7 +109,8 @@ public:
 
     /// The double-income button shows while the away-income bank holds more than twice the raw income.
     void DoubleIncomeAvailableCheck();
-    bool DoubleIncomeAvailable() const;
+    /// The bank holds enough to offer: the double-income button shows, and ascending would lose it.
+    static bool DoubleIncomeAvailable();
     /// Tells the player what the absence paid (it is already in the gold).
     void ShowWelcomeBack(std::string timeAway, double goldEarned);
     void ButtonCloseWelcomeBack();

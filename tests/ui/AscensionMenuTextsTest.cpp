@@ -1,5 +1,6 @@
 #include "ui/AscensionMenuTexts.h"
 
+#include "core/NumberFormatting.h"
 #include "progression/Ascending.h"
 #include "progression/EconomyFixture.h"
 
@@ -54,6 +55,16 @@ TEST_F(AscensionMenuTextsTest, TheMenuAndThePopoutSayWhatAscendingPays) {
     EXPECT_NE(texts.ascendButton.find("83"), std::string::npos) << texts.ascendButton; // (10^12)^0.16
     EXPECT_NE(texts.gainBonus.find("+83%"), std::string::npos) << texts.gainBonus;
     EXPECT_NE(texts.keepAmber.find('7'), std::string::npos) << texts.keepAmber;
+    EXPECT_TRUE(texts.loseBank.empty()) << "nothing in the bank: " << texts.loseBank;
+
+    // Gold waiting in the bank counts towards the elixir once taken; ascending first would drop it.
+    record().gpsRaw = 1e3;
+    record().awayIncomeBanked = 1.5e3; // below what the bank's button offers
+    EXPECT_TRUE(AscensionMenuTexts::Of(ascending).loseBank.empty());
+    record().awayIncomeBanked = 4.2e6;
+    const std::string bank = AscensionMenuTexts::Of(ascending).loseBank;
+    ExpectReadable(bank, "the bank");
+    EXPECT_NE(bank.find(NumberFormatting::ReturnNumberFormatted(4.2e6)), std::string::npos) << bank;
 
     // Before elixir raises the income, nothing speaks of the bonus.
     Upgrade::state().upgrade.mpsBonusUnlocked = false;

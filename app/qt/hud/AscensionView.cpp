@@ -53,8 +53,9 @@ void AscensionView::Refresh(bool tabShown) {
     SetChanged(bonusNow_, Text(texts.bonusNow), differs);
     SetChanged(ascendButton_, Text(texts.ascendButton), differs);
     QStringList lines;
-    for (const std::string* line : {&texts.loseMoney, &texts.keepElixir, &texts.keepAmber, &texts.keepBonus,
-                                    &texts.keepSkills, &texts.gainElixir, &texts.gainBonus}) {
+    for (const std::string* line :
+         {&texts.loseMoney, &texts.loseBank, &texts.keepElixir, &texts.keepAmber, &texts.keepBonus,
+          &texts.keepSkills, &texts.gainElixir, &texts.gainBonus}) {
         if (!line->empty()) {
             lines.push_back(Text(*line));
         }

@@ -8,67 +8,87 @@ Rectangle {
 
     color: Qt.rgba(0, 0, 0, 0.7)
     MouseArea { anchors.fill: parent; onClicked: popout.closed() }
+    onVisibleChanged: if (visible) lines.contentY = 0
 
+    // On a short window the lines scroll; the two buttons always stay in sight under them.
     Rectangle {
+        id: card
         anchors.centerIn: parent
         width: Math.min(parent.width - 24 * popout.u, 460 * popout.u)
-        height: column.implicitHeight + 40 * popout.u
+        height: Math.min(parent.height - 16 * popout.u,
+                         column.implicitHeight + buttons.height + 52 * popout.u)
         radius: 16 * popout.u
         color: "#1b2131"
         border.color: "#b66dff"
         MouseArea { anchors.fill: parent }
-        Column {
-            id: column
-            anchors.centerIn: parent
+        Flickable {
+            id: lines
+            objectName: "ascendPopoutLines"
+            anchors.top: parent.top
+            anchors.topMargin: 20 * popout.u
+            anchors.bottom: buttons.top
+            anchors.bottomMargin: 12 * popout.u
+            anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 40 * popout.u
-            spacing: 12 * popout.u
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: hud.tr("ASCENSION.POPOUT.TITLE", hud.language)
-                color: "#d9b3ff"
-                font.pixelSize: hud.textSize(30 * popout.u)
-                font.bold: true
-            }
-            Repeater {
-                model: hud.ascension.popoutLines
-                delegate: RichLabel {
-                    required property string modelData
-                    width: column.width
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    rich: modelData
-                    px: 19 * popout.u
+            contentHeight: column.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: column
+                width: lines.width
+                spacing: 12 * popout.u
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: hud.tr("ASCENSION.POPOUT.TITLE", hud.language)
+                    color: "#d9b3ff"
+                    font.pixelSize: hud.textSize(30 * popout.u)
+                    font.bold: true
                 }
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 16 * popout.u
-                GameButton {
-                    objectName: "ascendCancel"
-                    width: 170 * popout.u
-                    height: 56 * popout.u
-                    affordable: false
-                    onClicked: popout.closed()
-                    Text {
-                        anchors.centerIn: parent
-                        text: hud.tr("ASCENSION.POPOUT.CANCEL", hud.language)
-                        color: "#f4f1ea"
-                        font.pixelSize: hud.textSize(20 * popout.u)
+                Repeater {
+                    model: hud.ascension.popoutLines
+                    delegate: RichLabel {
+                        required property string modelData
+                        width: column.width
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        rich: modelData
+                        px: 19 * popout.u
                     }
                 }
-                GameButton {
-                    objectName: "ascendConfirm"
-                    width: 170 * popout.u
-                    height: 56 * popout.u
-                    baseColor: "#8a2be2"
-                    onClicked: { hud.ascension.ascend(); popout.closed() }
-                    Text {
-                        anchors.centerIn: parent
-                        text: hud.tr("ASCENSION.POPOUT.CONFIRM", hud.language)
-                        color: "#ffffff"
-                        font.pixelSize: hud.textSize(22 * popout.u)
-                        font.bold: true
-                    }
+            }
+        }
+        Row {
+            id: buttons
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20 * popout.u
+            spacing: 16 * popout.u
+            GameButton {
+                objectName: "ascendCancel"
+                width: 170 * popout.u
+                height: 56 * popout.u
+                affordable: false
+                onClicked: popout.closed()
+                Text {
+                    anchors.centerIn: parent
+                    text: hud.tr("ASCENSION.POPOUT.CANCEL", hud.language)
+                    color: "#f4f1ea"
+                    font.pixelSize: hud.textSize(20 * popout.u)
+                }
+            }
+            GameButton {
+                objectName: "ascendConfirm"
+                width: 170 * popout.u
+                height: 56 * popout.u
+                baseColor: "#8a2be2"
+                onClicked: { hud.ascension.ascend(); popout.closed() }
+                Text {
+                    anchors.centerIn: parent
+                    text: hud.tr("ASCENSION.POPOUT.CONFIRM", hud.language)
+                    color: "#ffffff"
+                    font.pixelSize: hud.textSize(22 * popout.u)
+                    font.bold: true
                 }
             }
         }

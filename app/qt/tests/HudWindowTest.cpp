@@ -652,10 +652,22 @@ TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
     ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 2; }));
     Play(0.3);
     Photograph(QStringLiteral("ascension-tab-landscape.png"));
+    Data::data()->awayIncomeBanked = 1e14; // the bank waits: the popout says so, one line more
     Click(QStringLiteral("ascendButton"));
     Play(0.2);
     ASSERT_TRUE(Item(QStringLiteral("ascendPopout"))->isVisible());
     Photograph(QStringLiteral("ascension-popout-landscape.png"));
+    // On the shortest window the lines scroll and both buttons stay in sight.
+    Turn(QSize(480, 320));
+    for (const char* name : {"ascendCancel", "ascendConfirm"}) {
+        QQuickItem* button = Item(QString::fromUtf8(name));
+        const QRectF shown = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(shown)) << name;
+    }
+    QQuickItem* lines = Item(QStringLiteral("ascendPopoutLines"));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_GT(lines->property("contentHeight").toReal(), lines->height()) << "the lines scroll";
+    Photograph(QStringLiteral("ascension-popout-480x320.png"));
     Click(QStringLiteral("ascendConfirm"));
     Play(0.5);
     ASSERT_EQ(Data::data()->ascendedTimesLifetime, 1);
