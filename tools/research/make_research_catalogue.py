@@ -175,8 +175,9 @@ TIERS = [
         up("Vortex gold", VORTEX, "ShurikenVortexGoldMultiplier", 1, 3, 2.0),
         up("Guild halls", BUILDING, "BuildingGpsForEveryBuildingMilestoneMultiplier", 0.01, 2, 2.2, visual_ending="%"),
     ]),
-    # 11 — firefly swarms and the critical slash.
-    tier(1.55, 6, [
+    # 11 — firefly swarms and the critical slash. It opens two steps before tier 10 is done: the first run
+    # waits for its ascension here, and the wait must not go quiet for ten minutes.
+    tier(1.55, 8, [
         up("Swarm song", EVENT, "EventUnlockFireflySwarm", permanent=True),
         up("Killing blow", CRITICAL, "CriticalUnlocked", permanent=True),
         income("Stud farms", 0.8, 5),
@@ -302,6 +303,15 @@ PRICE_MARGIN_MOST = 2.4
 # runs, and it can only carry a thin margin.
 LAST_BUILDING_TIER = 27
 PRICE_MARGIN_LATE = 0.95
+# With that thin margin all the way the catalogue was done within five days of six short sessions and
+# nothing but wind levels followed. The tiers up to the Treasury cost more again, so the research lasts
+# into the second week; once the Treasury is owned the runs grow only with the elixir bonus and a long
+# run's time, and the margin narrows again to keep the last tiers a few days apart, not weeks (1.9
+# before the Treasury left tier 38 three weeks after tier 37).
+SLOW_TIERS_FROM = 30
+PRICE_MARGIN_SLOW = 1.6
+TREASURY_TIER = 38
+PRICE_MARGIN_AFTER_TREASURY = 0.7
 
 # Kills earn most of a run's gold once the coins follow the income, so the coin bonuses count in full
 # and the multipliers of some kills (gemstones, the abilities, critical slashes) by half.
@@ -328,7 +338,12 @@ def income_multiple(entry):
 def price_margin(number):
     """The decades a tier costs beyond what the tier before multiplies the earnings by. From the
     ascension tier on the margin grows, while new buildings still lift a run; once every building is
-    owned, only a thin margin keeps each run after an ascension reaching further than the last."""
+    owned, only a thin margin keeps each run after an ascension reaching further than the last; the
+    tiers up to the Treasury are dearer again, so that research lasts into the second week."""
+    if number >= TREASURY_TIER:
+        return PRICE_MARGIN_AFTER_TREASURY
+    if number >= SLOW_TIERS_FROM:
+        return PRICE_MARGIN_SLOW
     if number >= LAST_BUILDING_TIER:
         return PRICE_MARGIN_LATE
     grown = PRICE_MARGIN_DECADES + PRICE_MARGIN_GROWTH * max(0, number - PRICE_MARGIN_GROWS_FROM)
