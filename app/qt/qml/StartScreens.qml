@@ -52,7 +52,7 @@ Rectangle {
                     width: parent.width
                     text: screens.view.title
                     color: "#f4f1ea"
-                    font.pixelSize: 38 * screens.u
+                    font.pixelSize: hud.textSize(38 * screens.u)
                     font.bold: true
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
@@ -70,14 +70,15 @@ Rectangle {
                     objectName: "startScreenAccept"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.max(280 * screens.u, acceptText.implicitWidth + 60 * screens.u)
-                    height: 64 * screens.u
+                    height: Math.max(64 * screens.u, acceptText.implicitHeight + 16)
                     onClicked: screens.view.accept()
                     Text {
                         id: acceptText
+                        objectName: "startScreenAcceptText"
                         anchors.centerIn: parent
                         text: screens.view.button
                         color: "white"
-                        font.pixelSize: 24 * screens.u
+                        font.pixelSize: hud.textSize(24 * screens.u)
                         font.bold: true
                     }
                 }

@@ -2,6 +2,7 @@
 #include "core/DataLocal.h"
 #include "session/StartupManager.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 namespace vellomir {
@@ -15,7 +16,8 @@ protected:
     }
     StartScreensView& screens() { return hud->startScreensView(); }
     void AcceptShown(const QString& screen, const QString& photo) {
-        ASSERT_TRUE(WaitFor([&] { return screens().screen() == screen; })) << screens().screen().toStdString();
+        ASSERT_TRUE(WaitFor([&] { return screens().screen() == screen; }))
+            << screens().screen().toStdString();
         Play(0.2);
         EXPECT_FALSE(screens().title().isEmpty());
         EXPECT_FALSE(screens().text().isEmpty());
@@ -23,6 +25,20 @@ protected:
         window->resize(720, 1280);
         Play(0.3);
         Photograph(photo + QStringLiteral("-portrait.png"));
+        // The smallest window still reads every word, and the button holds its label.
+        window->resize(320, 320);
+        Play(0.3);
+        QQuickItem* accept = Item(QStringLiteral("startScreenAccept"));
+        QQuickItem* label = Item(QStringLiteral("startScreenAcceptText"));
+        ASSERT_NE(label, nullptr);
+        for (QQuickItem* text :
+             {Item(QStringLiteral("startScreenTitle")), Item(QStringLiteral("startScreenText")), label}) {
+            EXPECT_GE(text->property("font").value<QFont>().pixelSize(), 12)
+                << screen.toStdString() << ": " << text->property("text").toString().toStdString();
+        }
+        EXPECT_GE(accept->height(), label->property("implicitHeight").toReal()) << screen.toStdString();
+        EXPECT_GE(accept->width(), label->property("implicitWidth").toReal()) << screen.toStdString();
+        Photograph(photo + QStringLiteral("-320x320.png"));
         window->resize(1280, 720);
         Play(0.2);
         Click(QStringLiteral("startScreenAccept"));
@@ -41,7 +57,8 @@ TEST_F(StartScreensWindow, TheTermsComeFirstThenTheGameAndTheWinterAnnouncementO
 
     Start(); // 22 December: the winter solstice runs
     AcceptShown(QStringLiteral("winterSolstice"), QStringLiteral("start-winter"));
-    EXPECT_TRUE(screens().text().contains(QStringLiteral("From 20 to 30 December"))) << screens().text().toStdString();
+    EXPECT_TRUE(screens().text().contains(QStringLiteral("From 20 to 30 December")))
+        << screens().text().toStdString();
     ASSERT_TRUE(WaitFor([this] { return hud->ready(); }));
     EXPECT_TRUE(Data::data()->winterSolsticeAnnouncmentSeen);
     Stop();
