@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
         setup.dataFolder = options.dataFolder.toStdString();
         setup.assetsFolder = options.assetsFolder.toStdString();
         setup.autosaveSeconds = options.saveEvery;
+        setup.saveWrites = vellomir::SaveWrites::ownThread;
         // The desktop's own preference store, which the front end has put in place.
         setup.preferences = &vellomir::StoredPreferences::Active();
         // The player sees the terms, what's new and the holidays' announcements before the game opens.

@@ -1,6 +1,7 @@
 #include "engine/ErrorLog.h"
 
 #include <iostream>
+#include <mutex>
 #include <utility>
 
 namespace vellomir {
@@ -18,9 +19,15 @@ std::function<void(std::string_view)>& Sink() {
     static std::function<void(std::string_view)> sink;
     return sink;
 }
+// The saves are written on a thread of their own and log from there.
+std::mutex& Guard() {
+    static std::mutex guard;
+    return guard;
+}
 } // namespace
 
 void ErrorLog::Write(std::string_view line) {
+    std::lock_guard lock(Guard());
     auto& lines = RecentLines();
     lines.emplace_back(line);
     if (lines.size() > kRecentLinesKept) {
@@ -43,6 +50,7 @@ bool ErrorLog::Contains(std::string_view text) {
 }
 
 std::size_t ErrorLog::CountContaining(std::string_view text) {
+    std::lock_guard lock(Guard());
     std::size_t count = 0;
     for (const std::string& line : RecentLines()) {
         count += line.find(text) != std::string::npos ? 1 : 0;
@@ -51,14 +59,17 @@ std::size_t ErrorLog::CountContaining(std::string_view text) {
 }
 
 void ErrorLog::Clear() {
+    std::lock_guard lock(Guard());
     RecentLines().clear();
 }
 
 void ErrorLog::SetEcho(bool echo) {
+    std::lock_guard lock(Guard());
     EchoEnabled() = echo;
 }
 
 void ErrorLog::SetSink(std::function<void(std::string_view)> sink) {
+    std::lock_guard lock(Guard());
     Sink() = std::move(sink);
 }
 

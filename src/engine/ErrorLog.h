@@ -11,14 +11,15 @@ namespace vellomir {
 /// The game's error and diagnostic log. Authoring and consistency errors are written here
 /// with their fixed texts ("Bad upgrade [", "Bad enemy type", ...) and play goes on.
 /// Lines are echoed to standard error (unless muted), handed to the sink (the window's diagnostic log
-/// file) and the most recent ones are kept, so tests can read them back.
+/// file) and the most recent ones are kept, so tests can read them back. Any thread may write; the sink
+/// is called by one at a time.
 class ErrorLog {
 public:
     static constexpr std::size_t kRecentLinesKept = 2000;
 
     static void Write(std::string_view line);
 
-    /// The most recent lines, oldest first.
+    /// The most recent lines, oldest first; read it while no other thread writes.
     static const std::deque<std::string>& Recent();
     /// True when a recent line contains the text.
     static bool Contains(std::string_view text);

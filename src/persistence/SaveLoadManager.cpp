@@ -13,7 +13,6 @@
 #include "persistence/SaveFileLoader.h"
 #include "persistence/VersionNumber.h"
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -51,7 +50,7 @@ SaveLoadOptions SaveLoadOptions::Game() {
 SaveLoadManager::SaveLoadManager(std::filesystem::path dataFolder, FileSystem& fileSystem, const Clock& clock,
                                  SaveLoadOptions options)
     : paths_(dataFolder), fileSystem_(fileSystem), clock_(clock), options_(std::move(options)),
-      snapshots_(fileSystem, paths_, options_.saveKey) {
+      files_(fileSystem, paths_, options_.saveKey), writer_(options_.writes) {
     localSaveFileDirectory = paths_.main;
     localSaveFileDirectoryBackup = paths_.backup;
     localSaveFileDirectoryOld = paths_.olderFormat;
@@ -96,6 +95,7 @@ void SaveLoadManager::StartLoadingLocal() {
 }
 
 std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
+    writer_.WaitIdle(); // the files are read as the last save left them
     LoadedSave loaded;
     if (filesLocked_.empty()) {
         try {
@@ -120,7 +120,7 @@ std::shared_ptr<PlayerData> SaveLoadManager::DataLoadLocal() {
     loadedFrom = loaded.source;
     loadedSnapshotTime = loaded.snapshotTime;
     loadedBeside_ = loaded.beside;
-    damagedInPlace_ = loaded.damagedInPlace;
+    files_.KeepDamagedInPlace(loaded.damagedInPlace);
 
     if (std::shared_ptr<PlayerData> record = StoredRecordToPlay(loaded)) {
         return record;
@@ -185,48 +185,101 @@ bool SaveLoadManager::SaveNow() {
     return saved;
 }
 
+void SaveLoadManager::SaveInBackground() {
+    if (options_.writes == SaveWrites::inCaller) {
+        SaveNow();
+        return;
+    }
+    save = false;
+    saveAtFrameEnd = false;
+    saveTimer = 0;
+    saveCooldownTimer = 0;
+    DataSave();
+    if (!StartSave()) {
+        save = true;
+        OnSaveDone.Raise();
+    }
+}
+
+void SaveLoadManager::WaitForWrites() {
+    writer_.WaitIdle();
+    TakeUpFinishedWrites();
+}
+
 void SaveLoadManager::DataSave() {
     playerDataSaves = Data::data();
 }
 
 bool SaveLoadManager::DataSaveLocal() {
+    const std::optional<std::uint64_t> number = StartSave();
+    writer_.WaitIdle();
+    return TakeUpFinishedWrites(number);
+}
+
+std::optional<std::uint64_t> SaveLoadManager::StartSave() {
     if (savingInProcess) {
-        return false;
+        return std::nullopt;
     }
-    bool saved = false;
+    std::optional<std::uint64_t> number;
     {
         SavingFlag saving(savingInProcess);
         try {
             if (!playerDataSaves) {
                 LogSaveError("there is no record to save yet");
             } else {
-                const nlohmann::ordered_json record = playerDataSaves->ToJson();
-                const KeyedEntries entries = EntriesToWrite(record);
-                const std::string error = WriteMainSave(entries);
-                saved = error.empty();
-                if (saved) {
-                    lastSavedRecord_ = record;
-                } else {
-                    LogSaveError(error);
-                }
-                if (!PlayerDataLocal::Save(*options_.preferences)) {
-                    LogSaveError("the settings were not stored");
-                }
-                if (filesLocked_.empty()) {
-                    BackupStep(entries, playerDataSaves->timeActivePlay, saved);
-                    if (saved) {
-                        SnapshotStep(record, entries, playerDataSaves->timeActivePlay);
-                    }
-                }
+                // The copies are all the writer reads: play goes on with the live record meanwhile.
+                auto record = std::make_shared<const PlayerData>(*playerDataSaves);
+                SaveJob job{record, EntriesBeside(), clock_.Now(), filesLocked_};
+                number = writer_.Submit([this, job = std::move(job)] { return files_.Write(job); });
+                recordsBeingWritten_[*number] = record;
+                newestWrite_ = *number;
+                StoreSettings();
             }
         } catch (const std::exception& error) {
             LogSaveError(error.what());
         }
     }
-    ++savesThisSession;
     lastSaveRealSeconds_ = RealSeconds();
-    CountSaveResult(saved);
-    return saved;
+    if (!number) {
+        ++savesThisSession;
+        CountSaveResult(false);
+    }
+    return number;
+}
+
+void SaveLoadManager::StoreSettings() {
+    if (storedSettings_ == DataLocal::dataLocal()) {
+        return; // unchanged since it was stored: nothing to write
+    }
+    if (PlayerDataLocal::Save(*options_.preferences)) {
+        storedSettings_ = DataLocal::dataLocal();
+    } else {
+        LogSaveError("the settings were not stored");
+    }
+}
+
+bool SaveLoadManager::TakeUpFinishedWrites(std::optional<std::uint64_t> wanted) {
+    bool wantedSaved = false;
+    for (const SaveWriter::Outcome& outcome : writer_.TakeFinished()) {
+        const auto written = recordsBeingWritten_.find(outcome.number);
+        if (outcome.mainSaved && written != recordsBeingWritten_.end()) {
+            lastSavedRecord_ = written->second;
+        }
+        // Writes replaced before they began never finish: their records go with the next one's.
+        recordsBeingWritten_.erase(recordsBeingWritten_.begin(),
+                                   recordsBeingWritten_.upper_bound(outcome.number));
+        ++savesThisSession;
+        CountSaveResult(outcome.mainSaved);
+        if (outcome.number == wanted) {
+            wantedSaved = outcome.mainSaved; // its caller answers for it
+            continue;
+        }
+        if (!outcome.mainSaved && outcome.number == newestWrite_) {
+            save = true; // the timer tries again
+        }
+        OnSaveDone.Raise();
+    }
+    return wantedSaved;
 }
 
 void SaveLoadManager::KeepBeside(const std::string& key, std::function<nlohmann::ordered_json()> value) {
@@ -246,7 +299,7 @@ const nlohmann::ordered_json* SaveLoadManager::LoadedBeside(const std::string& k
     return entry == loadedBeside_.end() ? nullptr : &entry->second;
 }
 
-KeyedEntries SaveLoadManager::EntriesToWrite(const nlohmann::ordered_json& record) const {
+KeyedEntries SaveLoadManager::EntriesBeside() const {
     KeyedEntries entries;
     for (const auto& [key, value] : keptBeside_) {
         nlohmann::ordered_json kept = value();
@@ -254,80 +307,17 @@ KeyedEntries SaveLoadManager::EntriesToWrite(const nlohmann::ordered_json& recor
             entries.emplace(key, std::move(kept));
         }
     }
-    entries[options_.saveKey] = record;
     return entries;
 }
 
-std::string SaveLoadManager::WriteMainSave(const KeyedEntries& entries) {
-    if (!filesLocked_.empty()) {
-        return filesLocked_;
-    }
-    const DateTime now = clock_.Now();
-    const auto damaged = std::find(damagedInPlace_.begin(), damagedInPlace_.end(), paths_.main);
-    if (damaged != damagedInPlace_.end()) {
-        // The damaged file may still be rescued by hand: it is never written over.
-        if (fileSystem_.Exists(paths_.main) &&
-            !SetDamagedSaveAside(fileSystem_, paths_.main, SaveFilePaths::kCorruptedName, now)) {
-            return "the damaged " + paths_.main.filename().string() + " is still in the way";
-        }
-        damagedInPlace_.erase(damaged);
-    }
-    if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
-        return *error;
-    }
-    if (FileError error = WriteMakingRoom(paths_.main, entries)) {
-        return *error;
-    }
-    return {};
+RecordSnapshots& SaveLoadManager::Snapshots() {
+    writer_.WaitIdle();
+    return files_.Snapshots();
 }
 
-FileError SaveLoadManager::WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries) {
-    FileError error = KeyedStore::Write(fileSystem_, path, entries);
-    while (IsOutOfSpace(error) && snapshots_.GiveWayOldest()) {
-        error = KeyedStore::Write(fileSystem_, path, entries);
-    }
-    return error;
-}
-
-void SaveLoadManager::BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved) {
-    if (savesThisSession < kBackupAtSave - 1) {
-        return;
-    }
-    // After the first backup of the run, only a record that was just saved whole refreshes it.
-    if (backupDoneThisSession &&
-        (!mainSaved || timeActivePlay - backupPlaySeconds_ < kBackupRefreshPlaySeconds)) {
-        return;
-    }
-    const StoredRecord backup = ReadStoredRecord(fileSystem_, paths_.backup, options_.saveKey);
-    if (backup.status == StoredRecord::Status::record && backup.TimeActivePlay() >= timeActivePlay) {
-        // A backup further ahead in play than the live record is never written over.
-        backupPlaySeconds_ = backup.TimeActivePlay();
-        backupDoneThisSession = true;
-        return;
-    }
-    if (backup.status == StoredRecord::Status::damaged &&
-        !SetDamagedSaveAside(fileSystem_, paths_.backup, SaveFilePaths::kCorruptedBackupName, clock_.Now())) {
-        return; // tried again at the next save
-    }
-    if (FileError error = WriteMakingRoom(paths_.backup, entries)) {
-        LogSaveError("backup not written: " + *error);
-        return; // tried again at the next save
-    }
-    backupPlaySeconds_ = timeActivePlay;
-    backupDoneThisSession = true;
-}
-
-void SaveLoadManager::SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& entries,
-                                   double timeActivePlay) {
-    const DateTime now = clock_.Now();
-    if (!snapshots_.Due(timeActivePlay, now)) {
-        return;
-    }
-    KeyedEntries beside = entries;
-    beside.erase(options_.saveKey);
-    if (FileError error = snapshots_.Take(record, now, beside)) {
-        LogSaveError("snapshot not written: " + *error);
-    }
+bool SaveLoadManager::BackupDoneThisSession() {
+    writer_.WaitIdle();
+    return files_.BackupDoneThisSession();
 }
 
 std::string SaveLoadManager::ExportText() const {
@@ -335,7 +325,9 @@ std::string SaveLoadManager::ExportText() const {
         return {};
     }
     try {
-        return SaveTransfer::Export(EntriesToWrite(Data::data()->ToJson()));
+        KeyedEntries entries = EntriesBeside();
+        entries[options_.saveKey] = Data::data()->ToJson();
+        return SaveTransfer::Export(entries);
     } catch (const std::exception& error) {
         LogSaveError(std::string("the save text was not made: ") + error.what());
         return {};
@@ -352,14 +344,15 @@ FileError SaveLoadManager::ImportSave(const KeyedEntries& entries) {
 }
 
 FileError SaveLoadManager::RestoreSnapshot(std::size_t index) {
-    return ReplaceLiveSave([&] { return snapshots_.Restore(index, clock_.Now()); });
+    return ReplaceLiveSave([&] { return files_.Snapshots().Restore(index, clock_.Now()); });
 }
 
 FileError SaveLoadManager::ReplaceLiveSave(const std::function<FileError()>& replace) {
     if (!filesLocked_.empty()) {
         return filesLocked_;
     }
-    // What is kept aside must be the progress up to now, or it would be lost with the live record.
+    // What is kept aside must be the progress up to now, or it would be lost with the live record. Once
+    // it is saved no write is under way, and none starts before the files are replaced.
     if (!SaveNow()) {
         return std::string("the progress of now could not be saved first");
     }
@@ -405,13 +398,14 @@ void SaveLoadManager::DebugSaveWithNotaiton(int notation) {
 }
 
 void SaveLoadManager::Update(float deltaTime, float unscaledDeltaTime) {
+    TakeUpFinishedWrites();
     if (saveAtFrameEnd) {
-        SaveNow();
+        SaveInBackground();
     }
     if (save) {
         saveTimer += unscaledDeltaTime;
         if (saveTimer >= kSaveDelaySeconds && saveCooldownTimer >= kSaveCooldownSeconds) {
-            SaveNow();
+            SaveInBackground();
         }
     } else {
         saveTimer = 0;
@@ -426,15 +420,11 @@ void SaveLoadManager::AutosaveStep() {
         return;
     }
     lastSaveRealSeconds_ = now; // looked at again one interval later
-    try {
-        // A game left on the pause menu or the first choice changes nothing: no write.
-        if (Data::data()->ToJson() == lastSavedRecord_) {
-            return;
-        }
-    } catch (const std::exception& error) {
-        LogSaveError(error.what());
+    // A game left on the pause menu or the first choice changes nothing: no write.
+    if (lastSavedRecord_ && *Data::data() == *lastSavedRecord_) {
+        return;
     }
-    SaveNow();
+    SaveInBackground();
 }
 
 } // namespace vellomir

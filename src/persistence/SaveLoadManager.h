@@ -2,23 +2,27 @@
 
 #include "core/Languages.h"
 #include "core/PlayerData.h"
+#include "core/PlayerDataLocal.h"
 #include "engine/Clock.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
 #include "persistence/RecordSnapshots.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
+#include "persistence/SaveFileWriter.h"
 #include "persistence/SaveTransfer.h"
+#include "persistence/SaveWriter.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FileSystem.h"
 #include "platform/StoredPreferences.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace vellomir {
 
@@ -37,6 +41,9 @@ struct SaveLoadOptions {
     /// A clock of real seconds that nothing sets back (the machine's steady clock when empty). Play
     /// may run faster than real time; the saves during play keep to real time all the same.
     std::function<double()> realSeconds;
+    /// Where the files are written. On a thread of their own the saves during play cost the frame only
+    /// a copy of the record; a save made at once still waits for its files.
+    SaveWrites writes = SaveWrites::inCaller;
 
     /// The game's settings, version, stored preferences and device language.
     static SaveLoadOptions Game();
@@ -46,24 +53,23 @@ struct SaveLoadOptions {
 /// else the newest snapshot, else starts a new game, setting every damaged file aside for rescue by hand.
 /// During play it saves when asked (within the save delay, never more often than the cooldown) or at once,
 /// refreshes the backup every ten minutes of play, and keeps rotating snapshots, which give way to the saves
-/// when the device is full. Every write is durable (old or new file, never a torn one); a
+/// when the device is full (`SaveFileWriter`). Every write is durable (old or new file, never a torn one); a
 /// failed save is retried and, when saves keep failing, announced so that the player can be told.
-/// Nothing here throws.
+/// The saves during play are written by `SaveWriter` (see `SaveLoadOptions::writes`); what they gave is
+/// taken up in the frame after they are written. Nothing here throws.
 class SaveLoadManager : public SingleInstance<SaveLoadManager> {
 public:
     /// A requested save waits this long, in real seconds, so that a burst of purchases makes one save.
     static constexpr float kSaveDelaySeconds = 10;
     /// Game seconds that must pass after a save before a requested one is made.
     static constexpr float kSaveCooldownSeconds = 5;
-    /// The backup is refreshed at this save of a run at the earliest (counting from 1).
-    static constexpr int kBackupAtSave = 3;
-    /// Then again from a save that worked once the record is this many seconds of play ahead of it.
-    static constexpr double kBackupRefreshPlaySeconds = 10 * 60;
     /// Failed saves in a row after which the player is told.
     static constexpr int kFailuresBeforeTelling = 3;
 
     SaveLoadManager(std::filesystem::path dataFolder, FileSystem& fileSystem, const Clock& clock,
                     SaveLoadOptions options = SaveLoadOptions::Game());
+    SaveLoadManager(const SaveLoadManager&) = delete;
+    SaveLoadManager& operator=(const SaveLoadManager&) = delete;
 
     /// The start of a run: loads the settings record, then the game record (once per process).
     void LoadAtStart();
@@ -80,13 +86,16 @@ public:
     /// Saves late in this frame, before it is shown: what the player bought counts as saved at once, and
     /// a burst of purchases in one frame (a row of skills) makes one save.
     void SaveAtFrameEnd() { saveAtFrameEnd = true; }
-    /// Saves at once (focus lost, quit, pause menu, ascension, store purchases…). True when the main save
-    /// was written; on failure a save stays requested, so the timer tries again.
+    /// Saves at once (focus lost, quit, pause menu, ascension, store purchases…) and waits for the files,
+    /// those of saves still being written too. True when the main save was written; on failure a save
+    /// stays requested, so the timer tries again.
     bool SaveNow();
+    /// Blocks until the saves handed to the writer are written, and takes up what they gave.
+    void WaitForWrites();
     /// Hands the live record to the writer.
     void DataSave();
-    /// Writes the main save, the settings and, once per run, the backup. True when the main save was
-    /// written.
+    /// Saves the record handed over, the settings and, when due, the backup and a snapshot, and waits for
+    /// the files. True when the main save was written.
     bool DataSaveLocal();
 
     /// Developer menu: writes the live record beside the main save as "Vellomir.data N" (N the notation),
@@ -132,7 +141,10 @@ public:
     const SaveFilePaths& Paths() const { return paths_; }
     /// The files the saves go through; what keeps other files beside them uses it too.
     FileSystem& Files() const { return fileSystem_; }
-    RecordSnapshots& Snapshots() { return snapshots_; }
+    /// The snapshots, once no save is being written.
+    RecordSnapshots& Snapshots();
+    /// The backup step has run in this run (once no save is being written).
+    bool BackupDoneThisSession();
 
     // Full paths of the save files.
     std::filesystem::path localSaveFileDirectory;
@@ -163,8 +175,6 @@ public:
     LoadedSave::Source loadedFrom = LoadedSave::Source::none;
     /// When the snapshot this start's record came from was taken (`loadedFrom` snapshot).
     DateTime loadedSnapshotTime;
-    /// The backup step has run in this run.
-    bool backupDoneThisSession = false;
 
     /// Real seconds since a save was requested.
     float saveTimer = 0;
@@ -172,7 +182,7 @@ public:
     float saveCooldownTimer = 0;
     /// Guards against a save started from inside another save; cleared whatever the save met.
     bool savingInProcess = false;
-    /// Local saves made in this run.
+    /// Local saves made in this run (counted once written, whether that worked or not).
     int savesThisSession = 0;
     /// Saves that failed since the last one that worked.
     int saveFailuresInRow = 0;
@@ -184,14 +194,18 @@ private:
     std::shared_ptr<PlayerData> StoredRecordToPlay(const LoadedSave& loaded) const;
     /// A brand-new record in the device's language.
     std::shared_ptr<PlayerData> NewRecord() const;
-    /// The record and the entries kept beside it, as every save file of this save holds them.
-    KeyedEntries EntriesToWrite(const nlohmann::ordered_json& record) const;
-    std::string WriteMainSave(const KeyedEntries& entries);
-    /// Writes the file, removing the oldest snapshots one by one while the device is too full for it.
-    FileError WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries);
-    void BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved);
-    void SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& entries,
-                      double timeActivePlay);
+    /// The entries kept beside the record, as every save file of this save holds them.
+    KeyedEntries EntriesBeside() const;
+    /// Copies the record handed over and hands its files to the writer; the write's number, or nothing
+    /// when no save was started (no record yet, or asked from inside a save).
+    std::optional<std::uint64_t> StartSave();
+    /// Saves during play: the files are written while play goes on.
+    void SaveInBackground();
+    /// Stores the settings record when it changed since it was last stored.
+    void StoreSettings();
+    /// Takes up the writes that finished: counts them, tells of failures, asks for a retry. True when
+    /// the write numbered `wanted` was among them and saved the main file.
+    bool TakeUpFinishedWrites(std::optional<std::uint64_t> wanted = std::nullopt);
     void CountSaveResult(bool saved);
     FileError ReplaceLiveSave(const std::function<FileError()>& replace);
     void AutosaveStep();
@@ -201,19 +215,25 @@ private:
     FileSystem& fileSystem_;
     const Clock& clock_;
     SaveLoadOptions options_;
-    RecordSnapshots snapshots_;
-    /// Damaged saves that could not be set aside at start: retried before anything is written over them.
-    std::vector<std::filesystem::path> damagedInPlace_;
     /// Why the save files must not be written in this run (no save key, a load that failed midway).
     std::string filesLocked_;
-    /// When the last save was made, on the real-time clock, and what it wrote.
+    /// When the last save was made, on the real-time clock.
     double lastSaveRealSeconds_ = 0;
-    nlohmann::ordered_json lastSavedRecord_;
+    /// The records of the writes not taken up yet, by number, and the last one whose main save was
+    /// written: a game that changed nothing since is not saved again.
+    std::map<std::uint64_t, std::shared_ptr<const PlayerData>> recordsBeingWritten_;
+    std::shared_ptr<const PlayerData> lastSavedRecord_;
+    /// The number of the newest write handed over.
+    std::uint64_t newestWrite_ = 0;
+    /// The settings record as last stored.
+    std::optional<PlayerDataLocal> storedSettings_;
     /// What is kept beside the record, by key, and what the loaded file kept there.
     std::map<std::string, std::function<nlohmann::ordered_json()>> keptBeside_;
     KeyedEntries loadedBeside_;
-    /// The play time of the record in the backup as this run last wrote or read it.
-    double backupPlaySeconds_ = 0;
+    /// The files' side of the saves: touched by the writer, and here only while no write is under way.
+    SaveFileWriter files_;
+    /// Last, so that it is stopped (after its writes) before anything its writes use goes.
+    SaveWriter writer_;
 };
 
 } // namespace vellomir

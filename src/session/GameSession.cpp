@@ -50,6 +50,7 @@ GameSession::GameSession(GameSessionSetup setup) {
     if (setup.autosaveSeconds) {
         options.autosaveSeconds = *setup.autosaveSeconds;
     }
+    options.writes = setup.saveWrites;
     saves_ = std::make_unique<SaveLoadManager>(dataFolder, fileSystem, Clock::Device(), options);
 
     runtime_.SetSceneBuilder(Runtime::kStartScene, BuildStartScene);

@@ -31,6 +31,9 @@ struct GameSessionSetup {
     /// The start screens (terms, what's new, holiday announcements) wait for the player; without them (the
     /// headless driver, tests of the game) the start goes straight on to the game.
     bool startScreens = false;
+    /// Where the save files are written: the window keeps the disk off the frame; the headless driver
+    /// writes where it saves, so that its runs repeat exactly.
+    SaveWrites saveWrites = SaveWrites::inCaller;
 };
 
 /// One run of the game, from the start scene on: the runtime and its scenes, the save manager that

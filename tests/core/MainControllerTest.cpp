@@ -351,7 +351,7 @@ TEST_F(MainControllerTest, ADamagedSaveIsToldAtStartAndProgressComesFromTheBacku
     MakeFirstChoice();
     Play(1.0);
     Record().GoldIncrease(500.0);
-    for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
+    for (int save = 0; save < SaveFileWriter::kBackupAtSave; ++save) {
         session->saves().SaveNow();
     }
     session->ApplicationQuit();
@@ -393,7 +393,7 @@ TEST_F(MainControllerTest, TheStartToastSaysWhatHappenedToTheSaveFiles) {
         MakeFirstChoice();
         Play(0.1);
         Record().GoldIncrease(500.0);
-        for (int save = 0; save < (noBackup ? 1 : SaveLoadManager::kBackupAtSave); ++save) {
+        for (int save = 0; save < (noBackup ? 1 : SaveFileWriter::kBackupAtSave); ++save) {
             session->saves().SaveNow();
         }
         session->ApplicationQuit();

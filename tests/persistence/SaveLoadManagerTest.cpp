@@ -12,7 +12,10 @@
 #include "support/FaultyFileSystem.h"
 #include "support/TemporaryFolder.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
+#include <tuple>
 
 namespace vellomir {
 namespace {
@@ -42,6 +45,7 @@ protected:
         options.preferences = &preferences;
         options.deviceLanguage = &language;
         options.realSeconds = [this] { return realSeconds; };
+        options.writes = writes;
         return options;
     }
     std::unique_ptr<SaveLoadManager> Start(std::string key = kKey) {
@@ -71,6 +75,7 @@ protected:
     FixedDeviceLanguage language{SystemLanguage::portuguese, "pt-BR"};
     /// The real-time clock the saves during play keep to.
     double realSeconds = 1000;
+    SaveWrites writes = SaveWrites::inCaller;
 };
 
 TEST_F(SaveLoadManagerTest, AFirstStartMakesANewRecordInTheDeviceLanguageWithFreshSettings) {
@@ -322,7 +327,7 @@ TEST_F(SaveLoadManagerTest, TheBackupIsWrittenAtTheThirdSaveOfARunOnly) {
     Data::data()->timeActivePlay = 200;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
-    EXPECT_TRUE(manager->backupDoneThisSession);
+    EXPECT_TRUE(manager->BackupDoneThisSession());
 }
 
 TEST_F(SaveLoadManagerTest, ABackupFurtherAheadInPlayIsNeverWrittenOver) {
@@ -336,7 +341,7 @@ TEST_F(SaveLoadManagerTest, ABackupFurtherAheadInPlayIsNeverWrittenOver) {
     }
 
     EXPECT_EQ(Read(paths.backup).record.at("gold"), 2);
-    EXPECT_TRUE(manager->backupDoneThisSession);
+    EXPECT_TRUE(manager->BackupDoneThisSession());
 }
 
 TEST_F(SaveLoadManagerTest, AFailedBackupIsTriedAgainAndNeverStopsTheMainSave) {
@@ -348,7 +353,7 @@ TEST_F(SaveLoadManagerTest, AFailedBackupIsTriedAgainAndNeverStopsTheMainSave) {
     files.FailAt(FileStep::write, 1, EIO); // a full disk would make a snapshot give way instead
 
     EXPECT_TRUE(manager->SaveNow());
-    EXPECT_FALSE(manager->backupDoneThisSession);
+    EXPECT_FALSE(manager->BackupDoneThisSession());
     EXPECT_FALSE(files.Exists(paths.backup));
 
     EXPECT_TRUE(manager->SaveNow());
@@ -359,16 +364,16 @@ TEST_F(SaveLoadManagerTest, TheBackupIsRefreshedFromAGoodSaveEveryTenMinutesOfPl
     const SaveFilePaths paths(folder.Path());
     const auto manager = Start();
     Data::data()->timeActivePlay = 100;
-    for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
+    for (int save = 0; save < SaveFileWriter::kBackupAtSave; ++save) {
         manager->SaveNow();
     }
     ASSERT_EQ(Read(paths.backup).TimeActivePlay(), 100);
 
-    Data::data()->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds - 1;
+    Data::data()->timeActivePlay = 100 + SaveFileWriter::kBackupRefreshPlaySeconds - 1;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100);
 
-    Data::data()->timeActivePlay = 100 + SaveLoadManager::kBackupRefreshPlaySeconds;
+    Data::data()->timeActivePlay = 100 + SaveFileWriter::kBackupRefreshPlaySeconds;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 700);
 
@@ -387,14 +392,14 @@ TEST_F(SaveLoadManagerTest, ABackupAheadOfTheRecordIsNotRefreshedOverLaterInTheR
     Store(paths.main, RecordWith(1, 50));
     Store(paths.backup, RecordWith(2, 5000));
     const auto manager = Start();
-    for (int save = 0; save < SaveLoadManager::kBackupAtSave; ++save) {
+    for (int save = 0; save < SaveFileWriter::kBackupAtSave; ++save) {
         manager->SaveNow();
     }
     Data::data()->timeActivePlay = 4000; // 10 minutes past the start, still behind the backup
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).record.at("gold"), 2);
 
-    Data::data()->timeActivePlay = 5000 + SaveLoadManager::kBackupRefreshPlaySeconds;
+    Data::data()->timeActivePlay = 5000 + SaveFileWriter::kBackupRefreshPlaySeconds;
     manager->SaveNow();
     EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 5600);
 }
@@ -484,14 +489,17 @@ struct FailedStep {
     bool newFileInPlace; // the failure came after the new file was renamed over the old one
 };
 
-class SaveFailureTest : public SaveLoadManagerTest, public ::testing::WithParamInterface<FailedStep> {};
+class SaveFailureTest : public SaveLoadManagerTest,
+                        public ::testing::WithParamInterface<std::tuple<FailedStep, SaveWrites>> {};
 
 TEST_P(SaveFailureTest, AFailedSaveIsReportedKeepsACompleteFileAndIsTriedAgain) {
+    const auto [failed, where] = GetParam();
+    writes = where;
     const SaveFilePaths paths(folder.Path());
     Store(paths.main, RecordWith(10, 10));
     const auto manager = Start();
     Data::data()->gold = 20;
-    files.FailAt(GetParam().step, 1);
+    files.FailAt(failed.step, 1);
 
     EXPECT_FALSE(manager->SaveNow());
 
@@ -501,27 +509,31 @@ TEST_P(SaveFailureTest, AFailedSaveIsReportedKeepsACompleteFileAndIsTriedAgain) 
     EXPECT_TRUE(testing::NamesEndingWith(folder.Path(), ".tmp").empty());
     const StoredRecord stored = Read(paths.main);
     ASSERT_EQ(stored.status, StoredRecord::Status::record);
-    EXPECT_EQ(stored.record.at("gold"), GetParam().newFileInPlace ? 20 : 10);
+    EXPECT_EQ(stored.record.at("gold"), failed.newFileInPlace ? 20 : 10);
 
     // The request stays, so the timer writes the save once the device works again.
     for (int frame = 0; frame < 120; ++frame) {
         manager->Update(0.1f, 0.1f);
     }
+    manager->WaitForWrites();
     EXPECT_FALSE(manager->save);
     EXPECT_EQ(Read(paths.main).record.at("gold"), 20);
     EXPECT_EQ(manager->saveFailuresInRow, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFailureTest,
-                         ::testing::Values(FailedStep{"open", FileStep::open, false},
-                                           FailedStep{"write", FileStep::write, false},
-                                           FailedStep{"flush", FileStep::flush, false},
-                                           FailedStep{"close", FileStep::close, false},
-                                           FailedStep{"rename", FileStep::rename, false},
-                                           FailedStep{"folderSync", FileStep::folderSync, true}),
-                         [](const ::testing::TestParamInfo<FailedStep>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, SaveFailureTest,
+    ::testing::Combine(::testing::Values(FailedStep{"open", FileStep::open, false},
+                                         FailedStep{"write", FileStep::write, false},
+                                         FailedStep{"flush", FileStep::flush, false},
+                                         FailedStep{"close", FileStep::close, false},
+                                         FailedStep{"rename", FileStep::rename, false},
+                                         FailedStep{"folderSync", FileStep::folderSync, true}),
+                       ::testing::Values(SaveWrites::inCaller, SaveWrites::ownThread)),
+    [](const ::testing::TestParamInfo<std::tuple<FailedStep, SaveWrites>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == SaveWrites::ownThread ? "_OnTheWriter" : "_InTheFrame");
+    });
 
 TEST_F(SaveLoadManagerTest, ThePlayerIsToldOnceWhenSavesKeepFailing) {
     const auto manager = Start();
@@ -603,6 +615,113 @@ TEST_F(SaveLoadManagerTest, TheDeveloperSaveByNotationNeverReplacesAnEarlierOne)
     EXPECT_EQ(Read(path).record.at("gold"), 1);
     EXPECT_TRUE(ErrorLog::Contains("developer save Vellomir.data 3 exists already"));
     EXPECT_FALSE(files.Exists(manager->Paths().main));
+}
+
+// The saves during play as the window makes them: written on the writer's thread while play goes on.
+class SaveInBackgroundTest : public SaveLoadManagerTest {
+protected:
+    SaveInBackgroundTest() { writes = SaveWrites::ownThread; }
+
+    // A purchase's save, made late in the frame.
+    static void SaveInFrame(SaveLoadManager& manager, double gold) {
+        Data::data()->gold = gold;
+        manager.SaveAtFrameEnd();
+        manager.Update(0.016f, 0.016f);
+    }
+    double MainGold() { return Read(SaveFilePaths(folder.Path()).main).record.at("gold").get<double>(); }
+    // Lets the held write go once the main thread is likely waiting for it; the checks hold either way.
+    std::thread ReleaseSoon() {
+        return std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            files.Release();
+        });
+    }
+};
+
+TEST_F(SaveInBackgroundTest, TheFrameGoesOnWhileASaveIsWrittenAndTheNewestWaitingSaveReplacesAnOlderOne) {
+    const auto manager = Start();
+    files.HoldNextWrite(SaveFilePaths::kMainName);
+    SaveInFrame(*manager, 20);
+    files.WaitUntilHeld(); // the frame returned with the write still under way
+    EXPECT_EQ(manager->savesThisSession, 0) << "a save counts once it is written";
+
+    SaveInFrame(*manager, 30);
+    SaveInFrame(*manager, 40); // takes the place of the one with 30, which has not begun
+    EXPECT_EQ(manager->savesThisSession, 0);
+    files.Release();
+    manager->WaitForWrites();
+
+    EXPECT_EQ(manager->savesThisSession, 2);
+    EXPECT_EQ(manager->saveFailuresInRow, 0);
+    EXPECT_EQ(MainGold(), 40);
+    EXPECT_EQ(files.MostWritesAtOnce(), 1) << "one file at a time";
+    EXPECT_TRUE(testing::NamesEndingWith(folder.Path(), ".tmp").empty());
+}
+
+TEST_F(SaveInBackgroundTest, SaveNowWaitsForTheWriteUnderWayAndForItsOwn) {
+    const auto manager = Start();
+    int done = 0;
+    manager->OnSaveDone.Subscribe([&done] { ++done; });
+    files.HoldNextWrite(SaveFilePaths::kMainName);
+    SaveInFrame(*manager, 20);
+    files.WaitUntilHeld();
+    Data::data()->gold = 50;
+
+    std::thread release = ReleaseSoon();
+    const bool saved = manager->SaveNow();
+    release.join();
+
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(MainGold(), 50) << "written when SaveNow returns";
+    EXPECT_EQ(manager->savesThisSession, 2);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(files.MostWritesAtOnce(), 1);
+}
+
+TEST_F(SaveInBackgroundTest, AGameClosingWithASaveWaitingWritesItBeforeItEnds) {
+    auto manager = Start();
+    files.HoldNextWrite(SaveFilePaths::kMainName);
+    SaveInFrame(*manager, 20);
+    files.WaitUntilHeld();
+    SaveInFrame(*manager, 70);
+
+    std::thread release = ReleaseSoon();
+    manager.reset();
+    release.join();
+
+    EXPECT_EQ(MainGold(), 70);
+    EXPECT_EQ(files.MostWritesAtOnce(), 1);
+}
+
+TEST_F(SaveInBackgroundTest, FailuresOnTheWriterReachThePlayerAsFailuresInTheNextFrame) {
+    const SaveFilePaths paths(folder.Path());
+    Store(paths.main, RecordWith(10, 10));
+    const auto manager = Start();
+    int told = 0;
+    manager->OnSavesFailing.Subscribe([&told] { ++told; });
+    SaveInFrame(*manager, 10);
+    manager->WaitForWrites();
+    files.FailAt(FileStep::rename);
+
+    for (int save = 1; save <= SaveLoadManager::kFailuresBeforeTelling; ++save) {
+        SaveInFrame(*manager, 10 + save);
+        manager->WaitForWrites();
+        EXPECT_EQ(manager->saveFailuresInRow, save);
+        EXPECT_TRUE(manager->save) << "the timer tries again";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(ErrorLog::Contains("save error - refused"));
+    EXPECT_EQ(MainGold(), 10);
+    EXPECT_FALSE(manager->SaveNow()) << "a failed write is never a saved one";
+
+    // Nothing changed since the last attempt, but none of them was written: the save during play still
+    // writes the record.
+    files.Heal();
+    realSeconds += 60;
+    manager->Update(0.016f, 0.016f);
+    manager->WaitForWrites();
+    EXPECT_EQ(MainGold(), 10 + SaveLoadManager::kFailuresBeforeTelling);
+    EXPECT_EQ(manager->saveFailuresInRow, 0);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 namespace vellomir::testing {
@@ -14,7 +17,8 @@ enum class FileStep { open, write, flush, close, rename, folderSync, read, remov
 
 /// The device's files with a fault switch per step: a full disk, a folder the game may not write to,
 /// a storage device that errs. Writes that fail at `write` first write half of the bytes, as a full disk
-/// does.
+/// does. It can also be slow on command: a write held at its start waits until the test lets it go.
+/// The faults are set while no save is being written; the holds may be used from any thread.
 class FaultyFileSystem final : public FileSystem {
 public:
     /// Refuses this step `times` times (every time when negative), with the system's text for `code`.
@@ -29,7 +33,32 @@ public:
     }
     int Refusals(FileStep step) const { return refusals_[Index(step)]; }
 
+    /// The next file created whose path contains `text` waits before it is created until `Release`.
+    void HoldNextWrite(std::string text) {
+        std::lock_guard lock(holdMutex_);
+        holdPath_ = std::move(text);
+    }
+    /// Blocks until a write is being held.
+    void WaitUntilHeld() {
+        std::unique_lock lock(holdMutex_);
+        holdChanged_.wait(lock, [this] { return holding_; });
+    }
+    void Release() {
+        {
+            std::lock_guard lock(holdMutex_);
+            holdPath_.clear();
+            released_ = true;
+        }
+        holdChanged_.notify_all();
+    }
+    /// The most files that were open for writing at the same time.
+    int MostWritesAtOnce() {
+        std::lock_guard lock(holdMutex_);
+        return mostOpen_;
+    }
+
     FileError Create(const std::filesystem::path& path, std::unique_ptr<OutputFile>& file) override {
+        WaitWhileHeld(path);
         if (FileError error = Refuse(FileStep::open, path)) {
             return error;
         }
@@ -90,7 +119,12 @@ private:
     public:
         FaultyOutputFile(FaultyFileSystem& owner, std::unique_ptr<OutputFile> inner,
                          std::filesystem::path path)
-            : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
+            : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {
+            owner_.CountOpen(+1);
+        }
+        ~FaultyOutputFile() override { owner_.CountOpen(-1); }
+        FaultyOutputFile(const FaultyOutputFile&) = delete;
+        FaultyOutputFile& operator=(const FaultyOutputFile&) = delete;
         FileError Write(std::string_view bytes) override {
             if (FileError error = owner_.Refuse(FileStep::write, path_)) {
                 inner_->Write(bytes.substr(0, bytes.size() / 2));
@@ -120,6 +154,23 @@ private:
 
     static std::size_t Index(FileStep step) { return static_cast<std::size_t>(step); }
 
+    void WaitWhileHeld(const std::filesystem::path& path) {
+        std::unique_lock lock(holdMutex_);
+        if (holdPath_.empty() || path.string().find(holdPath_) == std::string::npos) {
+            return;
+        }
+        holding_ = true;
+        released_ = false;
+        holdChanged_.notify_all();
+        holdChanged_.wait(lock, [this] { return released_; });
+        holding_ = false;
+    }
+    void CountOpen(int change) {
+        std::lock_guard lock(holdMutex_);
+        open_ += change;
+        mostOpen_ = std::max(mostOpen_, open_);
+    }
+
     FileError Refuse(FileStep step, const std::filesystem::path& path) {
         Fault& fault = faults_[Index(step)];
         if (fault.times == 0 ||
@@ -138,6 +189,13 @@ private:
     std::array<int, static_cast<std::size_t>(FileStep::count)> refusals_{};
     std::string pathFilter_;
     std::optional<std::uintmax_t> freeBytes_;
+    std::mutex holdMutex_;
+    std::condition_variable holdChanged_;
+    std::string holdPath_;
+    bool holding_ = false;
+    bool released_ = false;
+    int open_ = 0;
+    int mostOpen_ = 0;
 };
 
 } // namespace vellomir::testing

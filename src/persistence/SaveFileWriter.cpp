@@ -1,0 +1,106 @@
+#include "persistence/SaveFileWriter.h"
+
+#include "engine/ErrorLog.h"
+#include "persistence/SaveFileLoader.h"
+
+#include <algorithm>
+
+namespace vellomir {
+
+namespace {
+
+void LogSaveError(const std::string& what) {
+    ErrorLog::Write("save error - " + what);
+}
+
+} // namespace
+
+SaveFileWriter::SaveFileWriter(FileSystem& fileSystem, const SaveFilePaths& paths, std::string saveKey)
+    : fileSystem_(fileSystem), paths_(paths), saveKey_(std::move(saveKey)),
+      snapshots_(fileSystem, paths_, saveKey_) {}
+
+bool SaveFileWriter::Write(const SaveJob& job) {
+    ++writesRun_;
+    const nlohmann::ordered_json record = job.record->ToJson();
+    KeyedEntries entries = job.beside;
+    entries[saveKey_] = record;
+    const std::string error = job.filesLocked.empty() ? WriteMainSave(entries, job.now) : job.filesLocked;
+    const bool saved = error.empty();
+    if (!saved) {
+        LogSaveError(error);
+    }
+    if (job.filesLocked.empty()) {
+        BackupStep(entries, job.record->timeActivePlay, saved, job.now);
+        if (saved) {
+            SnapshotStep(record, job.beside, job.record->timeActivePlay, job.now);
+        }
+    }
+    return saved;
+}
+
+std::string SaveFileWriter::WriteMainSave(const KeyedEntries& entries, DateTime now) {
+    const auto damaged = std::find(damagedInPlace_.begin(), damagedInPlace_.end(), paths_.main);
+    if (damaged != damagedInPlace_.end()) {
+        // The damaged file may still be rescued by hand: it is never written over.
+        if (fileSystem_.Exists(paths_.main) &&
+            !SetDamagedSaveAside(fileSystem_, paths_.main, SaveFilePaths::kCorruptedName, now)) {
+            return "the damaged " + paths_.main.filename().string() + " is still in the way";
+        }
+        damagedInPlace_.erase(damaged);
+    }
+    if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
+        return *error;
+    }
+    if (FileError error = WriteMakingRoom(paths_.main, entries)) {
+        return *error;
+    }
+    return {};
+}
+
+FileError SaveFileWriter::WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries) {
+    FileError error = KeyedStore::Write(fileSystem_, path, entries);
+    while (IsOutOfSpace(error) && snapshots_.GiveWayOldest()) {
+        error = KeyedStore::Write(fileSystem_, path, entries);
+    }
+    return error;
+}
+
+void SaveFileWriter::BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved,
+                                DateTime now) {
+    if (writesRun_ < kBackupAtSave) {
+        return;
+    }
+    // After the first backup of the run, only a record that was just saved whole refreshes it.
+    if (backupDone_ && (!mainSaved || timeActivePlay - backupPlaySeconds_ < kBackupRefreshPlaySeconds)) {
+        return;
+    }
+    const StoredRecord backup = ReadStoredRecord(fileSystem_, paths_.backup, saveKey_);
+    if (backup.status == StoredRecord::Status::record && backup.TimeActivePlay() >= timeActivePlay) {
+        // A backup further ahead in play than the live record is never written over.
+        backupPlaySeconds_ = backup.TimeActivePlay();
+        backupDone_ = true;
+        return;
+    }
+    if (backup.status == StoredRecord::Status::damaged &&
+        !SetDamagedSaveAside(fileSystem_, paths_.backup, SaveFilePaths::kCorruptedBackupName, now)) {
+        return; // tried again at the next save
+    }
+    if (FileError error = WriteMakingRoom(paths_.backup, entries)) {
+        LogSaveError("backup not written: " + *error);
+        return; // tried again at the next save
+    }
+    backupPlaySeconds_ = timeActivePlay;
+    backupDone_ = true;
+}
+
+void SaveFileWriter::SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& beside,
+                                  double timeActivePlay, DateTime now) {
+    if (!snapshots_.Due(timeActivePlay, now)) {
+        return;
+    }
+    if (FileError error = snapshots_.Take(record, now, beside)) {
+        LogSaveError("snapshot not written: " + *error);
+    }
+}
+
+} // namespace vellomir
