@@ -104,7 +104,7 @@ void BM_SaveWriterPartLateGameRecord(benchmark::State& state) {
     SaveFileWriter writer(saves.Files(), SaveFilePaths(saves.Folder()), "b3nchK3y");
     const SaveJob job{std::make_shared<const PlayerData>(LateGameRecord()), {}, Clock::Device().Now(), {}};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(writer.Write(job));
+        benchmark::DoNotOptimize(writer.Write(job).mainSaved);
     }
 }
 BENCHMARK(BM_SaveWriterPartLateGameRecord)->Unit(benchmark::kMillisecond);

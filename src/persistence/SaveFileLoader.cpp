@@ -113,14 +113,20 @@ StoredRecord ReadStoredRecord(FileSystem& fileSystem, const std::filesystem::pat
 }
 
 bool SetDamagedSaveAside(FileSystem& fileSystem, const std::filesystem::path& file,
-                         const std::string& rescueName, DateTime now) {
+                         const std::string& rescueName, DateTime now,
+                         const std::function<void(const std::string&)>& note) {
     const SetAsideResult result = SetFileAside(fileSystem, file, rescueName, now);
     if (result.path.empty()) {
         ErrorLog::Write("save error - " + FileName(file) +
                         " could not be set aside: " + result.error.value_or("unknown"));
         return false;
     }
-    DebugLogger::DebugLog("save load - " + FileName(file) + " set aside as " + FileName(result.path), false);
+    const std::string line = "save load - " + FileName(file) + " set aside as " + FileName(result.path);
+    if (note) {
+        note(line);
+    } else {
+        DebugLogger::DebugLog(line, false);
+    }
     if (result.error) {
         ErrorLog::Write("save error - " + *result.error);
     }

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ LoadedSave LoadSaveFiles(FileSystem& fileSystem, const SaveFilePaths& paths, con
 /// Moves a damaged save to its rescue name (never over an earlier rescued copy) and logs where it went.
 /// False, logged, when it could not be moved.
 bool SetDamagedSaveAside(FileSystem& fileSystem, const std::filesystem::path& file,
-                         const std::string& rescueName, DateTime now);
+                         const std::string& rescueName, DateTime now,
+                         const std::function<void(const std::string&)>& note = {});
 
 } // namespace vellomir

@@ -4,6 +4,7 @@
 #include "persistence/SaveFileLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vellomir {
 
@@ -19,7 +20,7 @@ SaveFileWriter::SaveFileWriter(FileSystem& fileSystem, const SaveFilePaths& path
     : fileSystem_(fileSystem), paths_(paths), saveKey_(std::move(saveKey)),
       snapshots_(fileSystem, paths_, saveKey_) {}
 
-bool SaveFileWriter::Write(const SaveJob& job) {
+SaveWriter::Result SaveFileWriter::Write(const SaveJob& job) {
     ++writesRun_;
     const nlohmann::ordered_json record = job.record->ToJson();
     KeyedEntries entries = job.beside;
@@ -35,15 +36,20 @@ bool SaveFileWriter::Write(const SaveJob& job) {
             SnapshotStep(record, job.beside, job.record->timeActivePlay, job.now);
         }
     }
-    return saved;
+    return {saved, std::exchange(notes_, {})};
+}
+
+bool SaveFileWriter::SetAside(const std::filesystem::path& file, const std::string& rescueName,
+                              DateTime now) {
+    return SetDamagedSaveAside(fileSystem_, file, rescueName, now,
+                               [this](const std::string& note) { notes_.push_back(note); });
 }
 
 std::string SaveFileWriter::WriteMainSave(const KeyedEntries& entries, DateTime now) {
     const auto damaged = std::find(damagedInPlace_.begin(), damagedInPlace_.end(), paths_.main);
     if (damaged != damagedInPlace_.end()) {
         // The damaged file may still be rescued by hand: it is never written over.
-        if (fileSystem_.Exists(paths_.main) &&
-            !SetDamagedSaveAside(fileSystem_, paths_.main, SaveFilePaths::kCorruptedName, now)) {
+        if (fileSystem_.Exists(paths_.main) && !SetAside(paths_.main, SaveFilePaths::kCorruptedName, now)) {
             return "the damaged " + paths_.main.filename().string() + " is still in the way";
         }
         damagedInPlace_.erase(damaged);
@@ -82,7 +88,7 @@ void SaveFileWriter::BackupStep(const KeyedEntries& entries, double timeActivePl
         return;
     }
     if (backup.status == StoredRecord::Status::damaged &&
-        !SetDamagedSaveAside(fileSystem_, paths_.backup, SaveFilePaths::kCorruptedBackupName, now)) {
+        !SetAside(paths_.backup, SaveFilePaths::kCorruptedBackupName, now)) {
         return; // tried again at the next save
     }
     if (FileError error = WriteMakingRoom(paths_.backup, entries)) {

@@ -5,6 +5,7 @@
 #include "persistence/KeyedStore.h"
 #include "persistence/RecordSnapshots.h"
 #include "persistence/SaveFilePaths.h"
+#include "persistence/SaveWriter.h"
 #include "platform/FileSystem.h"
 
 #include <filesystem>
@@ -38,8 +39,9 @@ public:
 
     SaveFileWriter(FileSystem& fileSystem, const SaveFilePaths& paths, std::string saveKey);
 
-    /// Writes the save's files; true when the main save was written. Problems are logged.
-    bool Write(const SaveJob& job);
+    /// Writes the save's files. Problems go to the error log; what the bug report's log should keep
+    /// comes back with the result.
+    SaveWriter::Result Write(const SaveJob& job);
 
     /// The damaged saves the start of the run could not set aside: never written over.
     void KeepDamagedInPlace(std::vector<std::filesystem::path> damaged) {
@@ -55,6 +57,7 @@ private:
     void BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved, DateTime now);
     void SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& beside, double timeActivePlay,
                       DateTime now);
+    bool SetAside(const std::filesystem::path& file, const std::string& rescueName, DateTime now);
 
     FileSystem& fileSystem_;
     SaveFilePaths paths_;
@@ -66,6 +69,8 @@ private:
     bool backupDone_ = false;
     /// Saves handed to this writer in this run, the one under way included.
     int writesRun_ = 0;
+    /// The lines for the bug report's log of the write under way.
+    std::vector<std::string> notes_;
 };
 
 } // namespace vellomir

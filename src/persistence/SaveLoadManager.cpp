@@ -261,20 +261,24 @@ void SaveLoadManager::StoreSettings() {
 bool SaveLoadManager::TakeUpFinishedWrites(std::optional<std::uint64_t> wanted) {
     bool wantedSaved = false;
     for (const SaveWriter::Outcome& outcome : writer_.TakeFinished()) {
+        for (const std::string& note : outcome.result.notes) {
+            DebugLogger::DebugLog(note, false);
+        }
+        const bool mainSaved = outcome.result.mainSaved;
         const auto written = recordsBeingWritten_.find(outcome.number);
-        if (outcome.mainSaved && written != recordsBeingWritten_.end()) {
+        if (mainSaved && written != recordsBeingWritten_.end()) {
             lastSavedRecord_ = written->second;
         }
         // Writes replaced before they began never finish: their records go with the next one's.
         recordsBeingWritten_.erase(recordsBeingWritten_.begin(),
                                    recordsBeingWritten_.upper_bound(outcome.number));
         ++savesThisSession;
-        CountSaveResult(outcome.mainSaved);
+        CountSaveResult(mainSaved);
         if (outcome.number == wanted) {
-            wantedSaved = outcome.mainSaved; // its caller answers for it
+            wantedSaved = mainSaved; // its caller answers for it
             continue;
         }
-        if (!outcome.mainSaved && outcome.number == newestWrite_) {
+        if (!mainSaved && outcome.number == newestWrite_) {
             save = true; // the timer tries again
         }
         OnSaveDone.Raise();

@@ -28,8 +28,9 @@ SaveWriter::~SaveWriter() {
 std::uint64_t SaveWriter::Submit(Write write) {
     if (where_ == SaveWrites::inCaller) {
         const std::uint64_t number = ++submitted_;
-        const bool mainSaved = WriteCatching(write);
-        finished_.push_back({number, mainSaved});
+        Result result = WriteCatching(write);
+        std::lock_guard lock(mutex_);
+        finished_.push_back({number, std::move(result)});
         return number;
     }
     std::uint64_t number = 0;
@@ -63,15 +64,15 @@ void SaveWriter::Run() {
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        const bool mainSaved = WriteCatching(next.write);
+        Result result = WriteCatching(next.write);
         lock.lock();
         writing_ = false;
-        finished_.push_back({next.number, mainSaved});
+        finished_.push_back({next.number, std::move(result)});
         changed_.notify_all();
     }
 }
 
-bool SaveWriter::WriteCatching(const Write& write) {
+SaveWriter::Result SaveWriter::WriteCatching(const Write& write) {
     try {
         return write();
     } catch (const std::exception& error) {
@@ -79,7 +80,7 @@ bool SaveWriter::WriteCatching(const Write& write) {
     } catch (...) {
         ErrorLog::Write("save error - the write failed");
     }
-    return false;
+    return {};
 }
 
 } // namespace vellomir

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,13 +22,19 @@ enum class SaveWrites { inCaller, ownThread };
 /// failed.
 class SaveWriter {
 public:
-    /// One finished write: its number (as `Submit` gave it) and whether the main save was written.
+    /// What one write gave: whether the main save was written, and the lines it leaves for the bug
+    /// report's log, which belongs to the frame's thread.
+    struct Result {
+        bool mainSaved = false;
+        std::vector<std::string> notes;
+    };
+    /// One finished write: its number (as `Submit` gave it) and what it gave.
     struct Outcome {
         std::uint64_t number = 0;
-        bool mainSaved = false;
+        Result result;
     };
-    /// Writes one save's files; true when the main save was written.
-    using Write = std::function<bool()>;
+    /// Writes one save's files.
+    using Write = std::function<Result()>;
 
     explicit SaveWriter(SaveWrites where);
     /// Finishes the write under way and the one waiting, then stops.
@@ -50,7 +57,7 @@ private:
         Write write;
     };
     void Run();
-    static bool WriteCatching(const Write& write);
+    static Result WriteCatching(const Write& write);
 
     const SaveWrites where_;
     std::mutex mutex_;

@@ -33,14 +33,14 @@ TEST(SaveWriter, WritesInOrderOneAtATimeAndANewerWaitingWriteReplacesTheOlder) {
             mostAtOnce = std::max(mostAtOnce, ++atOnce);
             written.push_back(which);
             --atOnce;
-            return true;
+            return SaveWriter::Result{true, {}};
         };
     };
     writer.Submit([&] {
         started.set_value();
         gate.wait();
         written.push_back(1);
-        return true;
+        return SaveWriter::Result{true, {}};
     });
     started.get_future().wait();
     writer.Submit(write(2));
@@ -62,15 +62,15 @@ TEST(SaveWriter, InTheCallersThreadEveryWriteIsDoneBeforeSubmitReturns) {
     for (int which = 1; which <= 3; ++which) {
         writer.Submit([&written, which] {
             written.push_back(which);
-            return which != 2;
+            return SaveWriter::Result{which != 2, {}};
         });
         EXPECT_EQ(written.size(), static_cast<std::size_t>(which));
     }
     const std::vector<Outcome> outcomes = writer.TakeFinished();
     ASSERT_EQ(outcomes.size(), 3u);
-    EXPECT_TRUE(outcomes[0].mainSaved);
-    EXPECT_FALSE(outcomes[1].mainSaved);
-    EXPECT_TRUE(outcomes[2].mainSaved);
+    EXPECT_TRUE(outcomes[0].result.mainSaved);
+    EXPECT_FALSE(outcomes[1].result.mainSaved);
+    EXPECT_TRUE(outcomes[2].result.mainSaved);
 }
 
 TEST(SaveWriter, AWriteThatThrowsIsAFailedOneAndTheWriterGoesOn) {
@@ -78,14 +78,14 @@ TEST(SaveWriter, AWriteThatThrowsIsAFailedOneAndTheWriterGoesOn) {
     ErrorLog::Clear();
     for (const SaveWrites where : {SaveWrites::inCaller, SaveWrites::ownThread}) {
         SaveWriter writer(where);
-        writer.Submit([]() -> bool { throw std::runtime_error("disk on fire"); });
+        writer.Submit([]() -> SaveWriter::Result { throw std::runtime_error("disk on fire"); });
         writer.WaitIdle();
-        writer.Submit([] { return true; });
+        writer.Submit([] { return SaveWriter::Result{true, {}}; });
         writer.WaitIdle();
         const std::vector<Outcome> outcomes = writer.TakeFinished();
         ASSERT_EQ(outcomes.size(), 2u);
-        EXPECT_FALSE(outcomes[0].mainSaved);
-        EXPECT_TRUE(outcomes[1].mainSaved);
+        EXPECT_FALSE(outcomes[0].result.mainSaved);
+        EXPECT_TRUE(outcomes[1].result.mainSaved);
     }
     EXPECT_EQ(ErrorLog::CountContaining("save error - disk on fire"), 2u);
     ErrorLog::SetEcho(true);
@@ -101,10 +101,13 @@ TEST(SaveWriter, StoppingFinishesTheWriteWaiting) {
         writer.Submit([&] {
             started.set_value();
             gate.wait();
-            return true;
+            return SaveWriter::Result{true, {}};
         });
         started.get_future().wait();
-        writer.Submit([&lastWritten] { return lastWritten = true; });
+        writer.Submit([&lastWritten] {
+            lastWritten = true;
+            return SaveWriter::Result{true, {}};
+        });
         goOn.set_value();
     }
     EXPECT_TRUE(lastWritten);
