@@ -62,6 +62,8 @@ TEST(HeadlessOptions, RefusesWhatItCannotRead) {
         {{"--seed", "4294967296"}, "--seed takes"},
         {{"--save-every", "0"}, "--save-every takes"},
         {{"--turbo"}, "unknown option --turbo"},
+        {{"dump-record", "extra"}, "dump-record takes no further words, not 'extra'"},
+        {{"export", "now", "--data-dir", "d"}, "export takes no further words, not 'now'"},
         {{"--autoplay", "fastest", "--data-dir", "d"}, "--autoplay takes"},
         {{"--report", "r.json"}, "--report needs --autoplay"},
         {{"--autoplay", "best-payback", "--mixed-days", "0", "--data-dir", "d"}, "--mixed-days takes"},

@@ -157,6 +157,11 @@ HeadlessCommandLine ParseHeadlessCommandLine(const std::vector<std::string>& arg
         }
         ++i;
     }
+    for (const char* bare : {"dump-record", "backups", "export"}) {
+        if (line.command == bare && !line.commandArgs.empty()) {
+            return fail(line.command + " takes no further words, not '" + line.commandArgs.front() + "'");
+        }
+    }
     if (line.command.empty() && options.seconds * options.fps < 1) {
         // Without a frame the game never loads the record it would report and save.
         return fail("--seconds must play at least one frame (1/" +

@@ -30,13 +30,13 @@ int main(int argc, char** argv) {
         QuitSignals::Install(); // a logout, a closed terminal or Ctrl+C saves like quitting
         return RunSessionCommand(line.options, std::cout, std::cerr);
     }
-    if (command == "dump-record" && line.commandArgs.empty()) {
+    if (command == "dump-record") {
         return RunDumpRecordCommand(line.options, std::cout, std::cerr);
     }
     if (command == "format") {
         return RunFormatCommand(line.commandArgs);
     }
-    if (command == "backups" && line.commandArgs.empty()) {
+    if (command == "backups") {
         return RunBackupsCommand(line.options, std::cout, std::cerr);
     }
     if (command == "economy" && line.commandArgs.size() == 1) {
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     if (command == "restore") {
         return RunRestoreCommand(line.options, line.commandArgs, std::cout, std::cerr);
     }
-    if (command == "export" && line.commandArgs.empty()) {
+    if (command == "export") {
         return RunExportCommand(line.options, std::cout, std::cerr);
     }
     if (command == "import") {
