@@ -131,62 +131,62 @@ QStringList GemstonePictures(const std::array<int, 4>& before, const std::array<
 } // namespace
 
 void HudState::Refresh() {
-    bool differs = false;
+    Changes changes;
     const HUDManager* hud = HUDManager::instance();
-    Set(ready_, hud != nullptr, differs);
+    Set(ready_, hud != nullptr, changes.game);
     bool languageChanged = false;
     Set(language_, Text(LanguageManager::state().table.CurrentLanguage()), languageChanged);
-    differs = differs || languageChanged;
+    changes.game = changes.game || languageChanged;
     if (hud != nullptr) {
         if (const PlayerData* record = Data::data().get()) {
             const double shownGold =
                 goldCount_.Next(record->GoldNow(), BuildingManager::state().moneyPerSecond, Time::state().deltaTime,
                                 PlayerControls::Live().reducedMotion);
-            Set(gold_, Text(hud->MoneyTextOf(shownGold)), differs);
+            Set(gold_, Text(hud->MoneyTextOf(shownGold)), changes.economy);
         }
-        Set(goldPerSecond_, Text(hud->moneyPerSecondText), differs);
-        Set(goldShown_, Shown(hud->goldIncomeHud), differs);
-        Set(speedStepShown_, Shown(hud->speedStepCounterHUD), differs);
-        Set(speedStep_, Text(hud->textSpeedStepNow + "/" + hud->textSpeedStepMax), differs);
-        Set(coinMultiplierShown_, Shown(hud->speedStepCoinMultiplierHUD), differs);
-        Set(speedStepScale_, ScaleOf(hud->speedStepCounterHUD), differs);
-        Set(coinMultiplierScale_, ScaleOf(hud->speedStepCoinMultiplierHUD), differs);
-        Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::state().speedStepNow), differs);
-        Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), differs);
-        Set(doubleIncome_, Text(hud->doubleIncomeText), differs);
-        Set(vortexShown_, Shown(hud->shurikenVortexButton), differs);
-        Set(ropeHookShown_, Shown(hud->ropeHookButton), differs);
-        Set(energyShown_, Shown(hud->energyButton), differs);
-        Set(energyText_, Text(hud->energyTimerText), differs);
-        Set(energyTextColour_, QString(EnergyColourName(hud->energyTimerColour)), differs);
+        Set(goldPerSecond_, Text(hud->moneyPerSecondText), changes.economy);
+        Set(goldShown_, Shown(hud->goldIncomeHud), changes.economy);
+        Set(speedStepShown_, Shown(hud->speedStepCounterHUD), changes.run);
+        Set(speedStep_, Text(hud->textSpeedStepNow + "/" + hud->textSpeedStepMax), changes.run);
+        Set(coinMultiplierShown_, Shown(hud->speedStepCoinMultiplierHUD), changes.run);
+        Set(speedStepScale_, ScaleOf(hud->speedStepCounterHUD), changes.run);
+        Set(coinMultiplierScale_, ScaleOf(hud->speedStepCoinMultiplierHUD), changes.run);
+        Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::state().speedStepNow), changes.run);
+        Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), changes.economy);
+        Set(doubleIncome_, Text(hud->doubleIncomeText), changes.economy);
+        Set(vortexShown_, Shown(hud->shurikenVortexButton), changes.run);
+        Set(ropeHookShown_, Shown(hud->ropeHookButton), changes.run);
+        Set(energyShown_, Shown(hud->energyButton), changes.run);
+        Set(energyText_, Text(hud->energyTimerText), changes.run);
+        Set(energyTextColour_, QString(EnergyColourName(hud->energyTimerColour)), changes.run);
         QStringList timerLines;
         for (const std::string& line : hud->eventTimerLines) {
             timerLines.push_back(Text(line));
         }
-        Set(eventTimerLines_, std::move(timerLines), differs);
-        Set(eventCue_, QString(EventCueName(hud->eventCue)), differs);
+        Set(eventTimerLines_, std::move(timerLines), changes.run);
+        Set(eventCue_, QString(EventCueName(hud->eventCue)), changes.run);
         const ToastEvent* toast = hud->ToastOnScreen();
-        Set(toastShown_, toast != nullptr, differs);
+        Set(toastShown_, toast != nullptr, changes.toast);
         if (toast != nullptr) {
-            Set(toastText_, Text(toast->textMain), differs);
-            Set(toastError_, toast->errorToast, differs);
-            Set(toastPhase_, PhaseName(toast->phase()), differs);
-            Set(toastProgress_, static_cast<double>(toast->phaseProgress()), differs);
+            Set(toastText_, Text(toast->textMain), changes.toast);
+            Set(toastError_, toast->errorToast, changes.toast);
+            Set(toastPhase_, PhaseName(toast->phase()), changes.toast);
+            Set(toastProgress_, static_cast<double>(toast->phaseProgress()), changes.toast);
             Set(toastPicture_,
                 toast->skin != nullptr ? LookImageProvider::Source(toast->customizationImage) : QString(),
-                differs);
+                changes.toast);
             const Color swatch = toast->customizationImageColor;
             Set(toastSwatch_,
                 toast->dye != nullptr ? QColor::fromRgbF(swatch.r, swatch.g, swatch.b, swatch.a)
                                       : QColor(Qt::transparent),
-                differs);
+                changes.toast);
             const Achievement* achievement = toast->achievement;
             Set(toastAchievementIcon_, achievement != nullptr ? Text(achievement->icon + ".svg") : QString(),
-                differs);
+                changes.toast);
             const Color rarity = achievement != nullptr ? RarityColor(achievement->rarity) : Color::clear();
-            Set(toastRarityColour_, ColourName(rarity), differs);
+            Set(toastRarityColour_, ColourName(rarity), changes.toast);
         }
-        Set(buildingsScrollTop_, hud->buildingListScrollToTopRequests, differs);
+        Set(buildingsScrollTop_, hud->buildingListScrollToTopRequests, changes.menu);
         research_.Refresh();
         // The tree is read only while its tab shows; the HUD's elixir display every frame.
         ascension_.Refresh(HUDSideMenu::state().menuOpen &&
@@ -194,38 +194,38 @@ void HudState::Refresh() {
         statistics_.Refresh();
         challenge_.Refresh(HUDSideMenu::state().menuOpen &&
                            HUDSideMenu::state().menuTabActive == MenuTabs::quests);
-        Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), differs);
-        Set(researchScrollRequests_, hud->upgradeListScrollRequests, differs);
+        Set(researchScrollRow_, std::max(0, research_.TierRow(hud->upgradeListScrollTier)), changes.menu);
+        Set(researchScrollRequests_, hud->upgradeListScrollRequests, changes.menu);
     }
     // The game counts the cooldown still to run; the bar fills as the katana recharges.
     // The game counts the cooldowns still to run; the controls fill as they recharge.
     Set(vortexReadiness_,
-        1.0 - static_cast<double>(AbilityController::state().shurikenVortexCooldownNowPercent), differs);
+        1.0 - static_cast<double>(AbilityController::state().shurikenVortexCooldownNowPercent), changes.run);
     Set(ropeHookReadiness_, 1.0 - static_cast<double>(AbilityController::state().ropeHookCooldownNowPercent),
-        differs);
-    Set(energyOn_, AbilityEnergy::state().energyOn, differs);
-    Set(energyFill_, static_cast<double>(AbilityEnergy::state().energyTimerPercent), differs);
+        changes.run);
+    Set(energyOn_, AbilityEnergy::state().energyOn, changes.run);
+    Set(energyFill_, static_cast<double>(AbilityEnergy::state().energyTimerPercent), changes.run);
     Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
-        differs);
+        changes.run);
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance()) {
-        Set(killIncome_, Text(counter->displayText), differs);
-        Set(killIncomeShowing_, counter->displayIncomeRunning, differs);
+        Set(killIncome_, Text(counter->displayText), changes.run);
+        Set(killIncomeShowing_, counter->displayIncomeRunning, changes.run);
         if (const PlayerData* record = Data::data().get()) {
             const std::array<int, 4> collected{
                 record->emeraldCollectedLifetime, record->sapphireCollectedLifetime,
                 record->rubyCollectedLifetime, record->diamondCollectedLifetime};
             if (counter->popAnimations != killIncomePops_) {
-                Set(killGemstones_, GemstonePictures(gemstonesSeen_, collected), differs);
+                Set(killGemstones_, GemstonePictures(gemstonesSeen_, collected), changes.run);
             }
             gemstonesSeen_ = collected;
         }
-        Set(killIncomePops_, counter->popAnimations, differs);
+        Set(killIncomePops_, counter->popAnimations, changes.run);
     }
     const MainController* main = MainController::instance();
-    Set(paused_, main != nullptr && MainController::state().gamePaused && Shown(main->pauseMenu), differs);
-    Set(playing_, MainController::state().bootupDone, differs);
-    Set(menuOpen_, HUDSideMenu::state().menuOpen, differs);
-    Set(activeTab_, static_cast<int>(HUDSideMenu::state().menuTabActive), differs);
+    Set(paused_, main != nullptr && MainController::state().gamePaused && Shown(main->pauseMenu), changes.game);
+    Set(playing_, MainController::state().bootupDone, changes.game);
+    Set(menuOpen_, HUDSideMenu::state().menuOpen, changes.menu);
+    Set(activeTab_, static_cast<int>(HUDSideMenu::state().menuTabActive), changes.menu);
     QVariantList tabs;
     if (HUDSideMenu* menu = HUDSideMenu::instance()) {
         for (int tab = 0; tab < HUDSideMenu::tabCount; ++tab) {
@@ -233,26 +233,26 @@ void HudState::Refresh() {
             tabs.push_back(button.shown && button.canvasGroupInteractable && button.canvasGroupAlpha > 0);
         }
     }
-    Set(tabsShown_, tabs, differs);
+    Set(tabsShown_, tabs, changes.menu);
     if (const UpdateShine* shine = UpdateShine::instance()) {
-        Set(menuShine_, shine->menuButtonShine, differs);
+        Set(menuShine_, shine->menuButtonShine, changes.menu);
         Set(tabsShine_,
             QVariantList{shine->buildingButtonShine, shine->upgradeButtonShine,
                          shine->ascensionSideButtonShine, shine->achievementButtonShine,
                          shine->questsButtonShine, shine->storeButtonShine, false},
-            differs);
-        Set(firstBuyShine_, shine->buildingFirstBuyButtonShine, differs);
-        Set(pointingHand_, Shown(shine->tutorialHand), differs);
-        Set(listEndShine_, shine->buildingBottomShine, differs);
+            changes.menu);
+        Set(firstBuyShine_, shine->buildingFirstBuyButtonShine, changes.menu);
+        Set(pointingHand_, Shown(shine->tutorialHand), changes.menu);
+        Set(listEndShine_, shine->buildingBottomShine, changes.menu);
     }
-    Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::state().buyQuantity), differs);
-    Set(buyQuantityShown_, UIButtonBuyQuantity::state().unlocked, differs);
+    Set(buyQuantity_, static_cast<int>(UIButtonBuyQuantity::state().buyQuantity), changes.economy);
+    Set(buyQuantityShown_, UIButtonBuyQuantity::state().unlocked, changes.economy);
     if (const UIButtonBuyQuantity* selector = UIButtonBuyQuantity::instance()) {
         QVariantList shown;
         for (bool holder : selector->parentsShown) {
             shown.push_back(holder);
         }
-        Set(buyQuantityButtons_, shown, differs);
+        Set(buyQuantityButtons_, shown, changes.economy);
     }
     startScreens_.Refresh();
     settings_.Refresh(HUDSideMenu::state().menuOpen &&
@@ -261,20 +261,32 @@ void HudState::Refresh() {
                           HUDSideMenu::state().menuTabActive == MenuTabs::achievements);
     saves_.Refresh(HUDSideMenu::state().menuOpen && HUDSideMenu::state().menuTabActive == MenuTabs::settings);
     welcomeBack_.Refresh();
-    Set(landscape_, HUDScaler::state().orientationLandscape, differs);
+    Set(landscape_, HUDScaler::state().orientationLandscape, changes.game);
     if (!HUDScaler::runState().helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::runState().helpers.front();
         Set(safeArea_,
             QRectF(QPointF(scaler.safeAreaAnchorMin.x, scaler.safeAreaAnchorMin.y),
                    QPointF(scaler.safeAreaAnchorMax.x, scaler.safeAreaAnchorMax.y)),
-            differs);
+            changes.game);
     }
     // The hint follows the discovered buildings and the language alone: it is not formatted every frame.
     if (buildings_.Refresh() || languageChanged) {
-        Set(discoveryHint_, DiscoveryHint(), differs);
+        Set(discoveryHint_, DiscoveryHint(), changes.economy);
     }
-    if (differs) {
-        emit changed();
+    if (changes.game) {
+        emit gameChanged();
+    }
+    if (changes.run) {
+        emit runChanged();
+    }
+    if (changes.economy) {
+        emit economyChanged();
+    }
+    if (changes.toast) {
+        emit toastChanged();
+    }
+    if (changes.menu) {
+        emit menuChanged();
     }
 }
 

@@ -28,98 +28,100 @@ namespace vellomir {
 
 /// What the HUD and the side menu show, read from the game after every frame, and the presses they
 /// forward to the game's Button operations. QML lays it out; nothing here decides a rule.
-/// Every property announces itself through `changed`, raised only when something differs.
+/// The properties announce themselves in five groups, each raised only when one of its own differs: what a
+/// frame of the run changes (readiness, speed step, kill counter, energy, events) must not make the texts
+/// that follow the language, or the menu's, look again.
 class HudState : public QObject {
     Q_OBJECT
     /// The game scene with its HUD is running (false on the start screens).
-    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(bool ready READ ready NOTIFY gameChanged)
     /// The language the texts are shown in (empty before the texts are loaded).
-    Q_PROPERTY(QString language READ language NOTIFY changed)
+    Q_PROPERTY(QString language READ language NOTIFY gameChanged)
     /// Gold and gold per second, in the game's rich text.
-    Q_PROPERTY(QString gold READ gold NOTIFY changed)
-    Q_PROPERTY(QString goldPerSecond READ goldPerSecond NOTIFY changed)
-    Q_PROPERTY(bool goldShown READ goldShown NOTIFY changed)
+    Q_PROPERTY(QString gold READ gold NOTIFY economyChanged)
+    Q_PROPERTY(QString goldPerSecond READ goldPerSecond NOTIFY economyChanged)
+    Q_PROPERTY(bool goldShown READ goldShown NOTIFY economyChanged)
     /// How far the katana slash has recharged, 0..1.
-    Q_PROPERTY(double slashReadiness READ slashReadiness NOTIFY changed)
+    Q_PROPERTY(double slashReadiness READ slashReadiness NOTIFY runChanged)
     /// The speed step now and at most ("3/5"), and the coin multiplier it pays ("×3").
-    Q_PROPERTY(QString speedStep READ speedStep NOTIFY changed)
-    Q_PROPERTY(bool speedStepShown READ speedStepShown NOTIFY changed)
-    Q_PROPERTY(QString coinMultiplier READ coinMultiplier NOTIFY changed)
-    Q_PROPERTY(bool coinMultiplierShown READ coinMultiplierShown NOTIFY changed)
+    Q_PROPERTY(QString speedStep READ speedStep NOTIFY runChanged)
+    Q_PROPERTY(bool speedStepShown READ speedStepShown NOTIFY runChanged)
+    Q_PROPERTY(QString coinMultiplier READ coinMultiplier NOTIFY runChanged)
+    Q_PROPERTY(bool coinMultiplierShown READ coinMultiplierShown NOTIFY runChanged)
     /// The counter of recent kills' gold; `killIncomePops` grows with each kill (the pop animation).
-    Q_PROPERTY(QString killIncome READ killIncome NOTIFY changed)
-    Q_PROPERTY(bool killIncomeShowing READ killIncomeShowing NOTIFY changed)
-    Q_PROPERTY(int killIncomePops READ killIncomePops NOTIFY changed)
+    Q_PROPERTY(QString killIncome READ killIncome NOTIFY runChanged)
+    Q_PROPERTY(bool killIncomeShowing READ killIncomeShowing NOTIFY runChanged)
+    Q_PROPERTY(int killIncomePops READ killIncomePops NOTIFY runChanged)
     /// The pictures of the gemstones the latest kills dropped (they fly to the gold with the coins).
-    Q_PROPERTY(QStringList killGemstones READ killGemstones NOTIFY changed)
+    Q_PROPERTY(QStringList killGemstones READ killGemstones NOTIFY runChanged)
     /// The toast on screen: its text, whether it is an error (it has a close control) and its phase
     /// ("opening", "shown", "closing") with the phase's progress 0..1.
-    Q_PROPERTY(bool toastShown READ toastShown NOTIFY changed)
-    Q_PROPERTY(QString toastText READ toastText NOTIFY changed)
-    Q_PROPERTY(bool toastError READ toastError NOTIFY changed)
-    Q_PROPERTY(QString toastPhase READ toastPhase NOTIFY changed)
-    Q_PROPERTY(double toastProgress READ toastProgress NOTIFY changed)
+    Q_PROPERTY(bool toastShown READ toastShown NOTIFY toastChanged)
+    Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
+    Q_PROPERTY(bool toastError READ toastError NOTIFY toastChanged)
+    Q_PROPERTY(QString toastPhase READ toastPhase NOTIFY toastChanged)
+    Q_PROPERTY(double toastProgress READ toastProgress NOTIFY toastChanged)
     /// The vortex control: shown once research unlocks it, and how far it has recharged (0..1).
-    Q_PROPERTY(bool vortexShown READ vortexShown NOTIFY changed)
-    Q_PROPERTY(double vortexReadiness READ vortexReadiness NOTIFY changed)
+    Q_PROPERTY(bool vortexShown READ vortexShown NOTIFY runChanged)
+    Q_PROPERTY(double vortexReadiness READ vortexReadiness NOTIFY runChanged)
     /// The rope-hook control: shown once research unlocks it, and how far it has recharged (0..1).
-    Q_PROPERTY(bool ropeHookShown READ ropeHookShown NOTIFY changed)
-    Q_PROPERTY(double ropeHookReadiness READ ropeHookReadiness NOTIFY changed)
+    Q_PROPERTY(bool ropeHookShown READ ropeHookShown NOTIFY runChanged)
+    Q_PROPERTY(double ropeHookReadiness READ ropeHookReadiness NOTIFY runChanged)
     /// The energy control: shown once research unlocks it, on or resting, how full (0..1), the time
     /// left ("1:05") and the text's colour ("white", "green" when full, "red" while it drains).
-    Q_PROPERTY(bool energyShown READ energyShown NOTIFY changed)
-    Q_PROPERTY(bool energyOn READ energyOn NOTIFY changed)
-    Q_PROPERTY(double energyFill READ energyFill NOTIFY changed)
-    Q_PROPERTY(QString energyText READ energyText NOTIFY changed)
-    Q_PROPERTY(QString energyTextColour READ energyTextColour NOTIFY changed)
+    Q_PROPERTY(bool energyShown READ energyShown NOTIFY runChanged)
+    Q_PROPERTY(bool energyOn READ energyOn NOTIFY runChanged)
+    Q_PROPERTY(double energyFill READ energyFill NOTIFY runChanged)
+    Q_PROPERTY(QString energyText READ energyText NOTIFY runChanged)
+    Q_PROPERTY(QString energyTextColour READ energyTextColour NOTIFY runChanged)
     /// The running firefly events' timer lines (rich text), and the look the stage takes while one
     /// runs ("", "blessing", "greatBlessing", "luckyCoins", "frenzy", "gemstoneFever").
-    Q_PROPERTY(QStringList eventTimerLines READ eventTimerLines NOTIFY changed)
-    Q_PROPERTY(QString eventCue READ eventCue NOTIFY changed)
+    Q_PROPERTY(QStringList eventTimerLines READ eventTimerLines NOTIFY runChanged)
+    Q_PROPERTY(QString eventCue READ eventCue NOTIFY runChanged)
     /// A skin toast's picture (the skin's pose; empty for other toasts) and a dye toast's swatch
     /// colour (transparent for other toasts).
-    Q_PROPERTY(QString toastPicture READ toastPicture NOTIFY changed)
-    Q_PROPERTY(QColor toastSwatch READ toastSwatch NOTIFY changed)
+    Q_PROPERTY(QString toastPicture READ toastPicture NOTIFY toastChanged)
+    Q_PROPERTY(QColor toastSwatch READ toastSwatch NOTIFY toastChanged)
     /// An achievement toast's icon and rarity colour (empty for other toasts); it opens the achievement.
-    Q_PROPERTY(QString toastAchievementIcon READ toastAchievementIcon NOTIFY changed)
-    Q_PROPERTY(QString toastRarityColour READ toastRarityColour NOTIFY changed)
+    Q_PROPERTY(QString toastAchievementIcon READ toastAchievementIcon NOTIFY toastChanged)
+    Q_PROPERTY(QString toastRarityColour READ toastRarityColour NOTIFY toastChanged)
     /// The away-income bank's double-income button and its text.
-    Q_PROPERTY(bool doubleIncomeShown READ doubleIncomeShown NOTIFY changed)
-    Q_PROPERTY(QString doubleIncome READ doubleIncome NOTIFY changed)
-    Q_PROPERTY(bool paused READ paused NOTIFY changed)
-    Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY changed)
+    Q_PROPERTY(bool doubleIncomeShown READ doubleIncomeShown NOTIFY economyChanged)
+    Q_PROPERTY(QString doubleIncome READ doubleIncome NOTIFY economyChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY gameChanged)
+    Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
     /// `HUDSideMenu.MenuTabs` of the page shown.
-    Q_PROPERTY(int activeTab READ activeTab NOTIFY changed)
+    Q_PROPERTY(int activeTab READ activeTab NOTIFY menuChanged)
     /// Per tab (in `MenuTabs` order): its button is shown and pressable.
-    Q_PROPERTY(QVariantList tabsShown READ tabsShown NOTIFY changed)
+    Q_PROPERTY(QVariantList tabsShown READ tabsShown NOTIFY menuChanged)
     /// The selected buy quantity (`BuyQuantity`), and whether the selector has been unlocked.
-    Q_PROPERTY(int buyQuantity READ buyQuantity NOTIFY changed)
-    Q_PROPERTY(bool buyQuantityShown READ buyQuantityShown NOTIFY changed)
+    Q_PROPERTY(int buyQuantity READ buyQuantity NOTIFY economyChanged)
+    Q_PROPERTY(bool buyQuantityShown READ buyQuantityShown NOTIFY economyChanged)
     /// Per selector button: shown yet (the first unlock reveals them one by one).
-    Q_PROPERTY(QVariantList buyQuantityButtons READ buyQuantityButtons NOTIFY changed)
+    Q_PROPERTY(QVariantList buyQuantityButtons READ buyQuantityButtons NOTIFY economyChanged)
     /// The game sees the screen as landscape (it follows the window within half a second).
-    Q_PROPERTY(bool landscape READ landscape NOTIFY changed)
+    Q_PROPERTY(bool landscape READ landscape NOTIFY gameChanged)
     /// The part of the window free of notches and bars, as fractions of the window.
-    Q_PROPERTY(QRectF safeArea READ safeArea NOTIFY changed)
+    Q_PROPERTY(QRectF safeArea READ safeArea NOTIFY gameChanged)
     /// Grows whenever the buildings list is to scroll to its top.
-    Q_PROPERTY(int buildingsScrollTop READ buildingsScrollTop NOTIFY changed)
+    Q_PROPERTY(int buildingsScrollTop READ buildingsScrollTop NOTIFY menuChanged)
     /// Grows whenever the research list is to scroll to `researchScrollRow`.
-    Q_PROPERTY(int researchScrollRequests READ researchScrollRequests NOTIFY changed)
-    Q_PROPERTY(int researchScrollRow READ researchScrollRow NOTIFY changed)
+    Q_PROPERTY(int researchScrollRequests READ researchScrollRequests NOTIFY menuChanged)
+    Q_PROPERTY(int researchScrollRow READ researchScrollRow NOTIFY menuChanged)
     /// Highlights: the menu button, each tab button (in `MenuTabs` order), the first building's buy
     /// button with the pointing hand, and the end of the buildings list.
-    Q_PROPERTY(bool menuShine READ menuShine NOTIFY changed)
-    Q_PROPERTY(QVariantList tabsShine READ tabsShine NOTIFY changed)
-    Q_PROPERTY(bool firstBuyShine READ firstBuyShine NOTIFY changed)
-    Q_PROPERTY(bool pointingHand READ pointingHand NOTIFY changed)
-    Q_PROPERTY(bool listEndShine READ listEndShine NOTIFY changed)
+    Q_PROPERTY(bool menuShine READ menuShine NOTIFY menuChanged)
+    Q_PROPERTY(QVariantList tabsShine READ tabsShine NOTIFY menuChanged)
+    Q_PROPERTY(bool firstBuyShine READ firstBuyShine NOTIFY menuChanged)
+    Q_PROPERTY(bool pointingHand READ pointingHand NOTIFY menuChanged)
+    Q_PROPERTY(bool listEndShine READ listEndShine NOTIFY menuChanged)
     /// The entrance of a newly unlocked speed-step display: its scale (2 shrinking to 1).
-    Q_PROPERTY(double speedStepScale READ speedStepScale NOTIFY changed)
-    Q_PROPERTY(double coinMultiplierScale READ coinMultiplierScale NOTIFY changed)
+    Q_PROPERTY(double speedStepScale READ speedStepScale NOTIFY runChanged)
+    Q_PROPERTY(double coinMultiplierScale READ coinMultiplierScale NOTIFY runChanged)
     /// The first character has been chosen and play runs.
-    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    Q_PROPERTY(bool playing READ playing NOTIFY gameChanged)
     /// Under the last discovered building: what discovers the next one (empty when all are found).
-    Q_PROPERTY(QString discoveryHint READ discoveryHint NOTIFY changed)
+    Q_PROPERTY(QString discoveryHint READ discoveryHint NOTIFY economyChanged)
     Q_PROPERTY(QObject* buildings READ buildings CONSTANT)
     Q_PROPERTY(QObject* research READ research CONSTANT)
     /// The ascension tab, its popout, the element menu and the HUD's elixir display.
@@ -256,10 +258,26 @@ public:
     ResearchRows& researchRows() { return research_; }
 
 signals:
-    void changed();
+    /// The scene is ready, play runs or pauses, the language, the screen's shape and safe area.
+    void gameChanged();
+    /// The run's controls and counters: abilities, speed step, kill income, energy, firefly events.
+    void runChanged();
+    /// Gold, the bank, the buy quantity and the discovery hint.
+    void economyChanged();
+    void toastChanged();
+    /// The side menu: open, its tabs, scroll requests and highlights.
+    void menuChanged();
 
 private:
     QString DiscoveryHint();
+    /// Which groups of properties differ after a refresh.
+    struct Changes {
+        bool game = false;
+        bool run = false;
+        bool economy = false;
+        bool toast = false;
+        bool menu = false;
+    };
     template <class T> void Set(T& field, T value, bool& differs) {
         SetChanged(field, std::move(value), differs);
     }

@@ -102,6 +102,19 @@ protected:
         }
         return true;
     }
+    /// A player a little way in: the menu open and seven building levels bought.
+    void BuyTheFirstBuildings() {
+        Data::data()->GoldIncrease(5000);
+        Click(QStringLiteral("menuButton"));
+        ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+        Play(0.2);
+        for (int press = 0; press < 6; ++press) {
+            Click(QStringLiteral("buyBuilding0"));
+            Play(0.1);
+        }
+        Click(QStringLiteral("buyBuilding1"));
+        Play(0.3);
+    }
     /// Lets the game play `seconds` of its frames.
     void Play(double seconds) {
         const double until = host->secondsRun() + seconds;

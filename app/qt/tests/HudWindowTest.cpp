@@ -95,17 +95,7 @@ TEST_F(HudWindow, TheWindowsButtonsClickAndABuyPlaysItsSound) {
 }
 
 TEST_F(HudWindow, BuildingsAndResearchTabsInBothOrientations) {
-    // A player a little way in: some buildings and research bought.
-    Data::data()->GoldIncrease(5000);
-    Click(QStringLiteral("menuButton"));
-    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
-    Play(0.2);
-    for (int press = 0; press < 6; ++press) {
-        Click(QStringLiteral("buyBuilding0"));
-        Play(0.1);
-    }
-    Click(QStringLiteral("buyBuilding1"));
-    Play(0.3);
+    BuyTheFirstBuildings();
     Photograph(QStringLiteral("hud-buildings-landscape.png"));
 
     Click(QStringLiteral("tab1"));
