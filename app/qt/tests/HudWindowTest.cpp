@@ -28,6 +28,9 @@
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
 #include "progression/Upgrade.h"
+#include "progression/UpgradeButton.h"
+#include "progression/UpgradeManager.h"
+#include "progression/UpgradeTier.h"
 #include "progression/Upgrades.h"
 #include "runner/PlayerController.h"
 #include "runner/StageEnemySpawner.h"
@@ -155,24 +158,28 @@ TEST_F(HudWindow, AFinishedResearchTierFoldsAndTheNextOpensInView) {
     QQuickItem* list = Item(QStringLiteral("researchList"));
     ASSERT_NE(list, nullptr);
     // Every step of the first tier but the last, each bought on its button as the player would.
-    const int steps[] = {1, 2, 2, 1, 1};
-    for (int upgrade = 0; upgrade < 5; ++upgrade) {
-        for (int step = upgrade == 4 ? 1 : 0; step < steps[upgrade]; ++step) {
+    ASSERT_NE(UpgradeManager::instance(), nullptr);
+    const UpgradeTier& first = *UpgradeManager::instance()->tiers.front();
+    const int last = static_cast<int>(first.upgrades.size()) - 1;
+    for (int upgrade = 0; upgrade <= last; ++upgrade) {
+        const int steps =
+            first.upgrades[static_cast<std::size_t>(upgrade)]->Steps() - (upgrade == last ? 1 : 0);
+        for (int step = 0; step < steps; ++step) {
             Click(QStringLiteral("buyResearch0_%1").arg(upgrade));
             Play(0.1);
         }
-        ASSERT_EQ(Data::data()->upgrades[0][upgrade], upgrade == 4 ? 0 : steps[upgrade]) << upgrade;
+        ASSERT_EQ(Data::data()->upgrades[0][upgrade], steps) << upgrade;
     }
     QQuickItem* firstHeading = Item(QStringLiteral("researchTier0"));
     ASSERT_NE(firstHeading, nullptr);
     Photograph(QStringLiteral("hud-research-before-tier-done.png"));
 
-    Click(QStringLiteral("buyResearch0_4")); // the last step: the tier is done
+    Click(QStringLiteral("buyResearch0_%1").arg(last)); // the last step: the tier is done
     for (int frame = 0; frame < 5; ++frame) {
         Play(0.06);
         Photograph(QStringLiteral("frames-research-tier-done-%1.png").arg(frame));
     }
-    ASSERT_EQ(Data::data()->upgrades[0][4], 1);
+    ASSERT_TRUE(first.tierComplete);
     EXPECT_TRUE(WaitFor([this] { return Item(QStringLiteral("buyResearch0_0")) == nullptr; }, 2'000))
         << "the finished tier is still open";
     ASSERT_TRUE(WaitFor([this] { return Item(QStringLiteral("buyResearch1_0")) != nullptr; }, 2'000))
@@ -198,9 +205,10 @@ TEST_F(HudWindow, NewPlayerIsPointedAtTheFirstBuildingAndAnErrorToastWaitsForIts
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     EXPECT_TRUE(WaitFor([this] { return hud->pointingHand() && hud->firstBuyShine(); }, 5'000));
-    HUDEvents::instance()->ToastEvent("<color=red>The game could not be saved.</color><br>Check the free space "
-                                    "<sprite=9>",
-                                    true);
+    HUDEvents::instance()->ToastEvent(
+        "<color=red>The game could not be saved.</color><br>Check the free space "
+        "<sprite=9>",
+        true);
     ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
     Photograph(QStringLiteral("hud-first-start-landscape.png"));
     Play(5.0);
