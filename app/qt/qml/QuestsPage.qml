@@ -38,25 +38,37 @@ Item {
                 color: "#a8b0c8"
             }
         }
-        Row {
+        // The stars earned in the levels, out of all the packs hold (the star upgrades count the stars
+        // still to spend, so each count says which it is).
+        Column {
             anchors.right: starButton.left
             anchors.rightMargin: 12 * page.u
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6 * page.u
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 30 * page.u
-                height: width
-                sourceSize: Qt.size(width, height)
-                source: hud.icon("sprite-12.svg")
-            }
             Text {
-                objectName: "challengeStars"
-                anchors.verticalCenter: parent.verticalCenter
-                text: page.view.stars
-                color: "#f4f1ea"
-                font.pixelSize: hud.textSize(24 * page.u)
-                font.bold: true
+                objectName: "challengeStarsCaption"
+                anchors.right: parent.right
+                text: hud.tr("MENU.CHALLENGE.STARSEARNED", hud.language)
+                color: "#a8b0c8"
+                font.pixelSize: hud.textSize(14 * page.u)
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 6 * page.u
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30 * page.u
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: hud.icon("sprite-12.svg")
+                }
+                Text {
+                    objectName: "challengeStars"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.view.stars
+                    color: "#f4f1ea"
+                    font.pixelSize: hud.textSize(24 * page.u)
+                    font.bold: true
+                }
             }
         }
         // The star upgrades, where the stars are spent.

@@ -33,12 +33,21 @@ Item {
                 font.pixelSize: hud.textSize(24 * window.u)
                 font.bold: true
             }
-            RichLabel {
-                objectName: "starWindowStars"
+            // The stars still to spend, out of every star earned.
+            Column {
                 anchors.verticalCenter: parent.verticalCenter
-                rich: window.view.stars
-                px: 20 * window.u
-                color: "#ffd166"
+                Text {
+                    objectName: "starWindowStarsCaption"
+                    text: hud.tr("MENU.STAR.TOSPEND", hud.language)
+                    color: "#a8b0c8"
+                    font.pixelSize: hud.textSize(14 * window.u)
+                }
+                RichLabel {
+                    objectName: "starWindowStars"
+                    rich: window.view.stars
+                    px: 20 * window.u
+                    color: "#ffd166"
+                }
             }
         }
         GameButton {

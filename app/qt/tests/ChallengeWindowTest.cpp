@@ -151,6 +151,11 @@ TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEve
     ASSERT_TRUE(WaitFor([this] { return stars().open() && stars().rows().size() == 5; }));
     Play(0.3);
     EXPECT_EQ(stars().stars(), QStringLiteral("<sprite=12>30/30"));
+    // The tab's header counts the stars earned, the window the stars to spend: each says which.
+    EXPECT_EQ(Item(QStringLiteral("challengeStarsCaption"))->property("text").toString(),
+              QStringLiteral("Stars earned"));
+    EXPECT_EQ(Item(QStringLiteral("starWindowStarsCaption"))->property("text").toString(),
+              QStringLiteral("Stars to spend"));
     EXPECT_FALSE(Item(QStringLiteral("starRowLock0"))->isVisible());
     ASSERT_TRUE(Item(QStringLiteral("starRowLock1"))->isVisible())
         << "the second row opens at 15 stars spent";
