@@ -21,11 +21,17 @@ std::optional<HotkeyAction> PlayerControls::ActionOfKey(std::string_view key) co
     return std::nullopt;
 }
 
-void PlayerControls::BindHotkey(HotkeyAction action, std::string_view key) {
-    if (std::optional<HotkeyAction> holder = ActionOfKey(key); holder && *holder != action) {
-        hotkeys[static_cast<std::size_t>(*holder)].clear();
+std::optional<HotkeyAction> PlayerControls::BindHotkey(HotkeyAction action, std::string_view key) {
+    std::string& own = hotkeys[static_cast<std::size_t>(action)];
+    std::optional<HotkeyAction> holder = ActionOfKey(key);
+    if (holder == action) {
+        return std::nullopt;
     }
-    hotkeys[static_cast<std::size_t>(action)] = std::string(key);
+    if (holder) {
+        hotkeys[static_cast<std::size_t>(*holder)] = own;
+    }
+    own = std::string(key);
+    return holder;
 }
 
 nlohmann::ordered_json PlayerControls::ToJson() const {

@@ -78,9 +78,10 @@ struct PlayerControls {
     const std::string& Hotkey(HotkeyAction action) const { return hotkeys[static_cast<std::size_t>(action)]; }
     /// The action bound to `key`, if any.
     std::optional<HotkeyAction> ActionOfKey(std::string_view key) const;
-    /// Binds `key` to `action`; an action that had the key before loses it, so one key never does two
-    /// things. An empty key unbinds the action.
-    void BindHotkey(HotkeyAction action, std::string_view key);
+    /// Binds `key` to `action`. An action that had the key before takes `action`'s old key in exchange, so
+    /// one key never does two things and no action loses its key unseen; that action is returned. An empty
+    /// key unbinds the action.
+    std::optional<HotkeyAction> BindHotkey(HotkeyAction action, std::string_view key);
 
     nlohmann::ordered_json ToJson() const;
     /// The defaults overwritten by every usable stored field, values out of range brought into it.

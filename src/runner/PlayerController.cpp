@@ -7,6 +7,7 @@
 #include "core/HUDEvents.h"
 #include "core/MainControllerState.h"
 #include "core/NumberFormatting.h"
+#include "core/PlayerControls.h"
 #include "core/PlayerEvents.h"
 #include "core/RunSeams.h"
 #include "core/VisualEffect.h"
@@ -498,7 +499,8 @@ void PlayerController::RunningGhostTrail() {
     }
     const std::optional<float> intensity =
         AfterImageRule::Intensity(state().characterState, state().speedStepNow);
-    if (!intensity) {
+    // Low power spares the battery the extra sprites.
+    if (!intensity || PlayerControls::Live().lowPower) {
         return;
     }
     const AfterImageRule::Look look = AfterImageRule::LookFor(*intensity);

@@ -178,9 +178,10 @@ void SettingsMenu::ToggleConfirmation(ConfirmedAction action, bool on) {
     StoreControls();
 }
 
-void SettingsMenu::ButtonBindHotkey(HotkeyAction action, std::string_view key) {
-    PlayerControls::Live().BindHotkey(action, key);
+std::optional<HotkeyAction> SettingsMenu::ButtonBindHotkey(HotkeyAction action, std::string_view key) {
+    const std::optional<HotkeyAction> swapped = PlayerControls::Live().BindHotkey(action, key);
     StoreControls();
+    return swapped;
 }
 
 void SettingsMenu::ButtonResetHotkeys() {

@@ -48,8 +48,9 @@ public:
     static void ToggleReducedMotion(bool on);
     static void ToggleLowPower(bool on);
     static void ToggleConfirmation(ConfirmedAction action, bool on);
-    /// Binds `key` (a key sequence's portable text) to `action`, taking it from any action that had it.
-    static void ButtonBindHotkey(HotkeyAction action, std::string_view key);
+    /// Binds `key` (a key sequence's portable text) to `action`; an action that had it takes `action`'s old
+    /// key in exchange and is returned.
+    static std::optional<HotkeyAction> ButtonBindHotkey(HotkeyAction action, std::string_view key);
     /// Every key back to the game's own.
     static void ButtonResetHotkeys();
 

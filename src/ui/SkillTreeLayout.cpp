@@ -56,20 +56,35 @@ std::vector<SkillTreeLayout::Arrow> SkillTreeLayout::Arrows(const SkillCatalogue
     return arrows;
 }
 
-Color SkillTreeLayout::NodeColour(AscensionButtonState state, bool enoughIfAscend) {
+StateColour SkillTreeLayout::NodeState(AscensionButtonState state, bool enoughIfAscend) {
     switch (state) {
     case AscensionButtonState::bought:
-        return TagReferences::ascensionButtonBought;
+        return StateColour::earned;
     case AscensionButtonState::locked:
-        return TagReferences::ascensionButtonLocked;
+        return StateColour::locked;
     case AscensionButtonState::enoughElixir:
-        return TagReferences::ascensionButtonEnoughElixir;
+        return StateColour::affordable;
     case AscensionButtonState::notEnoughElixir:
     case AscensionButtonState::selected:
         break;
     }
-    return enoughIfAscend ? TagReferences::ascensionButtonEnoughElixirIfAscend
-                          : TagReferences::ascensionButtonNotEnoughElixir;
+    return enoughIfAscend ? StateColour::reachable : StateColour::unaffordable;
+}
+
+Color SkillTreeLayout::NodeColour(AscensionButtonState state, bool enoughIfAscend) {
+    switch (NodeState(state, enoughIfAscend)) {
+    case StateColour::earned:
+        return TagReferences::ascensionButtonBought;
+    case StateColour::locked:
+        return TagReferences::ascensionButtonLocked;
+    case StateColour::affordable:
+        return TagReferences::ascensionButtonEnoughElixir;
+    case StateColour::reachable:
+        return TagReferences::ascensionButtonEnoughElixirIfAscend;
+    case StateColour::unaffordable:
+        break;
+    }
+    return TagReferences::ascensionButtonNotEnoughElixir;
 }
 
 Color SkillTreeLayout::ArrowColour(AscensionButtonState targetState) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StateColour.h"
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "progression/Ascending.h"
@@ -37,6 +38,8 @@ struct SkillTreeLayout {
 
     /// A node's background: bought, buyable now, buyable after ascending, too dear, locked.
     static Color NodeColour(AscensionButtonState state, bool enoughIfAscend);
+    /// What that colour tells: bought, locked, affordable now, after ascending, or not.
+    static StateColour NodeState(AscensionButtonState state, bool enoughIfAscend);
     /// An arrow takes the state of the skill it leads to.
     static Color ArrowColour(AscensionButtonState targetState);
 };

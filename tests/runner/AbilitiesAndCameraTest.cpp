@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 #include "abilities/AbilityController.h"
 #include "core/AbilityEnergy.h"
+#include "core/PlayerControls.h"
 #include "customization/CharacterCustomization.h"
 #include "customization/SkinManager.h"
 #include "engine/Camera.h"
@@ -163,6 +164,10 @@ TEST_F(AbilitiesAndCamera, AfterImagesFollowTheRunnerFromStepFourFadingRed) {
     }
     Play(0.6f);
     EXPECT_LE(images().size(), 6u) << "each lasts half a second";
+
+    PlayerControls::Live().lowPower = true;
+    Play(0.6f);
+    EXPECT_TRUE(images().empty()) << "none in low power";
 }
 
 } // namespace

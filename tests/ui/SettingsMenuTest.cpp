@@ -50,16 +50,20 @@ TEST_F(PlayerControlsAcrossRestarts, TheScaleStaysBetween75And200Percent) {
     }
 }
 
-TEST_F(PlayerControlsAcrossRestarts, AKeyTakenByAnotherActionLeavesIt) {
-    SettingsMenu::ButtonBindHotkey(HotkeyAction::pause, "Q");
+TEST_F(PlayerControlsAcrossRestarts, AKeyTakenFromAnotherActionGivesItTheOldKeyInExchange) {
+    EXPECT_EQ(SettingsMenu::ButtonBindHotkey(HotkeyAction::pause, "Q"), HotkeyAction::shurikenVortex);
     EXPECT_EQ(PlayerControls::Live().Hotkey(HotkeyAction::pause), "Q");
-    EXPECT_EQ(PlayerControls::Live().Hotkey(HotkeyAction::shurikenVortex), "");
+    EXPECT_EQ(PlayerControls::Live().Hotkey(HotkeyAction::shurikenVortex), "P");
     EXPECT_EQ(PlayerControls::Live().ActionOfKey("Q"), HotkeyAction::pause);
-    EXPECT_EQ(PlayerControls::Live().ActionOfKey("P"), std::nullopt);
+    EXPECT_EQ(PlayerControls::Live().ActionOfKey("P"), HotkeyAction::shurikenVortex);
     EXPECT_EQ(PlayerControls::Live().ActionOfKey(""), std::nullopt);
     // Binding an action its own key again changes nothing.
-    SettingsMenu::ButtonBindHotkey(HotkeyAction::pause, "Q");
+    EXPECT_EQ(SettingsMenu::ButtonBindHotkey(HotkeyAction::pause, "Q"), std::nullopt);
     EXPECT_EQ(PlayerControls::Live().Hotkey(HotkeyAction::pause), "Q");
+    // A free key leaves every other action as it was.
+    EXPECT_EQ(SettingsMenu::ButtonBindHotkey(HotkeyAction::pause, "K"), std::nullopt);
+    EXPECT_EQ(PlayerControls::Live().Hotkey(HotkeyAction::shurikenVortex), "P");
+    EXPECT_EQ(PlayerControls::Live().ActionOfKey("Q"), std::nullopt);
 }
 
 class SettingsTab : public SessionFixture {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <algorithm>
 
 namespace vellomir {
 
@@ -22,10 +23,18 @@ void GameHost::SetMaxFramesPerSecond(int framesPerSecond) {
     UpdateFrameInterval();
 }
 
+void GameHost::SetLowPower(bool on) {
+    if (on != lowPower_) {
+        lowPower_ = on;
+        UpdateFrameInterval();
+    }
+}
+
 void GameHost::UpdateFrameInterval() {
     const QScreen* screen = window_ != nullptr ? window_->screen() : nullptr;
-    frameClock_.SetIntervalNs(
-        FrameClock::IntervalNs(screen != nullptr ? screen->refreshRate() : 0, maxFramesPerSecond_));
+    const int cap =
+        lowPower_ ? std::min(maxFramesPerSecond_, FrameClock::kLowPowerFramesPerSecond) : maxFramesPerSecond_;
+    frameClock_.SetIntervalNs(FrameClock::IntervalNs(screen != nullptr ? screen->refreshRate() : 0, cap));
 }
 
 void GameHost::Attach(QQuickWindow& window, StageItem& stage) {
@@ -77,7 +86,7 @@ bool GameHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const std::optional<KeyCode> key = KeyCodeOf(keyEvent->key());
-        if (key && !keyEvent->isAutoRepeat()) {
+        if (key && !keyEvent->isAutoRepeat() && !keysHeldByWindow_) {
             if (event->type() == QEvent::KeyPress) {
                 game_.KeyPressed(*key);
             } else {

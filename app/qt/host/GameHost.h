@@ -41,6 +41,10 @@ public:
     void SetFixedFrameTime(std::optional<float> seconds) { fixedFrameTime_ = seconds; }
     /// At most this many frames a second (the display's refresh still limits them).
     void SetMaxFramesPerSecond(int framesPerSecond);
+    /// The player's low-power mode: at most 30 frames a second while it is on, whatever the cap above.
+    void SetLowPower(bool on);
+    /// While the window reads the keys itself (a screen that asks for a key), the game hears none.
+    void SetKeysHeldByWindow(bool held) { keysHeldByWindow_ = held; }
     /// Nanoseconds between two frames while the window is shown.
     qint64 frameIntervalNs() const { return frameClock_.intervalNs(); }
     /// Shown, but nothing moved for a while: the game runs on the resting interval.
@@ -93,6 +97,8 @@ private:
     QAnimationDriver animations_;
     QTimer frameTimer_;
     int maxFramesPerSecond_ = FrameClock::kDefaultFramesPerSecond;
+    bool lowPower_ = false;
+    bool keysHeldByWindow_ = false;
     std::optional<float> fixedFrameTime_;
     bool windowInBackground_ = false;
     bool applicationInBackground_ = false;

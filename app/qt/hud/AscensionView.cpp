@@ -2,6 +2,8 @@
 
 #include "core/Data.h"
 #include "core/NumberFormatting.h"
+#include "core/PlayerControls.h"
+#include "hud/StatePalette.h"
 #include "hud/ViewText.h"
 #include "progression/Ascending.h"
 #include "progression/Upgrade.h"
@@ -16,6 +18,15 @@
 namespace vellomir {
 
 namespace {
+
+/// A skill's or an element's colour: the game's own, or its state's in the colour-blind-safe palette.
+QString StateColourName(AscensionButtonState state, bool enoughIfAscend) {
+    if (PlayerControls::Live().colourBlindPalette) {
+        return StatePalette::Of(SkillTreeLayout::NodeState(state, enoughIfAscend), true)
+            .name(QColor::HexArgb);
+    }
+    return ColourName(SkillTreeLayout::NodeColour(state, enoughIfAscend));
+}
 
 QString Text(const std::string& text) {
     return ViewText(text);
@@ -79,7 +90,9 @@ void AscensionView::Refresh(bool tabShown) {
                          {QStringLiteral("x"), centre.x},
                          {QStringLiteral("y"), centre.y},
                          {QStringLiteral("state"), static_cast<int>(state)},
-                         {QStringLiteral("colour"), ColourName(SkillTreeLayout::NodeColour(state, ifAscend))},
+                         {QStringLiteral("colour"), StateColourName(state, ifAscend)},
+                         {QStringLiteral("reachable"),
+                          SkillTreeLayout::NodeState(state, ifAscend) == StateColour::reachable},
                          {QStringLiteral("icon"), Text(skill.icon + ".svg")},
                          {QStringLiteral("repeatable"), skill.IsInfinite()},
                          {QStringLiteral("level"), ascending->InfiniteLevel(skill)},
@@ -90,12 +103,15 @@ void AscensionView::Refresh(bool tabShown) {
     QVariantList arrows;
     for (const SkillTreeLayout::Arrow& arrow : SkillTreeLayout::Arrows(catalogue)) {
         const SkillEntry* target = catalogue.Skill(arrow.to);
-        arrows.push_back(QVariantMap{{QStringLiteral("x"), arrow.middle.x},
-                                     {QStringLiteral("y"), arrow.middle.y},
-                                     {QStringLiteral("length"), arrow.length},
-                                     {QStringLiteral("angle"), arrow.angleDegrees},
-                                     {QStringLiteral("colour"), ColourName(SkillTreeLayout::ArrowColour(
-                                                                    ascending->SkillState(*target)))}});
+        arrows.push_back(
+            QVariantMap{{QStringLiteral("x"), arrow.middle.x},
+                        {QStringLiteral("y"), arrow.middle.y},
+                        {QStringLiteral("length"), arrow.length},
+                        {QStringLiteral("angle"), arrow.angleDegrees},
+                        {QStringLiteral("colour"),
+                         PlayerControls::Live().colourBlindPalette
+                             ? StateColourName(ascending->SkillState(*target), false)
+                             : ColourName(SkillTreeLayout::ArrowColour(ascending->SkillState(*target)))}});
     }
     SetChanged(arrows_, std::move(arrows), differs);
     const float margin = SkillTreeLayout::nodeSize;
@@ -113,10 +129,9 @@ void AscensionView::Refresh(bool tabShown) {
 
     SetChanged(elementsUnlocked_, static_cast<bool>(Upgrade::state().upgrade.elementUnlocked), differs);
     SetChanged(elementsColour_,
-               ColourName(SkillTreeLayout::NodeColour(ascending->AnyElementBuyable(false)
-                                                          ? AscensionButtonState::enoughElixir
-                                                          : AscensionButtonState::notEnoughElixir,
-                                                      ascending->AnyElementBuyable(true))),
+               StateColourName(ascending->AnyElementBuyable(false) ? AscensionButtonState::enoughElixir
+                                                                   : AscensionButtonState::notEnoughElixir,
+                               ascending->AnyElementBuyable(true)),
                differs);
     SetChanged(elementMenuOpen_, ascending->elementMenuOpen, differs);
     QVariantList elements;
@@ -128,14 +143,13 @@ void AscensionView::Refresh(bool tabShown) {
         const ElementPrice quote = ascending->GetElementPrice(type);
         const AscensionButtonState state = ascending->ElementState(type);
         const bool ifAscend = quote.buyableAfterAscend && !quote.buyable;
-        elements.push_back(
-            QVariantMap{{QStringLiteral("type"), static_cast<int>(type)},
-                        {QStringLiteral("title"), Text(ElementTitle(type))},
-                        {QStringLiteral("level"), ascending->ElementLevel(type)},
-                        {QStringLiteral("price"), Text(quote.priceString)},
-                        {QStringLiteral("colour"), ColourName(SkillTreeLayout::NodeColour(state, ifAscend))},
-                        {QStringLiteral("icon"), Text(element->icon + ".svg")},
-                        {QStringLiteral("selected"), ascending->elementSelected == type}});
+        elements.push_back(QVariantMap{{QStringLiteral("type"), static_cast<int>(type)},
+                                       {QStringLiteral("title"), Text(ElementTitle(type))},
+                                       {QStringLiteral("level"), ascending->ElementLevel(type)},
+                                       {QStringLiteral("price"), Text(quote.priceString)},
+                                       {QStringLiteral("colour"), StateColourName(state, ifAscend)},
+                                       {QStringLiteral("icon"), Text(element->icon + ".svg")},
+                                       {QStringLiteral("selected"), ascending->elementSelected == type}});
     }
     SetChanged(elements_, std::move(elements), differs);
 

@@ -4,6 +4,7 @@
 #include "core/DataLocal.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerControls.h"
+#include "hud/StatePalette.h"
 #include "localization/LanguageManager.h"
 #include "platform/DeviceLanguage.h"
 #include "ui/Notifications.h"
@@ -34,6 +35,12 @@ std::optional<std::size_t> IndexOfName(const std::array<std::string_view, N>& na
     return std::nullopt;
 }
 
+/// A stored key as the player reads it.
+QString NativeKeyText(const std::string& portable) {
+    return QKeySequence(QString::fromStdString(portable), QKeySequence::PortableText)
+        .toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
 void SettingsView::Refresh(bool tabShown) {
@@ -42,6 +49,7 @@ void SettingsView::Refresh(bool tabShown) {
     bool differs = false;
     SetChanged(uiScalePercent_, controls.uiScalePercent, differs);
     SetChanged(colourBlindPalette_, controls.colourBlindPalette, differs);
+    SetChanged(palette_, StatePalette::Map(colourBlindPalette_), differs);
     SetChanged(reducedMotion_, controls.reducedMotion, differs);
     SetChanged(lowPower_, controls.lowPower, differs);
     QVariantList confirmations;
@@ -53,8 +61,7 @@ void SettingsView::Refresh(bool tabShown) {
         storedHotkeys_ = controls.hotkeys;
         QStringList hotkeys;
         for (const std::string& key : controls.hotkeys) {
-            hotkeys.push_back(QKeySequence(QString::fromStdString(key), QKeySequence::PortableText)
-                                  .toString(QKeySequence::NativeText));
+            hotkeys.push_back(NativeKeyText(key));
         }
         SetChanged(hotkeys_, std::move(hotkeys), differs);
     }
@@ -293,18 +300,61 @@ QString SettingsView::KeyText(int key, int modifiers) {
     return QKeySequence(combination).toString(QKeySequence::PortableText);
 }
 
-void SettingsView::bindHotkey(const QString& action, int key, int modifiers) {
+namespace {
+
+/// Keys the window keeps for itself: binding them would take away full screen or the way out of the
+/// rebinding screen.
+QString ReservedFor(const QString& keyText) {
+    if (keyText == QLatin1String("F11") || keyText == QLatin1String("Alt+Return") ||
+        keyText == QLatin1String("Alt+Enter")) {
+        return QStringLiteral("fullScreen");
+    }
+    if (keyText == QLatin1String("Esc")) {
+        return QStringLiteral("cancel");
+    }
+    return {};
+}
+
+} // namespace
+
+QVariantMap SettingsView::bindHotkey(const QString& action, int key, int modifiers) {
     const std::optional<std::size_t> index = IndexOfName(hotkeyActionNames, action);
     const QString text = KeyText(key, modifiers);
-    if (index && !text.isEmpty()) {
-        SettingsMenu::ButtonBindHotkey(static_cast<HotkeyAction>(*index), text.toStdString());
-        Refresh();
+    QVariantMap outcome{{QStringLiteral("bound"), false}};
+    if (!index || text.isEmpty()) {
+        return outcome;
     }
+    if (const QString reserved = ReservedFor(text); !reserved.isEmpty()) {
+        outcome.insert(QStringLiteral("reserved"), reserved);
+        return outcome;
+    }
+    const std::optional<HotkeyAction> swapped =
+        SettingsMenu::ButtonBindHotkey(static_cast<HotkeyAction>(*index), text.toStdString());
+    outcome.insert(QStringLiteral("bound"), true);
+    if (swapped) {
+        const std::string_view name = hotkeyActionNames[static_cast<std::size_t>(*swapped)];
+        outcome.insert(QStringLiteral("swapped"),
+                       QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        outcome.insert(QStringLiteral("swappedKey"), NativeKeyText(PlayerControls::Live().Hotkey(*swapped)));
+    }
+    Refresh();
+    return outcome;
+}
+
+QString SettingsView::keyName(int key, int modifiers) const {
+    return NativeKeyText(KeyText(key, modifiers).toStdString());
 }
 
 void SettingsView::resetHotkeys() {
     SettingsMenu::ButtonResetHotkeys();
     Refresh();
+}
+
+void SettingsView::holdKeys(bool held) {
+    if (held != keysHeld_) {
+        keysHeld_ = held;
+        emit keysHeldChanged(held);
+    }
 }
 
 QString SettingsView::actionOfKey(int key, int modifiers) const {

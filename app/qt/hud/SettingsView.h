@@ -3,6 +3,7 @@
 #include "core/PlayerControls.h"
 #include "core/ScreenOptions.h"
 #include "hud/ChangedField.h"
+#include "hud/StatePalette.h"
 
 #include <QObject>
 #include <QSize>
@@ -23,6 +24,9 @@ class SettingsView : public QObject {
     Q_PROPERTY(double uiScale READ uiScale NOTIFY changed)
     Q_PROPERTY(int uiScalePercent READ uiScalePercent NOTIFY changed)
     Q_PROPERTY(bool colourBlindPalette READ colourBlindPalette NOTIFY changed)
+    /// The state colours by role (`StatePalette`: affordable, unaffordable, reachable, locked, earned), from
+    /// the colour-blind-safe palette while it is chosen.
+    Q_PROPERTY(QVariantMap palette READ palette NOTIFY changed)
     Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY changed)
     Q_PROPERTY(bool lowPower READ lowPower NOTIFY changed)
     /// Per confirmed action (ascend, restore, import, reset): whether it asks first.
@@ -31,6 +35,8 @@ class SettingsView : public QObject {
     /// key as the player reads it ("Space", "Q"), empty when it has none.
     Q_PROPERTY(QStringList hotkeys READ hotkeys NOTIFY changed)
     Q_PROPERTY(QStringList hotkeyActions READ hotkeyActions CONSTANT)
+    /// A screen that reads the keys itself shows (`holdKeys`): the window's own shortcuts wait too.
+    Q_PROPERTY(bool keysHeld READ keysHeld NOTIFY keysHeldChanged)
     /// The notation in use (0 to 4) and, per notation, its name and the player's gold written in it.
     Q_PROPERTY(int notation READ notation NOTIFY changed)
     Q_PROPERTY(QStringList notationSamples READ notationSamples NOTIFY changed)
@@ -73,9 +79,20 @@ public:
     /// `action`: "ascend", "restore", "import" or "reset".
     Q_INVOKABLE void setConfirmation(const QString& action, bool on);
     Q_INVOKABLE bool confirms(const QString& action) const;
-    /// Binds the key of a key event (`Qt.Key_…` and its modifiers) to the HUD action of that name.
-    Q_INVOKABLE void bindHotkey(const QString& action, int key, int modifiers);
+    /// Binds the key of a key event (`Qt.Key_…` and its modifiers) to the HUD action of that name. Says what
+    /// happened: `bound` (false for a lone modifier or a key the window keeps), `reserved` (the kept key's
+    /// purpose: "fullScreen", "cancel"), and `swapped` with `swappedKey` (the action that gave the key up and
+    /// the key it took instead).
+    Q_INVOKABLE QVariantMap bindHotkey(const QString& action, int key, int modifiers);
+    /// The key of a key event as the player reads it ("Ctrl+K"); empty for a lone modifier.
+    Q_INVOKABLE QString keyName(int key, int modifiers) const;
     Q_INVOKABLE void resetHotkeys();
+    /// A screen that reads keys itself (the rebinding screen, the key list) holds them while it shows: the
+    /// game does not hear them meanwhile.
+    Q_INVOKABLE void holdKeys(bool held);
+    /// The settings ask for the rebinding screen (`keyBindingsAsked`).
+    Q_INVOKABLE void openKeyBindings() { emit keyBindingsAsked(); }
+    bool keysHeld() const { return keysHeld_; }
     /// The HUD action a key event stands for ("" when none): what the HUD does when a key is pressed.
     Q_INVOKABLE QString actionOfKey(int key, int modifiers) const;
     Q_INVOKABLE void setNotation(int notation);
@@ -96,6 +113,7 @@ public:
     double uiScale() const { return uiScalePercent_ / 100.0; }
     int uiScalePercent() const { return uiScalePercent_; }
     bool colourBlindPalette() const { return colourBlindPalette_; }
+    const QVariantMap& palette() const { return palette_; }
     bool reducedMotion() const { return reducedMotion_; }
     bool lowPower() const { return lowPower_; }
     const QVariantList& confirmations() const { return confirmations_; }
@@ -123,17 +141,21 @@ public:
 
 signals:
     void changed();
+    void keysHeldChanged(bool held);
+    void keyBindingsAsked();
 
 private:
     void Refresh() { Refresh(tabShown_); }
     void RefreshTabLists(bool& differs);
 
     bool tabShown_ = false;
+    bool keysHeld_ = false;
     bool listsRead_ = false;
     std::array<std::string, hotkeyActionCount> storedHotkeys_;
 
     int uiScalePercent_ = 100;
     bool colourBlindPalette_ = false;
+    QVariantMap palette_ = StatePalette::Map(false);
     bool reducedMotion_ = false;
     bool lowPower_ = false;
     QVariantList confirmations_;

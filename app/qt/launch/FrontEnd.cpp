@@ -203,6 +203,7 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     if (options.maxFramesPerSecond) {
         host.SetMaxFramesPerSecond(*options.maxFramesPerSecond);
     }
+    FollowPlayerControls(host, hud);
     std::unique_ptr<ScriptedPlay> scriptedPlay;
     std::unique_ptr<FrameBench> bench;
     if (options.playSeconds) {

@@ -1,5 +1,6 @@
 #include "launch/GameWindow.h"
 
+#include "host/GameHost.h"
 #include "hud/HudState.h"
 #include "menus/FirstChoiceModel.h"
 
@@ -21,6 +22,14 @@ QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud, First
     engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
     return engine.rootObjects().isEmpty() ? nullptr
                                           : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+}
+
+void FollowPlayerControls(GameHost& host, HudState& hud) {
+    const SettingsView& settings = hud.settingsView();
+    host.SetLowPower(settings.lowPower());
+    QObject::connect(&settings, &SettingsView::changed, &host,
+                     [&host, &settings] { host.SetLowPower(settings.lowPower()); });
+    QObject::connect(&settings, &SettingsView::keysHeldChanged, &host, &GameHost::SetKeysHeldByWindow);
 }
 
 } // namespace vellomir

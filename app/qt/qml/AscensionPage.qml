@@ -211,6 +211,7 @@ Item {
             width: 130 * page.u
             height: 70 * page.u
             affordable: page.view.panelBuyEnabled
+            tellsAffordability: true
             onClicked: if (page.view.panelBuyEnabled) page.view.buy()
             Column {
                 anchors.centerIn: parent
@@ -247,7 +248,8 @@ Item {
         anchors.bottom: parent.bottom
         height: 62 * page.u
         baseColor: "#8a2be2"
-        onClicked: popout.visible = true
+        // The player may have switched the question off.
+        onClicked: if (hud.settings.confirms("ascend")) popout.visible = true; else hud.ascension.ascend()
         RichLabel {
             anchors.centerIn: parent
             rich: page.view.ascendButton

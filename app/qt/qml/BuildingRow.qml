@@ -110,6 +110,7 @@ Item {
             width: Math.max(150 * row.u, buyTexts.implicitWidth + 14 * row.u)
             height: Math.max(70 * row.u, buyTexts.implicitHeight + 10 * row.u)
             affordable: row.affordable
+            tellsAffordability: true
             onHeld: down => hud.buildings.press(row.index, down)
             onSlid: hud.buildings.slide(row.index)
             Shine { u: row.u; active: row.index === 0 && hud.firstBuyShine }
@@ -125,7 +126,7 @@ Item {
                 y: parent.height * 0.35
                 rotation: -90
                 SequentialAnimation on x {
-                    running: hand.visible // the hand's own: hidden, it must not keep the window drawing
+                    running: hand.visible && !hud.settings.reducedMotion // the hand's own: hidden, it must not keep the window drawing
                     loops: Animation.Infinite
                     NumberAnimation { to: -56 * row.u * 0.7; duration: 400; easing.type: Easing.InOutQuad }
                     NumberAnimation { to: -56 * row.u * 0.9; duration: 400; easing.type: Easing.InOutQuad }

@@ -58,7 +58,7 @@ Item {
                 source: hud.icon(modelData.full ? "sprite-12.svg" : "sprite-14.svg")
                 opacity: modelData.earnedBefore ? 0.5 : 1.0
                 scale: modelData.full ? 1.0 : 0.85
-                Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+                Behavior on scale { enabled: !hud.settings.reducedMotion; NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
             }
         }
     }
@@ -84,7 +84,11 @@ Item {
             // The splash pops open; the stars follow from the game's own timing.
             Connections {
                 target: splash
-                function onVisibleChanged() { if (splash.visible) pop.restart() }
+                function onVisibleChanged() {
+                    if (!splash.visible) return
+                    if (hud.settings.reducedMotion) panel.scale = 1
+                    else pop.restart()
+                }
             }
             SequentialAnimation {
                 id: pop
@@ -130,7 +134,7 @@ Item {
                                 sourceSize: Qt.size(width * 2, height * 2)
                                 source: hud.icon("sprite-12.svg")
                                 scale: slot.shown ? 1 : 0
-                                Behavior on scale { NumberAnimation { duration: 320; easing.type: Easing.OutBack } }
+                                Behavior on scale { enabled: !hud.settings.reducedMotion; NumberAnimation { duration: 320; easing.type: Easing.OutBack } }
                             }
                             // 3 amber rising from a new star.
                             RichLabel {
@@ -145,8 +149,13 @@ Item {
                             }
                             property bool flew: false
                             onShownChanged: {
-                                if (shown && !earlier && !flew) { flew = true; flight.restart() }
-                                if (!shown) flew = false
+                                // Calm screens show the amber beside its star instead of letting it rise.
+                                if (shown && !earlier && !flew) {
+                                    flew = true
+                                    if (hud.settings.reducedMotion) amber.opacity = 1
+                                    else flight.restart()
+                                }
+                                if (!shown) { flew = false; amber.opacity = 0 }
                             }
                             ParallelAnimation {
                                 id: flight

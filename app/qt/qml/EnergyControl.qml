@@ -20,7 +20,7 @@ Rectangle {
         radius: height / 2
         color: hud.energyOn ? Qt.rgba(1.0, 0.88, 0.4, 0.55) : Qt.rgba(1.0, 0.88, 0.4, 0.22)
         SequentialAnimation on opacity {
-            running: hud.energyOn
+            running: hud.energyOn && !hud.settings.reducedMotion
             loops: Animation.Infinite
             onRunningChanged: if (!running) fill.opacity = 1
             NumberAnimation { to: 0.6; duration: 400 }

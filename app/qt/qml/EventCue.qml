@@ -1,7 +1,7 @@
 import QtQuick
 
 // While a timed firefly event runs, the edges of the stage glow in its colour and breathe slowly,
-// so the player sees at a glance that something good (or a horde) is on.
+// so the player sees at a glance that something good (or a horde) is on. Calm screens keep it still.
 Item {
     id: cue
     property string kind: ""
@@ -15,8 +15,9 @@ Item {
     opacity: 0.55
 
     SequentialAnimation on opacity {
-        running: cue.visible
+        running: cue.visible && !hud.settings.reducedMotion
         loops: Animation.Infinite
+        onRunningChanged: if (!running) cue.opacity = 0.55
         NumberAnimation { to: 0.85; duration: 900; easing.type: Easing.InOutSine }
         NumberAnimation { to: 0.45; duration: 900; easing.type: Easing.InOutSine }
     }

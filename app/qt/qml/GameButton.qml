@@ -1,21 +1,25 @@
 import QtQuick
 
-// A pressable panel: green when it can be afforded, grey when not. `held` follows the finger; a
-// press the list takes over for scrolling reports `slid` instead of a release.
+// A pressable panel: in the palette's affordable colour when it can be afforded, grey when not. A buy
+// button (`tellsAffordability`) in the colour-blind-safe palette also wears a light rim while affordable, so
+// that colour is never the only sign. `held` follows the finger; a press the list takes over for scrolling
+// reports `slid` instead of a release.
 Rectangle {
     id: button
     property bool affordable: true
     property bool enabledLook: true
     property alias pressed: area.pressed
-    property color baseColor: affordable ? "#0dbf00" : Qt.rgba(0.5, 0.5, 0.5, 0.55)
+    property bool tellsAffordability: false
+    property color baseColor: affordable ? hud.settings.palette.affordable : hud.settings.palette.unaffordable
     signal held(bool down)
     signal slid()
     signal clicked()
 
     radius: height * 0.18
     color: area.pressed ? Qt.darker(baseColor, 1.25) : baseColor
-    border.color: Qt.rgba(0, 0, 0, 0.35)
-    border.width: 1
+    readonly property bool rimmed: tellsAffordability && affordable && hud.settings.colourBlindPalette
+    border.color: rimmed ? "#f4f1ea" : Qt.rgba(0, 0, 0, 0.35)
+    border.width: rimmed ? Math.max(2, height * 0.06) : 1
     scale: area.pressed && !hud.settings.reducedMotion ? 0.9 : 1.0
     Behavior on scale {
         NumberAnimation { duration: 90; easing.type: area.pressed ? Easing.OutQuad : Easing.OutBack }

@@ -23,6 +23,7 @@ Item {
         else if (action === "menu") hud.toggleMenu(!hud.menuOpen)
         else if (action === "pause") { if (hud.paused) hud.resume(); else hud.pause() }
         else if (action === "doubleIncome") { if (hud.doubleIncomeShown) hud.doubleIncomeBank() }
+        else if (action === "help") keyHelp.open()
         else event.accepted = false
     }
     readonly property bool landscape: hud.landscape
@@ -34,14 +35,16 @@ Item {
     readonly property real sheetRestingShare: 0.55
     onSheetChanged: if (!sheet) sheetShare = sheetRestingShare
     Behavior on sheetShare {
-        enabled: !sheetHandle.dragging
+        enabled: !sheetHandle.dragging && !hud.settings.reducedMotion
         NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
     }
     // Where the portrait camera puts the runner's feet, as a share of the window's height.
     readonly property real runnerFeet: 0.775
     readonly property real stageLift: sheet ? Math.max(0, runnerFeet * height - (1 - sheetRestingShare) * height + 40 * u)
                                             : 0
-    readonly property real u: landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280)
+    // The layout unit, grown or shrunk by the player's interface size.
+    readonly property real u: (landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280))
+                              * hud.settings.uiScale
     // The gold panel and what hangs under it (the speed-step badges, the double-income button):
     // toasts keep to the right of it in landscape and below it in portrait.
     readonly property real goldColumnRight: Math.max(goldPanel.x + goldPanel.width, stepBadges.x + stepBadges.width,
@@ -225,7 +228,7 @@ Item {
             }
             SequentialAnimation {
                 id: popAnimation
-                NumberAnimation { target: killIncome; property: "scale"; to: 1.2; duration: 70 }
+                NumberAnimation { target: killIncome; property: "scale"; to: hud.settings.reducedMotion ? 1 : 1.2; duration: 70 }
                 NumberAnimation { target: killIncome; property: "scale"; to: 1.0; duration: 140 }
             }
         }
@@ -297,13 +300,13 @@ Item {
         Row {
             id: corner
             objectName: "cornerButtons"
-            // On a small window the open menu leaves no room beside the gold: they go under the gold and
-            // everything that hangs from it.
-            readonly property bool crowded: root.landscape && hud.menuOpen &&
-                                            sideMenu.x - width - 14 * root.u < goldPanel.x + goldPanel.width
+            // On a small window (or a large interface) the open menu, or in portrait the window itself, leaves
+            // no room beside the gold: they go under the gold and everything that hangs from it.
+            readonly property bool crowded: root.landscape ? hud.menuOpen && sideMenu.x - width - 14 * root.u < goldPanel.x + goldPanel.width
+                                                           : parent.width - width - 14 * root.u < goldPanel.x + goldPanel.width
             y: crowded ? root.goldColumnBottom + 8 * root.u : 14 * root.u
-            anchors.right: root.landscape && hud.menuOpen ? sideMenu.left : parent.right
-            anchors.rightMargin: 14 * root.u
+            // Never past the window's left edge, however wide a large interface makes the menu.
+            x: Math.max(14 * root.u, (root.landscape && hud.menuOpen ? sideMenu.x : parent.width) - width - 14 * root.u)
             spacing: 10 * root.u
             RoundButton {
                 objectName: "pauseButton"
@@ -329,8 +332,11 @@ Item {
             objectName: "sideMenu"
             u: root.u
             visible: hud.menuOpen
-            // A small window still gets a menu wide enough for its texts.
-            width: root.landscape ? Math.min(safe.width - 20 * root.u, Math.max(500 * root.u, 240)) : safe.width - 16 * root.u
+            // A small window still gets a menu wide enough for its texts; a large interface leaves the menu and
+            // pause buttons beside it.
+            width: root.landscape ? Math.min(safe.width - 20 * root.u, Math.max(500 * root.u, 240),
+                                             Math.max(240, safe.width - corner.width - 42 * root.u))
+                                  : safe.width - 16 * root.u
             height: root.landscape ? safe.height - 20 * root.u
                                    : Math.min(safe.height - sheetHandle.height - 8 * root.u, safe.height * root.sheetShare)
             x: root.landscape ? safe.width - width - 10 * root.u : 8 * root.u
@@ -429,5 +435,26 @@ Item {
                 }
             }
         }
+    }
+
+    // The key list (the help key) and the screen that changes the keys; closed, the keys are the HUD's again.
+    KeyHelp {
+        id: keyHelp
+        objectName: "keyHelp"
+        anchors.fill: parent
+        u: root.u
+        onClosed: root.forceActiveFocus()
+        onChangeKeys: keyBindings.open()
+    }
+    KeyBindings {
+        id: keyBindings
+        objectName: "keyBindings"
+        anchors.fill: parent
+        u: root.u
+        onClosed: root.forceActiveFocus()
+    }
+    Connections {
+        target: hud.settings
+        function onKeyBindingsAsked() { keyBindings.open() }
     }
 }

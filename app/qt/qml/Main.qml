@@ -42,6 +42,8 @@ Window {
     Shortcut {
         sequences: ["F11", "Alt+Return", "Alt+Enter"]
         context: Qt.ApplicationShortcut
+        // A screen asking for a key hears F11 itself (and refuses it).
+        enabled: !hud.settings.keysHeld
         onActivated: hud.settings.setWindowMode(hud.settings.windowMode === 2 ? 0 : 2)
     }
 
@@ -50,7 +52,7 @@ Window {
         objectName: "stage"
         anchors.fill: parent
         lift: hudLayer.stageLift
-        Behavior on lift { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+        Behavior on lift { enabled: !hud.settings.reducedMotion; NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
     }
 
     Hud {

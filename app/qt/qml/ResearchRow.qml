@@ -86,6 +86,7 @@ Item {
             width: Math.max(120 * row.u, buyAllText.implicitWidth + 14 * row.u)
             height: Math.max(42 * row.u, buyAllText.implicitHeight + 8 * row.u)
             affordable: row.affordable
+            tellsAffordability: true
             onHeld: down => hud.research.press(row.tier, -1, down)
             onSlid: hud.research.slide(row.tier, -1)
             Text {
@@ -162,6 +163,7 @@ Item {
             width: Math.max(140 * row.u, researchPrice.implicitWidth + 14 * row.u)
             height: Math.max(70 * row.u, researchPrice.implicitHeight + 10 * row.u)
             affordable: row.affordable
+            tellsAffordability: true
             onHeld: down => hud.research.press(row.tier, row.upgrade, down)
             onSlid: hud.research.slide(row.tier, row.upgrade)
             // The game writes the coin at 70 % of the price: at the buildings' price size it still reads as a coin.

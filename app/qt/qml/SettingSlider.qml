@@ -23,7 +23,8 @@ Item {
         id: labelText
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.32
+        // Wide enough for its label where the row allows, so that a large interface does not cut it.
+        width: Math.max(parent.width * 0.32, Math.min(implicitWidth, parent.width * 0.5))
         text: setting.label
         color: "#f4f1ea"
         font.pixelSize: hud.textSize(18 * setting.u)

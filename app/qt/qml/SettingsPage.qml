@@ -72,5 +72,12 @@ Item {
             visible: page.shows(this)
             u: page.u
         }
+        SettingsControls {
+            readonly property string sectionKey: "MENU.SETTINGS.SECTION.CONTROLS"
+            objectName: "settingsControls"
+            anchors.fill: parent
+            visible: page.shows(this)
+            u: page.u
+        }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// The highlight that draws the player to a control: a golden rim that pulses while `active`.
+// The highlight that draws the player to a control: a golden rim that pulses while `active` (and
+// stays lit without pulsing on calm screens).
 Rectangle {
     id: shine
     property bool active: false
@@ -15,8 +16,9 @@ Rectangle {
     // Only while it is seen (it and every item it sits in) and the game is not paused: a running
     // animation keeps the window drawing every frame.
     SequentialAnimation on opacity {
-        running: shine.visible && !hud.paused
+        running: shine.visible && !hud.paused && !hud.settings.reducedMotion
         loops: Animation.Infinite
+        onRunningChanged: if (!running) shine.opacity = 1
         NumberAnimation { from: 0.25; to: 1; duration: 550; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 1; to: 0.25; duration: 550; easing.type: Easing.InOutQuad }
     }

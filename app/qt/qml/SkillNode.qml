@@ -23,6 +23,21 @@ Rectangle {
         source: hud.icon(node.skill.icon)
         opacity: node.skill.state === 0 ? 0.35 : 1
     }
+    // With the colour-blind-safe palette a badge says what the colour says: a padlock while locked, the
+    // elixir while it can be bought (faint while only ascending would pay for it).
+    Image {
+        objectName: "skillStateBadge"
+        readonly property bool affordable: node.skill.state === 2 || node.skill.reachable === true
+        visible: hud.settings.colourBlindPalette && (node.skill.state === 0 || affordable)
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: -6 * node.u
+        width: 26 * node.u
+        height: width
+        sourceSize: Qt.size(width, height)
+        source: hud.icon(node.skill.state === 0 ? "lock.svg" : "sprite-6.svg")
+        opacity: node.skill.state === 2 ? 1 : 0.6
+    }
     Image {
         visible: node.skill.state === 1
         anchors.right: parent.right

@@ -6,6 +6,7 @@ Rectangle {
     id: screens
     readonly property var view: hud.startScreens
     readonly property real u: Math.min(width / (width >= height ? 1280 : 720), height / (width >= height ? 720 : 1280))
+                              * hud.settings.uiScale
     readonly property bool holiday: view.screen === "winterSolstice" || view.screen === "springFestival"
     visible: view.screen !== ""
     color: view.screen === "winterSolstice" ? "#0d1b2e" : view.screen === "springFestival" ? "#2a1626" : "#101522"

@@ -16,7 +16,8 @@ Item {
     width: Math.min(620 * u, areaRight - areaLeft - 20 * u)
     height: Math.max(70 * u, toastText.implicitHeight + 30 * u)
     x: areaLeft + (areaRight - areaLeft - width) / 2
-    y: hiddenY + (shownY - hiddenY) * openness
+    // On calm screens it only fades in and out.
+    y: hud.settings.reducedMotion ? shownY : hiddenY + (shownY - hiddenY) * openness
     opacity: openness
 
     Rectangle {

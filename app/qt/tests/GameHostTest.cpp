@@ -117,6 +117,21 @@ TEST(GameHostPacing, FramesComeNoFasterThanTheCapOrTheDisplay) {
     EXPECT_GE(host.frameIntervalNs(), 1'000'000'000LL / 30);
 }
 
+TEST(GameHostPacing, LowPowerHoldsThirtyAFrameWhateverTheCapAndLetsGoAgain) {
+    testing::RecordingGame game;
+    GameHost host(game);
+    constexpr qint64 kThirtieth = 1'000'000'000LL / 30;
+    host.SetLowPower(true);
+    EXPECT_GE(host.frameIntervalNs(), kThirtieth);
+    host.SetMaxFramesPerSecond(FrameClock::kDefaultFramesPerSecond);
+    EXPECT_GE(host.frameIntervalNs(), kThirtieth) << "a cap set later does not lift it";
+    host.SetMaxFramesPerSecond(20);
+    EXPECT_GE(host.frameIntervalNs(), 1'000'000'000LL / 20) << "a lower cap still holds";
+    host.SetMaxFramesPerSecond(FrameClock::kDefaultFramesPerSecond);
+    host.SetLowPower(false);
+    EXPECT_LT(host.frameIntervalNs(), kThirtieth);
+}
+
 TEST_F(GameHostInWindow, ClosingTheWindowQuitsTheGameOnce) {
     window_.close();
     QCoreApplication::processEvents();

@@ -11,12 +11,14 @@
 #include "menus/LookImageProvider.h"
 #include "platform/MemoryStoredPreferences.h"
 #include "progression/BuildingManager.h"
+#include "session/MainController.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -28,6 +30,27 @@
 #include <memory>
 
 namespace vellomir {
+
+/// Every text on screen: at least the smallest size, and inside the window across.
+inline void ExpectReadableTexts(QQuickItem* item, const QSize& window, const QString& where) {
+    if (!item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty()) {
+            const QFont font = item->property("font").value<QFont>();
+            EXPECT_GE(font.pixelSize(), 12) << where.toStdString() << ": \"" << text.toStdString() << "\"";
+            const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_GE(shown.left(), -1) << where.toStdString() << ": \"" << text.toStdString() << "\"";
+            EXPECT_LE(shown.right(), window.width() + 1)
+                << where.toStdString() << ": \"" << text.toStdString() << "\"";
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        ExpectReadableTexts(child, window, where);
+    }
+}
 
 // The real game in the real window (offscreen), pressed with the mouse as a player would.
 class HudWindow : public ::testing::Test {
@@ -62,6 +85,7 @@ protected:
         stage->SetArt(std::move(art));
         host = std::make_unique<GameHost>(*game);
         host->SetFixedFrameTime(0.02f);
+        FollowPlayerControls(*host, *hud);
         QObject::connect(host.get(), &GameHost::frameRun, hud.get(), &HudState::Refresh);
         QObject::connect(
             &hud->savesView(), &SavesView::reloadNeeded, hud.get(), [this] { game->Reload(); },
@@ -142,6 +166,21 @@ protected:
         const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, middle.toPoint());
     }
+    /// Scrolls the named list until the named control is in view, then clicks it.
+    void ClickInList(const QString& listName, const QString& name) {
+        QQuickItem* control = Item(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        QQuickItem* list = Item(listName);
+        ASSERT_NE(list, nullptr) << listName.toStdString();
+        const QPointF inList = control->mapToItem(list, QPointF(0, control->height() / 2));
+        if (inList.y() < 0 || inList.y() > list->height()) {
+            list->setProperty("contentY",
+                              list->property("contentY").toDouble() + inList.y() - list->height() / 2);
+            Play(0.1);
+        }
+        Click(name);
+        Play(0.1);
+    }
     void Photograph(const QString& file) {
         const QString folder = QStringLiteral(VELLOMIR_SCREENSHOT_DIR);
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -175,6 +214,15 @@ protected:
         Data::data()->GoldIncrease(1e6);
         Click(QStringLiteral("tab1"));
         ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
+    }
+    /// A run far enough for ascension: its research bought, a quadrillion gold earned, the first farm bought
+    /// in the open menu.
+    void ReadyToAscend() {
+        Data::data()->upgrades[10][0] = 1;
+        Data::data()->upgrades[10][1] = 1;
+        MainController::instance()->RefreshRun();
+        Data::data()->GoldIncrease(1e15);
+        ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     }
     /// The first tier's buy buttons hold their "Buy", price and coin inside them.
     void ExpectResearchPricesFitTheirButtons() {

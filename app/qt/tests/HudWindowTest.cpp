@@ -638,12 +638,7 @@ TEST_F(HudWindow, TheStatisticsShowEveryLineAndTheIncomeChartOfTheLastHoursDaysA
 }
 
 TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
-    // A run far enough for ascension: its research bought, a quadrillion gold earned.
-    Data::data()->upgrades[10][0] = 1;
-    Data::data()->upgrades[10][1] = 1;
-    MainController::instance()->RefreshRun();
-    Data::data()->GoldIncrease(1e15);
-    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    ASSERT_NO_FATAL_FAILURE(ReadyToAscend());
     Play(0.3);
     EXPECT_TRUE(Item(QStringLiteral("elixirDisplay"))->isVisible());
     Click(QStringLiteral("tab2"));
@@ -752,27 +747,6 @@ TEST_F(HudWindow, InPortraitTheMenuIsASheetThatLeavesTheRunnerAndTheEnemiesBefor
     const QPoint top = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
     drag(top, 300);
     EXPECT_NEAR(sheet->mapToScene(QPointF(0, 0)).y() / window->height(), 0.45, 0.03) << "back at rest";
-}
-
-/// Every text on screen: at least the smallest size, and inside the window across.
-void ExpectReadableTexts(QQuickItem* item, const QSize& window, const QString& where) {
-    if (!item->isVisible() || item->opacity() == 0) {
-        return;
-    }
-    if (item->inherits("QQuickText")) {
-        const QString text = item->property("text").toString();
-        if (!text.isEmpty()) {
-            const QFont font = item->property("font").value<QFont>();
-            EXPECT_GE(font.pixelSize(), 12) << where.toStdString() << ": \"" << text.toStdString() << "\"";
-            const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            EXPECT_GE(shown.left(), -1) << where.toStdString() << ": \"" << text.toStdString() << "\"";
-            EXPECT_LE(shown.right(), window.width() + 1)
-                << where.toStdString() << ": \"" << text.toStdString() << "\"";
-        }
-    }
-    for (QQuickItem* child : item->childItems()) {
-        ExpectReadableTexts(child, window, where);
-    }
 }
 
 QRectF SceneRect(QQuickItem* item) {

@@ -26,20 +26,7 @@ protected:
         NumberFormatting::SetDecimalSeparator(".");
     }
     /// Scrolls the options until the named control is in view, then clicks it.
-    void ClickSetting(const QString& name) {
-        QQuickItem* control = Item(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        auto* list = qobject_cast<QQuickItem*>(Item(QStringLiteral("settingsOptions")));
-        ASSERT_NE(list, nullptr);
-        const QPointF inList = control->mapToItem(list, QPointF(0, control->height() / 2));
-        if (inList.y() < 0 || inList.y() > list->height()) {
-            list->setProperty("contentY",
-                              list->property("contentY").toDouble() + inList.y() - list->height() / 2);
-            Play(0.1);
-        }
-        Click(name);
-        Play(0.1);
-    }
+    void ClickSetting(const QString& name) { ClickInList(QStringLiteral("settingsOptions"), name); }
     CountingAudioOutput sound;
     SettingsView& settings() { return hud->settingsView(); }
     void UnlockEnergy() {
