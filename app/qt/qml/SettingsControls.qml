@@ -94,7 +94,8 @@ Flickable {
             // In the order of the stored confirmations.
             model: [{ action: "ascend", key: "MENU.SETTINGS.CONFIRM.ASCEND" },
                     { action: "restore", key: "MENU.SETTINGS.CONFIRM.RESTORE" },
-                    { action: "import", key: "MENU.SETTINGS.CONFIRM.IMPORT" }]
+                    { action: "import", key: "MENU.SETTINGS.CONFIRM.IMPORT" },
+                    { action: "reset", key: "MENU.SETTINGS.CONFIRM.RESET" }]
             delegate: SettingSwitch {
                 required property var modelData
                 required property int index

@@ -57,7 +57,10 @@ Item {
             width: resetRow.implicitWidth + 24 * window.u
             height: 44 * window.u
             baseColor: "#3a2f4f"
-            onClicked: prompt.visible = true
+            // Without its question (the player's choice) the reset happens at once; a reset that cannot be
+            // paid still shows the prompt, which says why.
+            onClicked: if (hud.settings.confirms("reset") || !window.view.resetAvailable) prompt.visible = true
+                       else window.view.reset()
             Row {
                 id: resetRow
                 anchors.centerIn: parent

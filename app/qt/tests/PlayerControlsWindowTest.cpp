@@ -10,8 +10,10 @@
 #include "ui/HUDManager.h"
 #include "ui/UpdateShine.h"
 
+#include <QDir>
 #include <QQmlProperty>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -242,18 +244,81 @@ TEST_F(PlayerControlsWindow, TheColourBlindPaletteRecoloursTheBuyButtonsAndAddsT
         << "no rim when not";
 }
 
-TEST_F(PlayerControlsWindow, AscendingWithoutItsQuestionAscendsAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(ReadyToAscend());
-    OpenComfort();
-    ClickControl(QStringLiteral("confirm_ascend"));
-    EXPECT_FALSE(PlayerControls::Live().Confirms(ConfirmedAction::ascend));
-    Click(QStringLiteral("tab2"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 2; }));
-    Play(0.3);
-    Click(QStringLiteral("ascendButton"));
-    Play(0.5);
-    EXPECT_FALSE(Item(QStringLiteral("ascendPopout"))->isVisible());
-    EXPECT_EQ(Data::data()->ascendedTimesLifetime, 1);
+// Each action whose question the player switched off happens at the first press, with no prompt.
+TEST_F(PlayerControlsWindow, AnActionWithoutItsQuestionHappensAtTheFirstPress) {
+    struct Case {
+        const char* confirmation;
+        ConfirmedAction action;
+        std::function<void()> setUp;
+        std::function<void()> press;
+        const char* prompt;
+        std::function<bool()> done;
+    };
+    const PlayerData* recordBefore = nullptr;
+    const Case cases[] = {
+        {"confirm_ascend", ConfirmedAction::ascend,
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(ReadyToAscend());
+             Click(QStringLiteral("tab2"));
+             ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 2; }));
+             Play(0.3);
+         },
+         [this] { Click(QStringLiteral("ascendButton")); }, "ascendPopout",
+         [] { return Data::data()->ascendedTimesLifetime == 1; }},
+        {"confirm_reset", ConfirmedAction::reset,
+         [this] {
+             Data::data()->upgrades[8][0] = 1;
+             MainController::instance()->RefreshRun();
+             Data::data()->StarsIncrease(30);
+             Data::data()->AmberIncrease(40);
+             ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+             Click(QStringLiteral("tab4"));
+             ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4; }));
+             Click(QStringLiteral("starUpgradesOpen"));
+             Play(0.5);
+             Click(QStringLiteral("starButton0_0"));
+             Play(0.2);
+             Click(QStringLiteral("starBuy"));
+             ASSERT_TRUE(WaitFor([] { return Data::data()->starUpgrades[0][0] == 1; }, 5'000));
+             // The window knows the reset can be paid before it is pressed.
+             ASSERT_TRUE(
+                 WaitFor([this] { return hud->challengeView().starUpgradeView().resetAvailable(); }, 5'000));
+         },
+         [this] { Click(QStringLiteral("starReset")); }, "starResetPrompt",
+         [] { return Data::data()->starUpgrades[0][0] == 0 && Data::data()->AmberNow() == 10; }},
+        {"confirm_import", ConfirmedAction::import,
+         [this, &recordBefore] {
+             OpenSettings();
+             Click(QStringLiteral("settingsSection1"));
+             Play(0.2);
+             Click(QStringLiteral("saveExport"));
+             Click(QStringLiteral("saveImportPaste"));
+             Play(0.2);
+             ASSERT_TRUE(hud->savesView().importable());
+             recordBefore = Data::data().get();
+         },
+         [this] { Click(QStringLiteral("saveImportConfirm")); }, "",
+         [this, &recordBefore] { return Data::data().get() != recordBefore && hud->playing(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.confirmation);
+        Stop();
+        ASSERT_TRUE(QDir(dataFolder.path()).removeRecursively() && QDir().mkpath(dataFolder.path()));
+        preferences = MemoryStoredPreferences();
+        Start();
+        OpenComfort();
+        ClickControl(QLatin1String(c.confirmation));
+        ASSERT_FALSE(PlayerControls::Live().Confirms(c.action));
+        Click(QStringLiteral("tab0"));
+        Click(QStringLiteral("menuButton"));
+        ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
+        ASSERT_NO_FATAL_FAILURE(c.setUp());
+        c.press();
+        EXPECT_TRUE(WaitFor(c.done, 10'000)) << "done at the first press";
+        if (*c.prompt != '\0') {
+            EXPECT_FALSE(Item(QLatin1String(c.prompt))->isVisible()) << "no question asked";
+        }
+    }
 }
 
 TEST_F(PlayerControlsWindow, TheInterfaceSizeScalesTheHudAndSmallWindowsStayReadableAtBothEnds) {
