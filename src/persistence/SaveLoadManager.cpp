@@ -171,11 +171,15 @@ Languages SaveLoadManager::GetSystemLanguage() const {
     return GameLanguageForDevice(options_.deviceLanguage->Language(), options_.deviceLanguage->CultureName());
 }
 
-bool SaveLoadManager::SaveNow() {
+void SaveLoadManager::TakeRequestsUp() {
     save = false;
     saveAtFrameEnd = false;
     saveTimer = 0;
     saveCooldownTimer = 0;
+}
+
+bool SaveLoadManager::SaveNow() {
+    TakeRequestsUp();
     DataSave();
     const bool saved = DataSaveLocal();
     if (!saved) {
@@ -190,10 +194,7 @@ void SaveLoadManager::SaveInBackground() {
         SaveNow();
         return;
     }
-    save = false;
-    saveAtFrameEnd = false;
-    saveTimer = 0;
-    saveCooldownTimer = 0;
+    TakeRequestsUp();
     DataSave();
     if (!StartSave()) {
         save = true;

@@ -201,6 +201,8 @@ private:
     std::optional<std::uint64_t> StartSave();
     /// Saves during play: the files are written while play goes on.
     void SaveInBackground();
+    /// The save about to be made answers every request so far; the cooldown starts again.
+    void TakeRequestsUp();
     /// Stores the settings record when it changed since it was last stored.
     void StoreSettings();
     /// Takes up the writes that finished: counts them, tells of failures, asks for a retry. True when

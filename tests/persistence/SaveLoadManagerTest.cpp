@@ -4,6 +4,7 @@
 #include "core/DataLocal.h"
 #include "engine/ErrorLog.h"
 #include "engine/Runtime.h"
+#include "persistence/DebugLogger.h"
 #include "persistence/DurableWrite.h"
 #include "persistence/KeyedStore.h"
 #include "persistence/SaveFileLoader.h"
@@ -691,6 +692,21 @@ TEST_F(SaveInBackgroundTest, AGameClosingWithASaveWaitingWritesItBeforeItEnds) {
 
     EXPECT_EQ(MainGold(), 70);
     EXPECT_EQ(files.MostWritesAtOnce(), 1);
+}
+
+TEST_F(SaveInBackgroundTest, AFileTheWriterSetAsideIsNotedInTheBugReportsLog) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    WriteWholeFile(paths.backup, "garbage worth rescuing");
+
+    for (int save = 0; save < SaveFileWriter::kBackupAtSave; ++save) {
+        SaveInFrame(*manager, 10 + save);
+        manager->WaitForWrites();
+    }
+
+    EXPECT_NE(DebugLogger::state().debugLog.find(std::string(SaveFilePaths::kBackupName) + " set aside as"),
+              std::string::npos);
+    EXPECT_EQ(Read(paths.backup).status, StoredRecord::Status::record);
 }
 
 TEST_F(SaveInBackgroundTest, FailuresOnTheWriterReachThePlayerAsFailuresInTheNextFrame) {
