@@ -1,5 +1,6 @@
 #include "headless/PacingTimeline.h"
 
+#include "challenges/ChallengeManager.h"
 #include "core/AwayIncome.h"
 #include "core/Data.h"
 #include "headless/AutoplayShopper.h"
@@ -210,6 +211,11 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
         }
     }
 
+    // A challenge level sets its own speed steps, which the away income never sees: the share is read
+    // in the run only (and the last one read stands for the level).
+    if (ChallengeManager::instance() == nullptr || !ChallengeManager::instance()->InLevel()) {
+        awayPerBuildingIncome_ = AwayPerBuildingIncome(data);
+    }
     if (now.active >= nextSample_) {
         const double earned = EarnedInPlay(data);
         const double span = now.active - lastSample_.active;
@@ -219,7 +225,7 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
                             {"buildingGps", BuildingManager::state().moneyPerSecond},
                             {"earnedPerSecond", span > 0 ? (earned - earnedAtLastSample_) / span : 0.0},
                             {"elixirToGet", ElixirMath::ElixirForGold(data.goldTotalAscension)},
-                            {"awayPerBuildingIncome", AwayPerBuildingIncome(data)},
+                            {"awayPerBuildingIncome", awayPerBuildingIncome_},
                             {"elixir", data.ElixirNow()}});
         lastSample_ = now;
         earnedAtLastSample_ = earned;

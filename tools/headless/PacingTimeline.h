@@ -118,6 +118,7 @@ private:
     bool observed_ = false;
     int highestTierOpen_ = -1;
     int tiersComplete_ = 0;
+    double awayPerBuildingIncome_ = 0.0;
     int challengeLevelsCleared_ = 0;
     int starUpgradeSteps_ = 0;
     // The building manager's totals as last observed (the manager is gone between sessions).

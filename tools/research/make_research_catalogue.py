@@ -101,7 +101,9 @@ TIERS = [
         income("Sawmills", 0.5, 3),
         up("Renown", GPS, "GpsExtraForAchievements", 0.01, 3, 2.0, visual_ending="%"),
         up("Second wind", SPEED, "SpeedStepMaxMod", 1, 1),
-        up("Night watch", GPS, "AwayIncomePercentBonus", 0.2, 1, 2.0, visual_ending="%"),
+        # A longer watch, not a richer one: the star upgrades' away share and top speed step already
+        # bring an hour away to half of an hour of play.
+        up("Night watch", GPS, "AwayDuration", 60, 1, 2.0),
     ], enemy="spearman"),
     # 3 — fireflies appear and can be cut down for coin showers.
     tier(1.45, 3, [
