@@ -26,10 +26,22 @@ void DebugLogger::DebugLog(const std::string& stringAdd, bool print) {
     if (!print) {
         return;
     }
-    const std::filesystem::path path = DataFolder::Path() / kFileName;
-    if (FileError error = WriteFileDurably(FileSystem::Device(), path, debugLog)) {
+    if (FileError error = WriteOut(FileSystem::Device(), DataFolder::Path(), {})) {
         ErrorLog::Write("debug log not written - " + *error);
     }
+}
+
+FileError DebugLogger::WriteOut(FileSystem& fileSystem, const std::filesystem::path& folder,
+                                std::string_view homeFolder) {
+    std::string text = state().debugLog;
+    // An empty or root home folder names nobody.
+    if (homeFolder.size() > 1) {
+        for (std::size_t at = text.find(homeFolder); at != std::string::npos;
+             at = text.find(homeFolder, at + 1)) {
+            text.replace(at, homeFolder.size(), "~");
+        }
+    }
+    return WriteFileDurably(fileSystem, folder / kFileName, text);
 }
 
 } // namespace vellomir

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/ClassStates.h"
+#include "platform/FileSystem.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vellomir {
 
@@ -26,6 +29,10 @@ public:
 
     /// Writes the line to the error log and keeps it; with `print`, replaces the file with every kept line.
     static void DebugLog(const std::string& stringAdd, bool print);
+    /// The player's bug report: replaces the file in `folder` with every kept line in one step, the player's
+    /// home folder written "~" so that no name leaves the machine. Nothing on success, otherwise why not.
+    static FileError WriteOut(FileSystem& fileSystem, const std::filesystem::path& folder,
+                              std::string_view homeFolder);
 };
 
 } // namespace vellomir

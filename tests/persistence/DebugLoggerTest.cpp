@@ -3,6 +3,7 @@
 #include "engine/ErrorLog.h"
 #include "engine/Runtime.h"
 #include "platform/DataFolder.h"
+#include "support/FaultyFileSystem.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,22 @@ TEST_F(DebugLoggerTest, AMonthsLongRunKeepsOnlyTheNewestLines) {
     EXPECT_EQ(DebugLogger::state().debugLog.front(), 'x'); // whole lines only
     EXPECT_NE(DebugLogger::state().debugLog.find(line + "2999\n"), std::string::npos);
     EXPECT_EQ(DebugLogger::state().debugLog.find(line + "0\n"), std::string::npos);
+}
+
+TEST_F(DebugLoggerTest, TheBugReportHoldsTheKeptLinesWithoutThePlayersNameAndReplacesTheLastInOneStep) {
+    DebugLogger::DebugLog("Save written to /home/ada/.local/share/Vellomir/Vellomir.data", false);
+    DebugLogger::DebugLog("Backup read from /home/ada/x and /home/ada/y", false);
+    ASSERT_EQ(DebugLogger::WriteOut(FileSystem::Device(), folder.Path(), "/home/ada"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder / DebugLogger::kFileName),
+              "Save written to ~/.local/share/Vellomir/Vellomir.data\nBackup read from ~/x and ~/y\n");
+
+    // A write that fails on the way leaves the last report whole.
+    testing::FaultyFileSystem faulty;
+    faulty.FailAt(testing::FileStep::rename);
+    DebugLogger::DebugLog("a later line", false);
+    EXPECT_NE(DebugLogger::WriteOut(faulty, folder.Path(), "/home/ada"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder / DebugLogger::kFileName).find("a later line"), std::string::npos);
+    EXPECT_FALSE(ReadWholeFile(folder / DebugLogger::kFileName).empty());
 }
 
 TEST_F(DebugLoggerTest, AnUnwritableFolderIsLoggedNotThrown) {

@@ -6,11 +6,14 @@
 #include "core/PlayerControls.h"
 #include "hud/StatePalette.h"
 #include "localization/LanguageManager.h"
+#include "persistence/DebugLogger.h"
+#include "persistence/SaveLoadManager.h"
 #include "platform/DeviceLanguage.h"
 #include "ui/Notifications.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SocialSharing.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -348,6 +351,20 @@ QString SettingsView::keyName(int key, int modifiers) const {
 void SettingsView::resetHotkeys() {
     SettingsMenu::ButtonResetHotkeys();
     Refresh();
+}
+
+void SettingsView::writeBugReport() {
+    const SaveLoadManager* saves = SaveLoadManager::instance();
+    if (saves == nullptr) {
+        return;
+    }
+    // Beside the saves, where the player was told they are kept.
+    const std::filesystem::path folder = saves->localSaveFileDirectory.parent_path();
+    const FileError error =
+        DebugLogger::WriteOut(FileSystem::Device(), folder, QDir::homePath().toStdString());
+    bugReportFailed_ = error.has_value();
+    bugReport_ = QString::fromStdString(error ? *error : (folder / DebugLogger::kFileName).string());
+    emit changed();
 }
 
 void SettingsView::holdKeys(bool held) {

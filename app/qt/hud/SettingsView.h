@@ -37,6 +37,9 @@ class SettingsView : public QObject {
     Q_PROPERTY(QStringList hotkeyActions READ hotkeyActions CONSTANT)
     /// A screen that reads the keys itself shows (`holdKeys`): the window's own shortcuts wait too.
     Q_PROPERTY(bool keysHeld READ keysHeld NOTIFY keysHeldChanged)
+    /// The last bug report written: the file's path, or why it could not be written (`bugReportFailed`).
+    Q_PROPERTY(QString bugReport READ bugReport NOTIFY changed)
+    Q_PROPERTY(bool bugReportFailed READ bugReportFailed NOTIFY changed)
     /// The notation in use (0 to 4) and, per notation, its name and the player's gold written in it.
     Q_PROPERTY(int notation READ notation NOTIFY changed)
     Q_PROPERTY(QStringList notationSamples READ notationSamples NOTIFY changed)
@@ -90,6 +93,11 @@ public:
     /// A screen that reads keys itself (the rebinding screen, the key list) holds them while it shows: the
     /// game does not hear them meanwhile.
     Q_INVOKABLE void holdKeys(bool held);
+    /// Writes the diagnostic log out for a bug report into the data folder; `bugReport` then says where (or
+    /// why not).
+    Q_INVOKABLE void writeBugReport();
+    const QString& bugReport() const { return bugReport_; }
+    bool bugReportFailed() const { return bugReportFailed_; }
     /// The settings ask for the rebinding screen (`keyBindingsAsked`).
     Q_INVOKABLE void openKeyBindings() { emit keyBindingsAsked(); }
     bool keysHeld() const { return keysHeld_; }
@@ -150,6 +158,8 @@ private:
 
     bool tabShown_ = false;
     bool keysHeld_ = false;
+    QString bugReport_;
+    bool bugReportFailed_ = false;
     bool listsRead_ = false;
     std::array<std::string, hotkeyActionCount> storedHotkeys_;
 

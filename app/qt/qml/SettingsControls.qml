@@ -106,5 +106,35 @@ Flickable {
                 onToggled: on => controls.view.setConfirmation(modelData.action, on)
             }
         }
+
+        SettingHeading { u: controls.u; text: controls.t("MENU.SETTINGS.BUGREPORT") }
+        GameButton {
+            objectName: "writeBugReport"
+            width: Math.min(column.width, Math.max(240 * controls.u, bugReportText.implicitWidth + 28 * controls.u))
+            height: Math.max(48 * controls.u, bugReportText.implicitHeight + 12 * controls.u)
+            baseColor: "#4a5585"
+            onClicked: controls.view.writeBugReport()
+            Text {
+                id: bugReportText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 20 * controls.u)
+                text: controls.t("MENU.SETTINGS.BUGREPORT.WRITE")
+                color: "#f4f1ea"
+                font.pixelSize: hud.textSize(18 * controls.u)
+                font.bold: true
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        Text {
+            objectName: "bugReportStatus"
+            visible: controls.view.bugReport !== ""
+            width: column.width
+            text: controls.t(controls.view.bugReportFailed ? "MENU.SETTINGS.BUGREPORT.FAILED"
+                                                            : "MENU.SETTINGS.BUGREPORT.WRITTEN").replace("{0}", controls.view.bugReport)
+            color: controls.view.bugReportFailed ? "#ff7a6b" : "#9fe09a"
+            font.pixelSize: hud.textSize(16 * controls.u)
+            wrapMode: Text.Wrap
+        }
     }
 }

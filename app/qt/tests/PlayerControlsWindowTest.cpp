@@ -5,12 +5,14 @@
 #include "fireflies/FireflyEvents.h"
 #include "host/FrameClock.h"
 #include "hud/StatePalette.h"
+#include "persistence/DebugLogger.h"
 #include "progression/Upgrade.h"
 #include "session/MainController.h"
 #include "ui/HUDManager.h"
 #include "ui/UpdateShine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlProperty>
 #include <QTest>
 #include <functional>
@@ -368,6 +370,23 @@ TEST_F(PlayerControlsWindow, TheInterfaceSizeScalesTheHudAndSmallWindowsStayRead
     Stop();
     Start();
     EXPECT_EQ(settings().uiScalePercent(), 200);
+}
+
+TEST_F(PlayerControlsWindow, TheBugReportButtonWritesTheDiagnosticLogBesideTheSavesAndSaysWhere) {
+    DebugLogger::DebugLog("Checking the window's report", false);
+    OpenComfort();
+    ClickControl(QStringLiteral("writeBugReport"));
+    const QString written = QDir(dataFolder.path()).filePath(QLatin1String(DebugLogger::kFileName));
+    ASSERT_TRUE(QFile::exists(written));
+    QFile report(written);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray text = report.readAll();
+    EXPECT_TRUE(text.contains("Checking the window's report"));
+    EXPECT_LE(static_cast<std::size_t>(text.size()), DebugLogger::kMaxDebugLogBytes);
+    EXPECT_FALSE(settings().bugReportFailed());
+    EXPECT_TRUE(Item(QStringLiteral("bugReportStatus"))->property("text").toString().contains(written))
+        << "the player is told where";
+    Photograph(QStringLiteral("settings-comfort-bug-report.png"));
 }
 
 } // namespace
