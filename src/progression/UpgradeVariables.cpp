@@ -77,11 +77,15 @@ std::optional<int> UpgradeVariables::ParseSubType(UpgradeType type, std::string_
     });
 }
 
+const BonusRow* BonusRowOf(const UpgradeVariables& variable) {
+    return WithSubTypeField(
+        variable.upgradeType, static_cast<const BonusRow*>(nullptr),
+        [&variable](auto member, std::string_view) { return BonusRowOf(variable.*member); });
+}
+
 IncrementRule IncrementRuleOf(const UpgradeVariables& variable) {
-    return WithSubTypeField(variable.upgradeType, Rule::invalid, [&variable](auto member, std::string_view) {
-        const BonusRow* row = BonusRowOf(variable.*member);
-        return row != nullptr ? RuleOf(row->kind) : Rule::invalid;
-    });
+    const BonusRow* row = BonusRowOf(variable);
+    return row != nullptr ? RuleOf(row->kind) : Rule::invalid;
 }
 
 } // namespace vellomir

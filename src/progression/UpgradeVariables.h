@@ -59,5 +59,7 @@ enum class IncrementRule {
 };
 
 IncrementRule IncrementRuleOf(const UpgradeVariables& variable);
+/// The bonus table's row of the variable's type and sub-type; nothing for `none` or an unknown value.
+const BonusRow* BonusRowOf(const UpgradeVariables& variable);
 
 } // namespace vellomir

@@ -15,8 +15,8 @@ namespace vellomir {
 
 #define VELLOMIR_BONUS_TYPE_ENUMERATOR(type, Vocabulary, field, ROWS) type,
 #define VELLOMIR_BONUS_TYPE_NAME(type, Vocabulary, field, ROWS) #type,
-#define VELLOMIR_BONUS_ENUMERATOR(name, kind, member, maximum, text) name,
-#define VELLOMIR_BONUS_NAME(name, kind, member, maximum, text) #name,
+#define VELLOMIR_BONUS_ENUMERATOR(name, kind, member, maximum, shown, text) name,
+#define VELLOMIR_BONUS_NAME(name, kind, member, maximum, shown, text) #name,
 
 enum class UpgradeType : int { none = 0, VELLOMIR_BONUS_TYPES(VELLOMIR_BONUS_TYPE_ENUMERATOR) };
 VELLOMIR_VOCABULARY(UpgradeType, "none", VELLOMIR_BONUS_TYPES(VELLOMIR_BONUS_TYPE_NAME));
@@ -49,11 +49,19 @@ enum class BonusKind {
     unused
 };
 
+/// How a description shows a step's amount.
+enum class BonusShown {
+    percent,  ///< `incrementBy` × 100
+    amount,   ///< `incrementBy` itself
+    authored, ///< `incrementByVisual` as the catalogue wrote it
+};
+
 /// One row of the bonus table, as the game reads it.
 struct BonusRow {
     BonusKind kind;
     /// The cap of a step, the floor of a shorten; 0 otherwise.
     int maximum;
+    BonusShown shown;
     /// The line a refused step or shorten, a repeated unlock or a note logs.
     std::string_view text;
 };
@@ -61,7 +69,8 @@ struct BonusRow {
 /// The rows of one sub-type vocabulary, in value order from value 1.
 template <class E> struct BonusRowsOf;
 
-#define VELLOMIR_BONUS_ROW(name, kind, member, maximum, text) BonusRow{BonusKind::kind, maximum, text},
+#define VELLOMIR_BONUS_ROW(name, kind, member, maximum, shown, text)                                         \
+    BonusRow{BonusKind::kind, maximum, BonusShown::shown, text},
 #define VELLOMIR_BONUS_ROWS_OF(type, Vocabulary, field, ROWS)                                                \
     template <> struct BonusRowsOf<Vocabulary> {                                                             \
         static constexpr auto rows = std::to_array<BonusRow>({ROWS(VELLOMIR_BONUS_ROW)});                    \

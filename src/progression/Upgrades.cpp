@@ -74,7 +74,7 @@ void Upgrades::ListModifierManager(int tier, int index, UpgradeList::Source sour
 #define VELLOMIR_STEP_store(member, maximum, text)
 #define VELLOMIR_STEP_unused(member, maximum, text)
 
-#define VELLOMIR_BONUS_CASE(name, kind, member, maximum, text)                                               \
+#define VELLOMIR_BONUS_CASE(name, kind, member, maximum, shown, text)                                        \
     case Bonus::name:                                                                                        \
         VELLOMIR_STEP_##kind(member, maximum, text);                                                         \
         return BonusKind::kind != BonusKind::unused;
