@@ -242,7 +242,7 @@ Rectangle {
 
         Connections {
             target: hud
-            function onChanged() {
+            function onMenuChanged() {
                 if (hud.buildingsScrollTop !== buildingList.seenScrollTop) {
                     buildingList.seenScrollTop = hud.buildingsScrollTop
                     buildingList.positionViewAtBeginning()

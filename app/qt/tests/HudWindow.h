@@ -21,8 +21,10 @@
 #include <QFont>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -63,6 +65,9 @@ protected:
     void TearDown() override {
         Stop();
         Clock::SetDevice(nullptr);
+        // A QML warning is a fault of the window: a handler that hears no signal, a binding loop, a
+        // property read from nothing.
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
     }
 
     /// Starts the game on the test's data folder in a new window, past the first character choice.
@@ -76,6 +81,12 @@ protected:
         hud = std::make_unique<HudState>(IconFolderUrl(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)));
         firstChoice = std::make_unique<FirstChoiceModel>();
         engine = std::make_unique<QQmlApplicationEngine>();
+        QObject::connect(engine.get(), &QQmlEngine::warnings, engine.get(),
+                         [this](const QList<QQmlError>& list) {
+                             for (const QQmlError& warning : list) {
+                                 qmlWarnings.push_back(warning.toString());
+                             }
+                         });
         SpriteArt art = SpriteArt::Load(QDir(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)).filePath("art"));
         engine->addImageProvider(QLatin1String(LookImageProvider::kName), new LookImageProvider(art));
         window = LoadGameWindow(*engine, *hud, *firstChoice);
@@ -256,6 +267,8 @@ protected:
         ASSERT_EQ(hud->landscape(), size.width() >= size.height());
     }
 
+    /// The QML warnings of the test's windows.
+    QStringList qmlWarnings;
     /// The start screens wait for the player, as in the game; the other tests start past them.
     bool startScreens = false;
     QTemporaryDir dataFolder;
