@@ -58,15 +58,16 @@ Rectangle {
                     visible: popout.tierName !== ""
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    width: 40 * popout.u
-                    height: 28 * popout.u
+                    width: Math.max(40 * popout.u, tierLabel.implicitWidth + 8 * popout.u)
+                    height: Math.max(28 * popout.u, tierLabel.implicitHeight + 4 * popout.u)
                     radius: 8 * popout.u
                     color: "#ffd166"
                     Text {
+                        id: tierLabel
                         anchors.centerIn: parent
                         text: popout.tierName
                         color: "#3a2600"
-                        font.pixelSize: 16 * popout.u
+                        font.pixelSize: hud.textSize(16 * popout.u)
                         font.bold: true
                     }
                 }
@@ -78,7 +79,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: popout.view.popoutTitle
                 color: "#f4f1ea"
-                font.pixelSize: 28 * popout.u
+                font.pixelSize: hud.textSize(28 * popout.u)
                 font.bold: true
             }
             RichLabel {
@@ -95,7 +96,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: popout.view.popoutDate
                 color: "#8a90a6"
-                font.pixelSize: 16 * popout.u
+                font.pixelSize: hud.textSize(16 * popout.u)
             }
             RoundButton {
                 objectName: "achievementPopoutClose"

@@ -68,7 +68,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         readonly property int columns: Math.max(2, Math.floor(width / (230 * page.u)))
         cellWidth: width / columns
-        cellHeight: 92 * page.u
+        // Tall enough for the name over the count and the bar, at the smallest text size too.
+        cellHeight: Math.max(92 * page.u, 1.4 * (hud.textSize(20 * page.u) + hud.textSize(16 * page.u)) + 36 * page.u)
         model: page.view.categories
         delegate: Rectangle {
             required property var modelData
@@ -84,7 +85,7 @@ Item {
                 width: parent.width - 24 * page.u
                 text: modelData.name
                 color: "#f4f1ea"
-                font.pixelSize: 20 * page.u
+                font.pixelSize: hud.textSize(20 * page.u)
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -95,7 +96,7 @@ Item {
                 anchors.bottomMargin: 4 * page.u
                 text: modelData.progress
                 color: "#c9cfe4"
-                font.pixelSize: 16 * page.u
+                font.pixelSize: hud.textSize(16 * page.u)
             }
             Meter {
                 id: categoryMeter
@@ -140,7 +141,7 @@ Item {
             anchors.verticalCenter: back.verticalCenter
             text: page.view.pageTitle
             color: "#f4f1ea"
-            font.pixelSize: 24 * page.u
+            font.pixelSize: hud.textSize(24 * page.u)
             font.bold: true
         }
         GridView {
@@ -153,7 +154,8 @@ Item {
             anchors.bottom: parent.bottom
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            readonly property int columns: Math.max(4, Math.floor(width / (92 * page.u)))
+            // Each cell stays big enough to tap on the smallest windows.
+            readonly property int columns: Math.max(4, Math.floor(width / Math.max(92 * page.u, 48)))
             cellWidth: width / columns
             cellHeight: cellWidth
             model: page.view.entries
@@ -190,7 +192,7 @@ Item {
                     anchors.margins: 4 * page.u
                     text: page.tierNames[modelData.tier]
                     color: "#8a5a00"
-                    font.pixelSize: 14 * page.u
+                    font.pixelSize: hud.textSize(14 * page.u)
                     font.bold: true
                 }
                 MouseArea {

@@ -19,7 +19,7 @@ Rectangle {
         y: 6 * chart.u
         text: chart.topText
         color: "#8a90a6"
-        font.pixelSize: 14 * chart.u
+        font.pixelSize: hud.textSize(14 * chart.u)
     }
     Text {
         id: bottomLabel
@@ -28,7 +28,7 @@ Rectangle {
         anchors.bottomMargin: 6 * chart.u
         text: chart.bottomText
         color: "#8a90a6"
-        font.pixelSize: 14 * chart.u
+        font.pixelSize: hud.textSize(14 * chart.u)
     }
     Text {
         anchors.centerIn: parent
@@ -36,7 +36,7 @@ Rectangle {
         visible: chart.points.length < 2
         text: chart.emptyText
         color: "#8a90a6"
-        font.pixelSize: 16 * chart.u
+        font.pixelSize: hud.textSize(16 * chart.u)
         font.italic: true
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter

@@ -29,14 +29,14 @@ Flickable {
             anchors.centerIn: parent
             text: pressable.label
             color: "#f4f1ea"
-            font.pixelSize: 18 * panel.u
+            font.pixelSize: hud.textSize(18 * panel.u)
             font.bold: true
         }
     }
     component Line: Text {
         width: parent ? parent.width : 0
         color: "#f4f1ea"
-        font.pixelSize: 17 * panel.u
+        font.pixelSize: hud.textSize(17 * panel.u)
         wrapMode: Text.WordWrap
     }
 

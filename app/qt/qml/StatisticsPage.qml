@@ -14,14 +14,14 @@ Rectangle {
         id: header
         x: 6 * page.u
         width: parent.width - 12 * page.u
-        height: 44 * page.u
+        height: Math.max(44 * page.u, closeButton.height)
         spacing: 8 * page.u
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - closeButton.width - parent.spacing
             text: hud.tr("STATISTIC.TITLE", hud.language)
             color: "#f4f1ea"
-            font.pixelSize: 24 * page.u
+            font.pixelSize: hud.textSize(24 * page.u)
             font.bold: true
             elide: Text.ElideRight
         }
@@ -29,15 +29,17 @@ Rectangle {
             id: closeButton
             objectName: "statisticsClose"
             anchors.verticalCenter: parent.verticalCenter
-            width: 110 * page.u
-            height: 38 * page.u
+            // The label keeps the smallest text size; the button grows around it.
+            width: Math.max(110 * page.u, closeLabel.implicitWidth + 16 * page.u)
+            height: Math.max(38 * page.u, closeLabel.implicitHeight + 8 * page.u)
             baseColor: "#3b4562"
             onClicked: page.stats.closePage()
             Text {
+                id: closeLabel
                 anchors.centerIn: parent
                 text: hud.tr("STATISTIC.CLOSE", hud.language)
                 color: "#f4f1ea"
-                font.pixelSize: 18 * page.u
+                font.pixelSize: hud.textSize(18 * page.u)
             }
         }
     }
@@ -49,7 +51,7 @@ Rectangle {
         x: 6 * page.u
         text: hud.tr("STATISTIC.CHART.TITLE", hud.language)
         color: "#ffcf40"
-        font.pixelSize: 18 * page.u
+        font.pixelSize: hud.textSize(18 * page.u)
         font.bold: true
     }
     Row {
@@ -64,15 +66,16 @@ Rectangle {
                 required property int index
                 objectName: "chartRange" + index
                 width: (page.width - 12 * page.u - 12 * page.u) / 3
-                height: 34 * page.u
+                height: Math.max(34 * page.u, rangeLabel.implicitHeight + 8 * page.u)
                 radius: 8 * page.u
                 color: page.stats.chartRange === index ? "#4a5585" : "#262c40"
                 border.color: page.stats.chartRange === index ? "#8fa0e0" : "#3b4562"
                 Text {
+                    id: rangeLabel
                     anchors.centerIn: parent
                     text: hud.tr(page.rangeKeys[index], hud.language)
                     color: "#f4f1ea"
-                    font.pixelSize: 16 * page.u
+                    font.pixelSize: hud.textSize(16 * page.u)
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -113,7 +116,7 @@ Rectangle {
             anchors.centerIn: parent
             text: page.stats.switchText
             color: "#f4f1ea"
-            font.pixelSize: 18 * page.u
+            font.pixelSize: hud.textSize(18 * page.u)
         }
     }
 

@@ -809,6 +809,46 @@ TEST_F(HudWindow, TextsStayReadableAtTheSmallestWindowsAndTheLayoutMakesRoomForT
     }
 }
 
+// The other pages a player reads on a small window: the achievements with a category and a popout, the
+// statistics with their chart, and the settings.
+TEST_F(HudWindow, TheAchievementsStatisticsAndSettingsStayReadableAtTheSmallestWindows) {
+    Data::data()->upgrades[2][0] = 1; // the trophy wall
+    MainController::instance()->RefreshRun();
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    for (const QSize size : {QSize(320, 320), QSize(400, 800)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        Turn(size);
+        Click(QStringLiteral("tab3"));
+        ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 3; }));
+        Play(0.3);
+        ExpectReadableTexts(window->contentItem(), size, name + " achievements");
+        Click(QStringLiteral("achievementCategory1"));
+        Play(0.3);
+        ExpectReadableTexts(window->contentItem(), size, name + " achievement page");
+        Click(QStringLiteral("achievement0_0"));
+        Play(0.3);
+        ASSERT_TRUE(Item(QStringLiteral("achievementPopout"))->isVisible());
+        ExpectReadableTexts(window->contentItem(), size, name + " achievement popout");
+        Photograph(QStringLiteral("achievement-popout-%1.png").arg(name));
+        Click(QStringLiteral("achievementPopoutClose"));
+        Click(QStringLiteral("achievementBack"));
+        Play(0.2);
+
+        Click(QStringLiteral("statisticsOpen"));
+        Play(0.3);
+        ASSERT_TRUE(Item(QStringLiteral("statisticsPage"))->isVisible());
+        ExpectReadableTexts(window->contentItem(), size, name + " statistics");
+        Photograph(QStringLiteral("statistics-%1.png").arg(name));
+        Click(QStringLiteral("statisticsClose"));
+        Play(0.2);
+
+        ASSERT_NO_FATAL_FAILURE(OpenSettings());
+        ExpectReadableTexts(window->contentItem(), size, name + " settings");
+        Click(QStringLiteral("tab0"));
+        Play(0.2);
+    }
+}
+
 TEST_F(HudWindow, F11AndAltEnterTurnFullScreenOnAndOff) {
     window->show();
     Play(0.2);
