@@ -36,9 +36,14 @@ EffectTemplate ReadEffect(CatalogueEntryReader& reader, std::string_view key) {
         return effect;
     }
     CatalogueEntryReader field(*found, "effect", reader.where() + ", " + std::string(key));
-    field.OnlyKeys({"sprite", "lifetime"});
+    field.OnlyKeys({"sprite", "lifetime", "frames", "framesPerSecond"});
     effect.sprite = field.RequiredString("sprite");
     effect.lifetime = static_cast<float>(field.NumberAbove("lifetime", effect.lifetime, 0.0));
+    effect.frames = field.Int("frames", effect.frames, 1, 64, false);
+    effect.framesPerSecond = static_cast<float>(field.Number("framesPerSecond", 0.0, 0.0));
+    if (effect.frames > 1 && !effect.sprite.ends_with("/0")) {
+        field.Problem("an effect of several 'frames' names its first picture, '.../0'");
+    }
     if (!field.Ok()) {
         reader.Problem("has a bad '" + std::string(key) + "'");
     }

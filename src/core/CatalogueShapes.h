@@ -21,6 +21,10 @@ BoxShape ReadBox(CatalogueEntryReader& reader, std::string_view key);
 struct EffectTemplate {
     std::string sprite;
     float lifetime = 1;
+    /// Pictures it plays beside `sprite` (".../0", ".../1", ...): 1 is a still picture. They play once
+    /// over the lifetime, or round and round at `framesPerSecond` when that is given.
+    int frames = 1;
+    float framesPerSecond = 0;
 };
 EffectTemplate ReadEffect(CatalogueEntryReader& reader, std::string_view key);
 

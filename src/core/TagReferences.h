@@ -38,7 +38,8 @@ struct TagReferences {
 
     // Colours.
     static constexpr Color buttonPurple{0.627f, 0.125f, 0.94f, 1};
-    static constexpr Color buttonGreen{0.05f, 0.75f, 0, 1};
+    /// Jade (#2f7a52): it sits in the game's palette, and white text on it reads at better than 4.5:1.
+    static constexpr Color buttonGreen{0x2f / 255.0f, 0x7a / 255.0f, 0x52 / 255.0f, 1};
     static constexpr Color buttonGrey{0.5f, 0.5f, 0.5f, 0.55f};
     static constexpr Color ascensionButtonLocked{0.2f, 0.2f, 0.2f, 1};
     static constexpr Color ascensionButtonBought{0.73f, 0.12f, 0.83f, 1};

@@ -35,12 +35,10 @@ void CharacterCustomization::Setup() {
         startupDyeButtons[i]->Setup(static_cast<int>(i), false);
     }
     if (skinManager != nullptr) {
+        // A game closed during the first choice offers again the ninja that was tried, as it does the
+        // cloth: trying a skin on already wrote it to the record.
         SkinManager::state().indexTrying = data.skinActiveNow;
-        if (data.skinFirstChoiceDoneNew) {
-            skinManager->TrySkin();
-        } else {
-            skinManager->ResetSkin(); // the first choice shows the first skin until one is pressed
-        }
+        skinManager->TrySkin();
     }
     for (std::size_t i = 0; i < startupSkinButtons.size(); ++i) {
         startupSkinButtons[i]->Setup(static_cast<int>(i), true);

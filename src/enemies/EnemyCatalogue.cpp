@@ -28,10 +28,27 @@ std::optional<ShieldTemplate> ReadShield(CatalogueEntryReader& enemy) {
     return shield;
 }
 
+FallTemplate ReadFall(CatalogueEntryReader& enemy) {
+    FallTemplate fall;
+    const json* found = enemy.Find("fall");
+    if (found == nullptr) {
+        return fall;
+    }
+    CatalogueEntryReader reader(*found, "enemy template", enemy.where() + ", fall");
+    reader.OnlyKeys({"knockBack", "swell", "seconds"});
+    fall.knockBack = ReadPoint(reader, "knockBack", fall.knockBack, false);
+    fall.swell = static_cast<float>(reader.Number("swell", fall.swell, 0.0));
+    fall.seconds = static_cast<float>(reader.Number("seconds", fall.seconds, 0.05));
+    if (!reader.Ok()) {
+        enemy.Problem("has a bad 'fall'");
+    }
+    return fall;
+}
+
 std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& where, bool firefly) {
     CatalogueEntryReader reader(object, "enemy template", where);
     reader.OnlyKeys({"name", "type", "health", "sprite", "spriteSize", "centre", "hitBox", "blockingBox",
-                     "destroyOnImpact", "detectableByEnergy", "speed", "shield", "ronin", "coins"});
+                     "destroyOnImpact", "detectableByEnergy", "speed", "shield", "ronin", "coins", "fall"});
     EnemyTemplate enemy;
     enemy.name = reader.RequiredString("name");
     enemy.type = reader.Name<EnemyType>("type", EnemyType::none, true);
@@ -81,6 +98,7 @@ std::optional<EnemyTemplate> ReadEnemy(const json& object, const std::string& wh
     if (enemy.type == EnemyType::hellhound && enemy.speed <= 0) {
         reader.Problem("a hellhound needs a 'speed' above 0");
     }
+    enemy.fall = ReadFall(reader);
     enemy.ronin = reader.Bool("ronin", false);
     if (enemy.ronin && (enemy.speed <= 0 || enemy.type == EnemyType::shieldBearer)) {
         reader.Problem("a ronin needs a 'speed' above 0 and the type of a one-piece fighter");

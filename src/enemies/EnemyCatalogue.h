@@ -22,6 +22,17 @@ struct ShieldTemplate {
     Vector2 startJump{4, 5};
 };
 
+/// How a kind goes down when it is killed: its last picture is thrown back in an arc and fades, then is
+/// gone. Display only: nothing of it touches the game. It only moves and fades (a turned or scaled picture
+/// costs the software renderer many times more to draw), except a firefly's, which swells as it bursts.
+struct FallTemplate {
+    /// The throw, units per second (x away from the runner); gravity then pulls it back to the ground.
+    Vector2 knockBack{1.6f, 2.4f};
+    /// How much it swells by the end (a firefly bursts instead of falling).
+    float swell = 0;
+    float seconds = 0.5f;
+};
+
 /// One kind of enemy as placed on the stage. Positions are local to the enemy's feet.
 struct EnemyTemplate {
     std::string name;
@@ -46,6 +57,7 @@ struct EnemyTemplate {
     /// A ronin: he charges the runner and swings at it, and counts as his `type`.
     bool ronin = false;
     std::optional<ShieldTemplate> shield;
+    FallTemplate fall;
 };
 
 /// The coin objects of a kill's burst.

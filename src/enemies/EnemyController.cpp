@@ -4,20 +4,24 @@
 #include "core/FireflyEvent.h"
 #include "core/KillPrice.h"
 #include "core/MainControllerState.h"
+#include "core/PlayerControls.h"
 #include "core/PlayerEvents.h"
 #include "core/RunSeams.h"
 #include "core/TagReferences.h"
 #include "core/VisualEffect.h"
 #include "enemies/CoinBurst.h"
 #include "enemies/EnemyCatalogue.h"
+#include "enemies/FallingBody.h"
 #include "enemies/KillReward.h"
 #include "enemies/LivingEnemies.h"
 #include "enemies/Shieldbearer.h"
 #include "enemies/StopPlayerCollider.h"
+#include "enemies/StruckFlash.h"
 #include "engine/ErrorLog.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "progression/Upgrade.h"
 
@@ -69,6 +73,7 @@ void EnemyController::TakeDamage(Ability abilityType, bool critical) {
     if (abilityType == Ability::shurikenVortex || healthBefore <= 1) {
         Destroyed(abilityType, critical);
     } else {
+        StruckFlash::Strike(enemyObjectToDestroy != nullptr ? *enemyObjectToDestroy : gameObject());
         DamageCallback(abilityType);
     }
 }
@@ -250,8 +255,13 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
                                                  critical ? TagReferences::criticalTint : Color::white());
             puff.transform.localScale = Vector2::one() * (critical ? criticalPuffScale : 1.0f);
         }
+        GameObject& body = enemyObjectToDestroy != nullptr ? *enemyObjectToDestroy : gameObject();
+        const SpriteRenderer* picture = body.GetComponent<SpriteRenderer>();
+        if (fall != nullptr && picture != nullptr && picture->IsDrawn()) {
+            SpawnFallingBody(gameObject().scene(), *picture, *fall, PlayerControls::Live().reducedMotion);
+        }
         LivingEnemies::Remove(*this);
-        Destroy(enemyObjectToDestroy != nullptr ? *enemyObjectToDestroy : gameObject());
+        Destroy(body);
     }
 }
 

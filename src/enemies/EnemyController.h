@@ -18,6 +18,7 @@ class Spearman;
 class StopPlayerCollider;
 struct CoinTemplate;
 struct EffectTemplate;
+struct FallTemplate;
 
 /// Every enemy on the stage carries one: it counts the hits, decides when the enemy dies and, when it
 /// does, computes the drop (coins, gemstones, their gold), bursts the coins out of the body, counts
@@ -40,6 +41,8 @@ public:
     /// nothing.
     const EffectTemplate* smokePuff = nullptr;
     const CoinTemplate* coin = nullptr;
+    /// How the body goes down at the kill; without it the enemy is simply gone.
+    const FallTemplate* fall = nullptr;
     EnemyType enemyType = EnemyType::none;
     /// The kind's coins before the research extras (`coins` in enemies.json); a firefly's come from its
     /// event.

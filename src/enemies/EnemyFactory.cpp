@@ -61,6 +61,7 @@ EnemyController& SpawnEnemy(Scene& scene, const EnemyTemplate& enemy, const Enem
     controller.enemyObjectToDestroy = &root;
     controller.coin = &catalogue.coin;
     controller.smokePuff = &catalogue.smokePuff;
+    controller.fall = &enemy.fall;
 
     GameObject& centre = scene.CreateObject("centerPosition", &root);
     centre.transform.localPosition = enemy.centre;

@@ -251,9 +251,14 @@ void PlayerController::SpeedReset(bool fullReset) {
     if (state().speedStepNow > 1) {
         HitFeedback();
     }
+    const int before = state().speedStepNow;
     state().speedStepNow = SpeedSteps::Lowered(state().speedStepNow, fullReset,
                                                Upgrade::state().upgrade.speedStepDeteriorationByHitLevel,
                                                SpeedStepMax::state().speedStepMaxEffective);
+    if (!fullReset && state().speedStepNow < before) {
+        ++state().speedLosses;
+        state().speedStepBeforeLoss = before;
+    }
 }
 
 void PlayerController::ChangeState(CharacterState next) {

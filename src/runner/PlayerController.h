@@ -64,6 +64,10 @@ public:
         /// Energy presses in the current five-second window.
         int timesEnergyButtonPressed = 0;
         int enemiesDestroyedInRush = 0;
+        /// Times running into an enemy cost speed steps, and the step before the last such loss: the
+        /// HUD shows each loss. Display only.
+        int speedLosses = 0;
+        int speedStepBeforeLoss = 1;
     };
     static State& state();
 

@@ -6,6 +6,7 @@
 #include "localization/SettingsManager.h"
 #include "session/MainController.h"
 #include "ui/ChallengeHUD.h"
+#include "ui/FirstRunHints.h"
 #include "ui/GoldDisplayMover.h"
 #include "ui/HUDManager.h"
 #include "ui/HUDScaler.h"
@@ -73,6 +74,7 @@ HUDScene HUDScene::Build(Scene& scene, MainController& mainController, BuildingM
     built.shine->sideMenu = built.sideMenu;
     built.shine->tutorialHand = control("Tutorial hand", &menu);
     built.buyQuantity = &menu.AddComponent<UIButtonBuyQuantity>();
+    menu.AddComponent<FirstRunHints>();
     GameObject& statistics = scene.CreateObject("Statistics", &menu);
     statistics.AddComponent<StatisticsDisplay>();
     statistics.AddComponent<IncomeHistory>();

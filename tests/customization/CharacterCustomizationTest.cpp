@@ -70,6 +70,26 @@ TEST_F(CharacterCustomizationTest, TheChosenLookIsWornAgainAfterARestart) {
     EXPECT_EQ(WornColourA(), DyeA(1));
 }
 
+TEST_F(CharacterCustomizationTest,
+       AGameClosedDuringTheFirstChoiceOffersBothTheTriedNinjaAndTheTriedClothAgain) {
+    Wardrobe().startupSkinButtons[1]->ButtonActivate();
+    Wardrobe().startupDyeButtons[2]->ButtonActivate();
+    Play(0.5);
+    session->ApplicationQuit();
+    StartSession();
+    ASSERT_FALSE(Record().skinFirstChoiceDoneNew);
+    EXPECT_EQ(SkinManager::state().indexTrying, 1);
+    EXPECT_EQ(SkinManager::instance()->skinChoiceActive, "ninja/kasa/select");
+    EXPECT_EQ(BodyFrame().rfind("ninja/kasa/body/", 0), 0u) << BodyFrame();
+    EXPECT_TRUE(Wardrobe().startupSkinButtons[1]->selected);
+    EXPECT_EQ(DyeManager::state().indexTrying, 2);
+    EXPECT_EQ(WornColourA(), DyeA(2));
+
+    Wardrobe().StartupButtonSelectCharacter();
+    EXPECT_EQ(Record().skinActiveNow, 1);
+    EXPECT_EQ(Record().dyeActive, 2);
+}
+
 TEST_F(CharacterCustomizationTest, ALookTheWardrobeDoesNotHaveFallsBackToTheFirst) {
     MakeFirstChoice();
     Play(0.5);

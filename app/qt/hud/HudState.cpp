@@ -261,6 +261,7 @@ void HudState::Refresh() {
                           HUDSideMenu::state().menuTabActive == MenuTabs::achievements);
     saves_.Refresh(HUDSideMenu::state().menuOpen && HUDSideMenu::state().menuTabActive == MenuTabs::settings);
     welcomeBack_.Refresh();
+    cues_.Refresh();
     Set(landscape_, HUDScaler::state().orientationLandscape, changes.game);
     if (!HUDScaler::runState().helpers.empty()) {
         const HUDScaler& scaler = *HUDScaler::runState().helpers.front();

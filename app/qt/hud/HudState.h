@@ -8,6 +8,7 @@
 #include "hud/CountingUp.h"
 #include "hud/ResearchRows.h"
 #include "hud/RichText.h"
+#include "hud/RunCuesView.h"
 #include "hud/SavesView.h"
 #include "hud/SettingsView.h"
 #include "hud/StartScreensView.h"
@@ -139,6 +140,8 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* saves READ saves CONSTANT)
     /// The welcome back after an absence.
     Q_PROPERTY(QObject* welcomeBack READ welcomeBack CONSTANT)
+    /// The first-run hints and the speed-loss cue.
+    Q_PROPERTY(QObject* cues READ cues CONSTANT)
 
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
@@ -245,6 +248,7 @@ public:
     QObject* settings() { return &settings_; }
     QObject* achievements() { return &achievements_; }
     QObject* welcomeBack() { return &welcomeBack_; }
+    QObject* cues() { return &cues_; }
     SettingsView& settingsView() { return settings_; }
     QObject* startScreens() { return &startScreens_; }
     StartScreensView& startScreensView() { return startScreens_; }
@@ -293,6 +297,7 @@ private:
     StartScreensView startScreens_;
     SavesView saves_;
     WelcomeBackView welcomeBack_;
+    RunCuesView cues_;
     std::map<QString, QString> labels_;
     std::string labelsLanguage_;
 

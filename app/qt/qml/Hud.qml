@@ -211,6 +211,20 @@ Item {
             height: killText.implicitHeight + 8 * root.u
             radius: height / 2
             color: Qt.rgba(0.07, 0.09, 0.14, 0.72)
+            // What the sum is: the gold the last kills paid, counted on while they come in a row.
+            Text {
+                objectName: "killIncomeLabel"
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 2 * root.u
+                anchors.left: parent.left
+                anchors.leftMargin: 6 * root.u
+                text: hud.tr("HUD.KILLINCOMELABEL", hud.language)
+                color: "#f4f1ea"
+                style: Text.Outline
+                styleColor: "#1b2131"
+                font.pixelSize: hud.textSize(16 * root.u)
+                font.bold: true
+            }
             RichLabel {
                 id: killText
                 anchors.centerIn: parent
@@ -357,6 +371,37 @@ Item {
                                                         Math.min(1, root.sheetShare - dy / safe.height))
             onReleased: root.sheetShare = root.sheetShare > (1 + root.sheetRestingShare) / 2 ? 1 : root.sheetRestingShare
         }
+        // Running into an enemy cost speed: said beside the runner.
+        SpeedLostCue {
+            objectName: "speedLostCue"
+            u: root.u
+            x: (root.landscape ? 0.08 : 0.06) * safe.width
+            y: (root.landscape ? 0.36 : 0.52) * safe.height - root.stageLift
+        }
+
+        // The first-run hints, each beside what it is about: the katana, then the menu button or the
+        // open menu (over the sheet, under the gold, clear of the lifted run).
+        FirstRunHint {
+            id: firstRunHint
+            objectName: "firstRunHint"
+            u: root.u
+            name: hud.cues.hint
+            readonly property bool atKatana: name === "katana"
+            readonly property bool atMenu: !atKatana && hud.menuOpen
+            pointing: atKatana ? "down" : atMenu && root.landscape ? "right" : atMenu ? "down" : "up"
+            // Never wider than the window, and always inside it.
+            maxWidth: safe.width - 16 * root.u
+            x: Math.max(8 * root.u, Math.min(safe.width - width - 8 * root.u, place))
+            readonly property real place: atKatana ? katana.x
+             : atMenu && root.landscape ? sideMenu.x - width - 14 * root.u
+             : atMenu ? (safe.width - width) / 2
+             : Math.max(0, corner.x + corner.width - width)
+            y: atKatana ? katana.y - height - 18 * root.u
+             : atMenu && root.landscape ? sideMenu.y + 60 * root.u
+             : atMenu ? root.goldColumnBottom + 16 * root.u
+             : corner.y + corner.height + 18 * root.u
+        }
+
         // Toasts keep clear of the gold and its badges, the corner buttons and the open menu.
         Toast {
             objectName: "toast"

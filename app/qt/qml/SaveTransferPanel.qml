@@ -77,7 +77,7 @@ Flickable {
                 objectName: "saveImportConfirm"
                 label: panel.t(panel.confirmingImport ? "SAVES.CONFIRM" : "SAVES.IMPORT")
                 affordable: true
-                baseColor: "#0dbf00"
+                baseColor: "#2f7a52"
                 onClicked: {
                     if (!panel.confirmingImport && hud.settings.confirms("import")) {
                         panel.confirmingImport = true
@@ -138,7 +138,7 @@ Flickable {
                     anchors.rightMargin: 4 * panel.u
                     anchors.verticalCenter: parent.verticalCenter
                     label: panel.t(panel.restoring === row.index ? "SAVES.CONFIRM" : "SAVES.RESTORE")
-                    baseColor: panel.restoring === row.index ? "#0dbf00" : "#4a5585"
+                    baseColor: panel.restoring === row.index ? "#2f7a52" : "#4a5585"
                     onClicked: {
                         if (panel.restoring !== row.index && hud.settings.confirms("restore")) {
                             panel.restoring = row.index

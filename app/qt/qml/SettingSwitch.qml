@@ -30,7 +30,7 @@ Item {
         width: 72 * setting.u
         height: 36 * setting.u
         radius: height / 2
-        color: setting.checked ? "#0dbf00" : "#3b4562"
+        color: setting.checked ? "#2f7a52" : "#3b4562"
         border.color: Qt.rgba(0, 0, 0, 0.35)
         Rectangle {
             width: parent.height - 8 * setting.u

@@ -109,7 +109,7 @@ Rectangle {
                 width: (menu.width - 20 * menu.u - 24 * menu.u) / 5
                 height: quantities.height
                 radius: 8 * menu.u
-                color: hud.buyQuantity === index ? "#0dbf00" : "#262c40"
+                color: hud.buyQuantity === index ? "#2f7a52" : "#262c40"
                 opacity: hud.buyQuantity === index ? 1.0 : 0.85
                 border.color: "#3b4562"
                 Text {

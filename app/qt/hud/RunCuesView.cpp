@@ -1,0 +1,33 @@
+#include "hud/RunCuesView.h"
+
+#include "hud/ChangedField.h"
+#include "runner/PlayerController.h"
+#include "ui/FirstRunHints.h"
+
+namespace vellomir {
+
+void RunCuesView::Refresh() {
+    bool differs = false;
+    const FirstRunHints* hints = FirstRunHints::instance();
+    const std::optional<FirstRunHint> shown = hints != nullptr ? hints->Shown() : std::nullopt;
+    SetChanged(hint_, shown ? QString::fromUtf8(HintName(*shown)) : QString(), differs);
+    const PlayerController::State& runner = PlayerController::state();
+    if (runner.speedLosses != speedLosses_) {
+        speedLostFrom_ = runner.speedStepBeforeLoss;
+        speedLostTo_ = runner.speedStepNow;
+        speedLosses_ = runner.speedLosses;
+        differs = true;
+    }
+    if (differs) {
+        emit changed();
+    }
+}
+
+void RunCuesView::skipHints() {
+    if (FirstRunHints* hints = FirstRunHints::instance()) {
+        hints->Skip();
+    }
+    Refresh();
+}
+
+} // namespace vellomir
