@@ -9,89 +9,106 @@ Item {
     readonly property var view: hud.challenge
     readonly property bool starWindowOpen: page.view.starUpgrades.open
 
-    // Keys and stars.
+    // Keys and stars. On a narrow page the stars and their button drop under the keys.
     Rectangle {
         id: header
+        readonly property real pad: 10 * page.u
+        readonly property bool stacked: keyColumn.naturalWidth + starSide.width + 4 * header.pad > width
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 70 * page.u
+        height: stacked ? keyColumn.height + starSide.height + 3 * header.pad
+                        : Math.max(70 * page.u, keyColumn.height + 2 * header.pad, starSide.height + 2 * header.pad)
         radius: 10 * page.u
         color: "#1b2131"
         border.color: "#3b4562"
         Column {
-            anchors.left: parent.left
-            anchors.leftMargin: 14 * page.u
-            anchors.verticalCenter: parent.verticalCenter
+            id: keyColumn
+            objectName: "challengeKeyColumn"
+            readonly property real naturalWidth: Math.max(keysLabel.implicitWidth, keyTimerLabel.implicitWidth)
+            x: 14 * page.u
+            y: header.stacked ? header.pad : (header.height - height) / 2
+            width: Math.min(naturalWidth, header.width - 2 * x)
             spacing: 2 * page.u
             RichLabel {
+                id: keysLabel
                 objectName: "challengeKeys"
+                width: Math.min(implicitWidth, keyColumn.width)
+                wrapMode: Text.WordWrap
                 rich: page.view.keys
                 px: 26 * page.u
                 font.bold: true
                 color: "#ffd166"
             }
             RichLabel {
+                id: keyTimerLabel
                 objectName: "challengeKeyTimer"
+                width: Math.min(implicitWidth, keyColumn.width)
+                wrapMode: Text.WordWrap
                 rich: page.view.keyTimer
                 px: 15 * page.u
                 color: "#a8b0c8"
             }
         }
-        // The stars earned in the levels, out of all the packs hold (the star upgrades count the stars
-        // still to spend, so each count says which it is).
-        Column {
-            anchors.right: starButton.left
-            anchors.rightMargin: 12 * page.u
-            anchors.verticalCenter: parent.verticalCenter
-            Text {
-                objectName: "challengeStarsCaption"
-                anchors.right: parent.right
-                text: hud.tr("MENU.CHALLENGE.STARSEARNED", hud.language)
-                color: "#a8b0c8"
-                font.pixelSize: hud.textSize(14 * page.u)
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 6 * page.u
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 30 * page.u
-                    height: width
-                    sourceSize: Qt.size(width, height)
-                    source: hud.icon("sprite-12.svg")
-                }
+        Row {
+            id: starSide
+            objectName: "challengeStarSide"
+            x: header.width - width - header.pad
+            y: header.stacked ? keyColumn.y + keyColumn.height + header.pad : (header.height - height) / 2
+            spacing: 12 * page.u
+            // The stars earned in the levels, out of all the packs hold (the star upgrades count the
+            // stars still to spend, so each count says which it is).
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    objectName: "challengeStars"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: page.view.stars
-                    color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(24 * page.u)
-                    font.bold: true
+                    objectName: "challengeStarsCaption"
+                    anchors.right: parent.right
+                    text: hud.tr("MENU.CHALLENGE.STARSEARNED", hud.language)
+                    color: "#a8b0c8"
+                    font.pixelSize: hud.textSize(14 * page.u)
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 6 * page.u
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 30 * page.u
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: hud.icon("sprite-12.svg")
+                    }
+                    Text {
+                        objectName: "challengeStars"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.view.stars
+                        color: "#f4f1ea"
+                        font.pixelSize: hud.textSize(24 * page.u)
+                        font.bold: true
+                    }
                 }
             }
-        }
-        // The star upgrades, where the stars are spent.
-        GameButton {
-            id: starButton
-            objectName: "starUpgradesOpen"
-            anchors.right: parent.right
-            anchors.rightMargin: 10 * page.u
-            anchors.verticalCenter: parent.verticalCenter
-            width: starButtonLabel.implicitWidth + 24 * page.u
-            height: 50 * page.u
-            baseColor: page.starWindowOpen ? "#6b5a1e" : "#b8860b"
-            onClicked: page.view.starUpgrades.toggle(!page.starWindowOpen)
-            Text {
-                id: starButtonLabel
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, 150 * page.u)
-                text: hud.tr("MENU.STAR.TITLE", hud.language)
-                color: "#ffffff"
-                font.pixelSize: hud.textSize(17 * page.u)
-                font.bold: true
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
+            // The star upgrades, where the stars are spent. The button grows with its label, which
+            // the smallest text size can make larger than the page's scale alone would.
+            GameButton {
+                id: starButton
+                objectName: "starUpgradesOpen"
+                anchors.verticalCenter: parent.verticalCenter
+                width: starButtonLabel.width + 24 * page.u
+                height: Math.max(50 * page.u, starButtonLabel.height + 12 * page.u)
+                baseColor: page.starWindowOpen ? "#6b5a1e" : "#b8860b"
+                onClicked: page.view.starUpgrades.toggle(!page.starWindowOpen)
+                Text {
+                    id: starButtonLabel
+                    objectName: "starUpgradesOpenLabel"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, Math.max(150 * page.u, font.pixelSize * 6))
+                    text: hud.tr("MENU.STAR.TITLE", hud.language)
+                    color: "#ffffff"
+                    font.pixelSize: hud.textSize(17 * page.u)
+                    font.bold: true
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
     }
@@ -119,7 +136,10 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         cellWidth: width / 2
-        cellHeight: 190 * page.u
+        // Tall enough for the picture, the title and two lines of the lock text at the smallest
+        // text size.
+        cellHeight: Math.max(190 * page.u,
+                             124 * page.u + hud.textSize(22 * page.u) * 1.5 + hud.textSize(15 * page.u) * 3.2)
         boundsBehavior: Flickable.StopAtBounds
         model: page.view.packs
         delegate: Item {
@@ -175,12 +195,14 @@ Item {
                     }
                 }
                 Row {
+                    id: lockLine
                     anchors.top: title.bottom
                     anchors.topMargin: 4 * page.u
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 6 * page.u
                     visible: !modelData.unlocked
                     Image {
+                        id: lockIcon
                         anchors.verticalCenter: parent.verticalCenter
                         width: 22 * page.u
                         height: width
@@ -190,6 +212,9 @@ Item {
                     RichLabel {
                         objectName: "packLocked" + modelData.pack
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, tiles.cellWidth - 24 * page.u - lockIcon.width - lockLine.spacing)
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
                         rich: modelData.lockedText
                         px: 15 * page.u
                         color: "#a8b0c8"

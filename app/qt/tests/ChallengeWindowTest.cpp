@@ -12,7 +12,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <string_view>
 
 namespace vellomir {
 namespace {
@@ -126,8 +125,8 @@ protected:
         EXPECT_GE(texts, 6) << "the open row's step counts and the window's own texts";
     }
     static void ForEachText(QQuickItem* item, const std::function<void(const QQuickItem&)>& visit) {
-        if (item->isVisible() &&
-            std::string_view(item->metaObject()->className()).starts_with("QQuickText")) {
+        // The game's own labels (rich text among them) are texts too.
+        if (item->isVisible() && item->inherits("QQuickText")) {
             visit(*item);
         }
         for (QQuickItem* child : item->childItems()) {
@@ -225,6 +224,52 @@ TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEve
     ASSERT_TRUE(WaitFor([this] { return view().levelWindowOpen(); }));
     Play(0.3);
     Photograph(QStringLiteral("challenge-levels-portrait-400x800.png"));
+}
+
+// On small windows the quests tab's header reflows and the pack tiles grow: the star button holds its
+// label, the keys and the stars do not meet, a locked tile holds its whole "more to open" line, and no
+// text is drawn below the smallest size.
+TEST_F(StarUpgradeWindow, TheQuestsTabFitsSmallWindows) {
+    Data::data()->upgrades[8][0] = 1;
+    MainController::instance()->RefreshRun();
+    BuyTheFirstFarm();
+    Click(QStringLiteral("tab4"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    const auto shown = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    // Text a little past its box by antialiasing is no fault.
+    const auto holds = [](const QRectF& outer, const QRectF& inner) {
+        return outer.adjusted(-1, -1, 1, 1).contains(inner);
+    };
+    for (const QSize size : {QSize(480, 320), QSize(400, 800), QSize(320, 320)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Turn(size);
+        Play(0.3);
+        QQuickItem* button = Item(QStringLiteral("starUpgradesOpen"));
+        QQuickItem* label = Item(QStringLiteral("starUpgradesOpenLabel"));
+        QQuickItem* keys = Item(QStringLiteral("challengeKeyColumn"));
+        QQuickItem* starSide = Item(QStringLiteral("challengeStarSide"));
+        ASSERT_TRUE(button && label && keys && starSide);
+        EXPECT_TRUE(holds(shown(button), shown(label)));
+        EXPECT_FALSE(shown(keys).intersects(shown(starSide))) << "the key row is not crowded";
+        EXPECT_TRUE(holds(shown(button->parentItem()->parentItem()), shown(starSide)));
+        for (int pack = 1; pack < 4; ++pack) {
+            QQuickItem* locked = Item(QStringLiteral("packLocked%1").arg(pack));
+            QQuickItem* tile = Item(QStringLiteral("packTile%1").arg(pack));
+            ASSERT_TRUE(locked && tile) << pack;
+            EXPECT_TRUE(holds(shown(tile), shown(locked))) << pack;
+            EXPECT_LE(locked->implicitHeight(), locked->height() + 1) << pack;
+        }
+        int texts = 0;
+        ForEachText(Item(QStringLiteral("packTiles"))->parentItem(), [&texts](const QQuickItem& text) {
+            ++texts;
+            EXPECT_GE(text.property("font").value<QFont>().pixelSize(), HudState::kSmallestText)
+                << text.property("text").toString().toStdString();
+        });
+        EXPECT_GE(texts, 12) << "the header's four texts and the tiles' titles, stars and lock lines";
+        Photograph(QStringLiteral("challenge-packs-%1x%2.png").arg(size.width()).arg(size.height()));
+    }
 }
 
 } // namespace
