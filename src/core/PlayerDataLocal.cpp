@@ -5,7 +5,24 @@
 #include "engine/ErrorLog.h"
 #include "platform/StoredPreferences.h"
 
+#include <algorithm>
+#include <string>
+
 namespace vellomir {
+namespace {
+
+/// A volume stored outside 0..1 (an old build or a hand-edited file) is brought back inside it, so the
+/// slider shows what the player hears.
+void ClampVolume(float& volume, const char* name) {
+    const float clamped = std::clamp(volume, 0.0f, 1.0f);
+    if (clamped != volume) {
+        ErrorLog::Write(std::string("Bad record field ") + name + ": out of range (0 to 1), set to " +
+                        (clamped > 0 ? "1" : "0"));
+        volume = clamped;
+    }
+}
+
+} // namespace
 
 nlohmann::ordered_json PlayerDataLocal::ToJson() const {
     return record_json::WriteRecord(*this);
@@ -16,6 +33,8 @@ std::optional<PlayerDataLocal> PlayerDataLocal::FromJson(const nlohmann::json& s
     if (!record_json::ReadRecord(stored, settings, "settings record")) {
         return std::nullopt;
     }
+    ClampVolume(settings.volumeSfx, "volumeSfx");
+    ClampVolume(settings.volumeMusic, "volumeMusic");
     return settings;
 }
 

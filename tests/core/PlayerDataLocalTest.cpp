@@ -29,6 +29,9 @@ TEST_F(PlayerDataLocalTest, DefaultsOfANewDevice) {
 
 TEST_F(PlayerDataLocalTest, SavedUnderMySettingsAndLoadedBack) {
     PlayerDataLocal::VisitFields(DataLocal::dataLocal(), RecordFill());
+    // Volumes live in 0..1; the filler's values outside that are brought back in on loading.
+    DataLocal::dataLocal().volumeSfx = 0.25f;
+    DataLocal::dataLocal().volumeMusic = 0.75f;
     const PlayerDataLocal saved = DataLocal::dataLocal();
     ASSERT_NE(saved, PlayerDataLocal{});
     ASSERT_TRUE(PlayerDataLocal::Save(preferences));
@@ -69,6 +72,27 @@ TEST_F(PlayerDataLocalTest, AnUnusableFieldKeepsItsDefaultAndTheRestIsKept) {
     EXPECT_EQ(DataLocal::dataLocal().screenOrientation, ScreenOrientationNow::autoRotate);
     EXPECT_TRUE(ErrorLog::Contains("Bad record field volumeSfx: finite number expected"));
     EXPECT_TRUE(ErrorLog::Contains("Bad record field screenOrientation: out of range (0 to 2)"));
+}
+
+TEST_F(PlayerDataLocalTest, AVolumeOutsideItsRangeIsBroughtInsideIt) {
+    struct Case {
+        const char* stored;
+        float sfx;
+        float music;
+        int linesLogged;
+    };
+    for (const Case& c : {Case{R"({"volumeSfx": 7.5, "volumeMusic": -5})", 1, 0, 2},
+                          Case{R"({"volumeSfx": -0.01, "volumeMusic": 1.5})", 0, 1, 2},
+                          Case{R"({"volumeSfx": 0, "volumeMusic": 1})", 0, 1, 0},
+                          Case{R"({"volumeSfx": 0.4, "volumeMusic": 2})", 0.4f, 1, 1}}) {
+        ErrorLog::Clear();
+        preferences.SetString("MySettings", c.stored);
+        PlayerDataLocal::Load(preferences);
+        EXPECT_EQ(DataLocal::dataLocal().volumeSfx, c.sfx) << c.stored;
+        EXPECT_EQ(DataLocal::dataLocal().volumeMusic, c.music) << c.stored;
+        EXPECT_EQ(ErrorLog::CountContaining("out of range (0 to 1)"), c.linesLogged) << c.stored;
+    }
+    EXPECT_TRUE(ErrorLog::Contains("Bad record field volumeMusic: out of range (0 to 1), set to 1"));
 }
 
 TEST_F(PlayerDataLocalTest, AFailedFlushIsReported) {
