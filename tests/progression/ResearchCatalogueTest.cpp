@@ -1,5 +1,6 @@
 #include "progression/ResearchCatalogue.h"
 
+#include "progression/BuildingPricing.h"
 #include "support/QuietLog.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,26 @@ TEST_F(ResearchCatalogueLoad, ShippedCatalogueOpensEveryFeatureOnceInAnOrderThat
     EXPECT_LT(tierOf(T::ropeHook, 1), tierOf(T::ropeHook, 3));
     EXPECT_LT(tierOf(T::energy, 1), tierOf(T::energy, 3));
     EXPECT_LT(tierOf(T::critical, 1), tierOf(T::critical, 2));
+}
+
+// A building cost step says by how much, and says what the price really takes off.
+TEST_F(ResearchCatalogueLoad, ShippedBuildingCostStepsShowTheCutThePricesTake) {
+    const ResearchCatalogue catalogue = ResearchCatalogue::Load(ResearchCatalogue::DefaultPath());
+    const double cutPercent = (1.0 - BuildingLevelPrice(1.0, 0, 1)) * 100.0;
+    int steps = 0;
+    for (const ResearchTierEntry& tier : catalogue.tiers) {
+        for (const ResearchUpgradeEntry& upgrade : tier.upgrades) {
+            const UpgradeVariables& bonus = upgrade.upgradeVariable;
+            if (bonus.upgradeType != UpgradeType::building ||
+                bonus.upgradeBuilding != UpgradeTypeBuilding::BuildingCostDecreaseLevel) {
+                continue;
+            }
+            ++steps;
+            EXPECT_NEAR(bonus.incrementByVisual, cutPercent, 1e-4) << "tier " << tier.tier;
+            EXPECT_EQ(bonus.incrementByVisualEnding, "%") << "tier " << tier.tier;
+        }
+    }
+    EXPECT_GE(steps, 2);
 }
 
 TEST_F(ResearchCatalogueLoad, ShippedPricesRiseFromTierToTierAndHandSetPricesStayEarly) {

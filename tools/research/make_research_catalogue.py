@@ -36,6 +36,9 @@ CRITICAL = ("critical", "upgradeCritical")
 # Bonuses whose shown amount the catalogue writes: (factor from the amount to the figure, its unit).
 AUTHORED_VISUAL = {"CoinExtraDropChance": (100, "%"), "AwayDuration": (1, " min"), "EnergyTimerMax": (1, " s"),
                    "EnergyTimeGotPerEnemy": (1, " s"), "CriticalMultiplier": (1, "×")}
+# Level steps with no amount of their own, and the figure each step shows: a building cost step takes
+# 10% off every building price.
+STEP_VISUAL = {"BuildingCostDecreaseLevel": (10.0, "%")}
 
 
 def up(title, kind, sub_type, x=0.0, steps=1, growth=2.0, price=0, permanent=False, visual_ending=None):
@@ -50,6 +53,8 @@ def up(title, kind, sub_type, x=0.0, steps=1, growth=2.0, price=0, permanent=Fal
         factor, unit = AUTHORED_VISUAL[sub_type]
         variable["incrementByVisual"] = round(x * factor, 4)
         variable["incrementByVisualEnding"] = unit
+    if sub_type in STEP_VISUAL:
+        variable["incrementByVisual"], variable["incrementByVisualEnding"] = STEP_VISUAL[sub_type]
     entry = {"debugTitle": title, "maxStep": steps, "priceMultiplier": growth, "upgradeVariable": variable}
     if price:
         entry["priceBase"] = price
