@@ -28,10 +28,6 @@ QString StateColourName(AscensionButtonState state, bool enoughIfAscend) {
     return ColourName(SkillTreeLayout::NodeColour(state, enoughIfAscend));
 }
 
-QString Text(const std::string& text) {
-    return ViewText(text);
-}
-
 // Elements whose currency exists in the game so far: stars come with the challenges.
 constexpr ElementType kElementsOffered[] = {ElementType::aether, ElementType::wind};
 
@@ -48,10 +44,10 @@ void AscensionView::Refresh(bool tabShown) {
         }
         return;
     }
-    SetChanged(
-        elixirToGet_,
-        Text("+" + NumberFormatting::ElixirFormatting(std::floor(ascending->elixirToGet)) + " <sprite=6>"),
-        differs);
+    SetChanged(elixirToGet_,
+               ViewText("+" + NumberFormatting::ElixirFormatting(std::floor(ascending->elixirToGet)) +
+                        " <sprite=6>"),
+               differs);
     SetChanged(elixirBar_, static_cast<double>(ascending->elixirSliderValue), differs);
     if (!tabShown) {
         if (differs) {
@@ -60,15 +56,15 @@ void AscensionView::Refresh(bool tabShown) {
         return;
     }
     const AscensionMenuTexts texts = AscensionMenuTexts::Of(*ascending);
-    SetChanged(elixirNow_, Text(texts.elixirNow), differs);
-    SetChanged(bonusNow_, Text(texts.bonusNow), differs);
-    SetChanged(ascendButton_, Text(texts.ascendButton), differs);
+    SetChanged(elixirNow_, ViewText(texts.elixirNow), differs);
+    SetChanged(bonusNow_, ViewText(texts.bonusNow), differs);
+    SetChanged(ascendButton_, ViewText(texts.ascendButton), differs);
     QStringList lines;
     for (const std::string* line :
          {&texts.loseMoney, &texts.loseBank, &texts.keepElixir, &texts.keepAmber, &texts.keepBonus,
           &texts.keepSkills, &texts.gainElixir, &texts.gainBonus}) {
         if (!line->empty()) {
-            lines.push_back(Text(*line));
+            lines.push_back(ViewText(*line));
         }
     }
     SetChanged(popoutLines_, std::move(lines), differs);
@@ -93,7 +89,7 @@ void AscensionView::Refresh(bool tabShown) {
                          {QStringLiteral("colour"), StateColourName(state, ifAscend)},
                          {QStringLiteral("reachable"),
                           SkillTreeLayout::NodeState(state, ifAscend) == StateColour::reachable},
-                         {QStringLiteral("icon"), Text(skill.icon + ".svg")},
+                         {QStringLiteral("icon"), ViewText(skill.icon + ".svg")},
                          {QStringLiteral("repeatable"), skill.IsInfinite()},
                          {QStringLiteral("level"), ascending->InfiniteLevel(skill)},
                          {QStringLiteral("selected"), selected}};
@@ -144,21 +140,21 @@ void AscensionView::Refresh(bool tabShown) {
         const AscensionButtonState state = ascending->ElementState(type);
         const bool ifAscend = quote.buyableAfterAscend && !quote.buyable;
         elements.push_back(QVariantMap{{QStringLiteral("type"), static_cast<int>(type)},
-                                       {QStringLiteral("title"), Text(ElementTitle(type))},
+                                       {QStringLiteral("title"), ViewText(ElementTitle(type))},
                                        {QStringLiteral("level"), ascending->ElementLevel(type)},
-                                       {QStringLiteral("price"), Text(quote.priceString)},
+                                       {QStringLiteral("price"), ViewText(quote.priceString)},
                                        {QStringLiteral("colour"), StateColourName(state, ifAscend)},
-                                       {QStringLiteral("icon"), Text(element->icon + ".svg")},
+                                       {QStringLiteral("icon"), ViewText(element->icon + ".svg")},
                                        {QStringLiteral("selected"), ascending->elementSelected == type}});
     }
     SetChanged(elements_, std::move(elements), differs);
 
     const AscensionPanelTexts panel = AscensionPanelTexts::Of(*ascending);
     SetChanged(panelEmpty_, panel.empty, differs);
-    SetChanged(panelTitle_, Text(panel.title), differs);
-    SetChanged(panelDescription_, Text(panel.description), differs);
-    SetChanged(panelPrice_, Text(panel.price), differs);
-    SetChanged(panelBuy_, Text(panel.buy), differs);
+    SetChanged(panelTitle_, ViewText(panel.title), differs);
+    SetChanged(panelDescription_, ViewText(panel.description), differs);
+    SetChanged(panelPrice_, ViewText(panel.price), differs);
+    SetChanged(panelBuy_, ViewText(panel.buy), differs);
     SetChanged(panelBuyEnabled_, panel.buyEnabled, differs);
     SetChanged(panelBought_, panel.bought, differs);
     if (differs) {

@@ -7,6 +7,7 @@
 #include "core/TextFormat.h"
 #include "engine/GameObject.h"
 #include "hud/ChangedField.h"
+#include "hud/ViewText.h"
 #include "localization/LanguageManager.h"
 #include "menus/LookImageProvider.h"
 #include "progression/Upgrade.h"
@@ -20,10 +21,6 @@
 namespace vellomir {
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 bool Shown(const GameObject* object) {
     return object != nullptr && object->activeInHierarchy();
@@ -82,7 +79,7 @@ void ChallengeView::Refresh(bool tabShown) {
     }
     const PlayerData& record = *Data::data();
     const ChallengeManager::State& flow = ChallengeManager::state();
-    SetChanged(keys_, Text(challenges->KeyDisplayText()), differs);
+    SetChanged(keys_, ViewText(challenges->KeyDisplayText()), differs);
     SetChanged(paused_, flow.paused, differs);
     if (const Popout* popout = Popout::instance()) {
         SetChanged(keyWarningOpen_, Shown(popout->challengeKeyWarningPopout), differs);
@@ -91,26 +88,26 @@ void ChallengeView::Refresh(bool tabShown) {
     }
     SetChanged(keyWarningOff_, flow.keyWarningOff, differs);
     if (tabShown || noKeyOpen_) {
-        SetChanged(keyTimer_, Text(challenges->KeyForFreeTimerText()), differs);
-        SetChanged(noKeys_, Text(challenges->NoKeysWarningText()), differs);
+        SetChanged(keyTimer_, ViewText(challenges->KeyForFreeTimerText()), differs);
+        SetChanged(noKeys_, ViewText(challenges->NoKeysWarningText()), differs);
     }
     if (tabShown) {
         const int total = challenges->StarsTotal();
-        SetChanged(stars_, Text(OutOf(total, challenges->StarsPossible())), differs);
+        SetChanged(stars_, ViewText(OutOf(total, challenges->StarsPossible())), differs);
         SetChanged(starsFraction_, Share(total, challenges->StarsPossible()), differs);
         QVariantList packs;
         for (const ChallengeRules::PackTile& tile : challenges->PackTiles()) {
             packs.push_back(QVariantMap{
                 {QStringLiteral("pack"), tile.pack},
                 {QStringLiteral("title"),
-                 Text(FilledOrAsWritten(LanguageManager::GetTranslation("GENERAL.CHALLENGE.PACK"),
-                                        {std::to_string(tile.pack)}))},
-                {QStringLiteral("stars"), Text(OutOf(tile.starsNow, ChallengeStars::starsPerPack))},
+                 ViewText(FilledOrAsWritten(LanguageManager::GetTranslation("GENERAL.CHALLENGE.PACK"),
+                                            {std::to_string(tile.pack)}))},
+                {QStringLiteral("stars"), ViewText(OutOf(tile.starsNow, ChallengeStars::starsPerPack))},
                 {QStringLiteral("fraction"), Share(tile.starsNow, ChallengeStars::starsPerPack)},
                 {QStringLiteral("unlocked"), tile.unlocked},
                 {QStringLiteral("lockedText"),
-                 Text(FilledOrAsWritten(LanguageManager::GetTranslation("MENU.CHALLENGE.PACKLOCKED"),
-                                        {std::to_string(std::max(tile.starsToUnlock, 0))}))},
+                 ViewText(FilledOrAsWritten(LanguageManager::GetTranslation("MENU.CHALLENGE.PACKLOCKED"),
+                                            {std::to_string(std::max(tile.starsToUnlock, 0))}))},
                 {QStringLiteral("picture"),
                  LookImageProvider::Source(LeadSprite(*challenges->catalogue, tile.pack))}});
         }
@@ -119,10 +116,10 @@ void ChallengeView::Refresh(bool tabShown) {
         const int pack = flow.packActive;
         const int packStars = ChallengeStars::OfPack(record, pack);
         SetChanged(packTitle_,
-                   Text(FilledOrAsWritten(LanguageManager::GetTranslation("GENERAL.CHALLENGE.PACK"),
-                                          {std::to_string(pack)})),
+                   ViewText(FilledOrAsWritten(LanguageManager::GetTranslation("GENERAL.CHALLENGE.PACK"),
+                                              {std::to_string(pack)})),
                    differs);
-        SetChanged(packStars_, Text(OutOf(packStars, ChallengeStars::starsPerPack)), differs);
+        SetChanged(packStars_, ViewText(OutOf(packStars, ChallengeStars::starsPerPack)), differs);
         SetChanged(packFraction_, Share(packStars, ChallengeStars::starsPerPack), differs);
         QVariantList levels;
         if (const ChallengePackTemplate* tile = challenges->catalogue->Pack(pack)) {
@@ -140,7 +137,7 @@ void ChallengeView::Refresh(bool tabShown) {
     }
     if (const ChallengeHUD* hud = ChallengeHUD::instance()) {
         SetChanged(barShown_, hud->barShown, differs);
-        SetChanged(progress_, Text(hud->progressText), differs);
+        SetChanged(progress_, ViewText(hud->progressText), differs);
         SetChanged(progressFraction_, Share(hud->enemiesDestroyed, hud->enemiesTotal), differs);
         QVariantList stars;
         for (const ChallengeHUD::BarStar& star : hud->barStars) {
@@ -149,13 +146,13 @@ void ChallengeView::Refresh(bool tabShown) {
         }
         SetChanged(barStars_, std::move(stars), differs);
         SetChanged(splashShown_, hud->splashShown, differs);
-        SetChanged(splashStage_, Text(hud->endSplashStageText), differs);
+        SetChanged(splashStage_, ViewText(hud->endSplashStageText), differs);
         SetChanged(starsOld_, hud->starsOld, differs);
         SetChanged(starsNew_, hud->starsNew, differs);
         SetChanged(starsShown_, hud->starsShown, differs);
         SetChanged(lastStarNew_, hud->lastStarNew, differs);
         SetChanged(amberFloats_, hud->amberFloats, differs);
-        SetChanged(goldGot_, Text(hud->goldGotText), differs);
+        SetChanged(goldGot_, ViewText(hud->goldGotText), differs);
     }
     starUpgrades_.Refresh(tabShown);
     if (differs) {

@@ -39,10 +39,6 @@ double ScaleOf(const GameObject* object) {
     return object != nullptr ? static_cast<double>(object->transform.localScale.x) : 1.0;
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QString PhaseName(ToastEvent::Phase phase) {
     switch (phase) {
     case ToastEvent::Phase::opening:
@@ -75,7 +71,7 @@ QString HudState::tr(const QString& key, const QString& /*language*/) {
     }
     auto found = labels_.find(key);
     if (found == labels_.end()) {
-        found = labels_.emplace(key, Text(LanguageManager::GetTranslation(key.toStdString()))).first;
+        found = labels_.emplace(key, ViewText(LanguageManager::GetTranslation(key.toStdString()))).first;
     }
     return found->second;
 }
@@ -135,40 +131,40 @@ void HudState::Refresh() {
     const HUDManager* hud = HUDManager::instance();
     Set(ready_, hud != nullptr, changes.game);
     bool languageChanged = false;
-    Set(language_, Text(LanguageManager::state().table.CurrentLanguage()), languageChanged);
+    Set(language_, ViewText(LanguageManager::state().table.CurrentLanguage()), languageChanged);
     changes.game = changes.game || languageChanged;
     if (hud != nullptr) {
         if (const PlayerData* record = Data::data().get()) {
             const double shownGold =
-                goldCount_.Next(record->GoldNow(), BuildingManager::state().moneyPerSecond, Time::state().deltaTime,
-                                PlayerControls::Live().reducedMotion);
-            Set(gold_, Text(hud->MoneyTextOf(shownGold)), changes.economy);
+                goldCount_.Next(record->GoldNow(), BuildingManager::state().moneyPerSecond,
+                                Time::state().deltaTime, PlayerControls::Live().reducedMotion);
+            Set(gold_, ViewText(hud->MoneyTextOf(shownGold)), changes.economy);
         }
-        Set(goldPerSecond_, Text(hud->moneyPerSecondText), changes.economy);
+        Set(goldPerSecond_, ViewText(hud->moneyPerSecondText), changes.economy);
         Set(goldShown_, Shown(hud->goldIncomeHud), changes.economy);
         Set(speedStepShown_, Shown(hud->speedStepCounterHUD), changes.run);
-        Set(speedStep_, Text(hud->textSpeedStepNow + "/" + hud->textSpeedStepMax), changes.run);
+        Set(speedStep_, ViewText(hud->textSpeedStepNow + "/" + hud->textSpeedStepMax), changes.run);
         Set(coinMultiplierShown_, Shown(hud->speedStepCoinMultiplierHUD), changes.run);
         Set(speedStepScale_, ScaleOf(hud->speedStepCounterHUD), changes.run);
         Set(coinMultiplierScale_, ScaleOf(hud->speedStepCoinMultiplierHUD), changes.run);
         Set(coinMultiplier_, QStringLiteral("×%1").arg(PlayerController::state().speedStepNow), changes.run);
         Set(doubleIncomeShown_, Shown(hud->doubleIncomeButton), changes.economy);
-        Set(doubleIncome_, Text(hud->doubleIncomeText), changes.economy);
+        Set(doubleIncome_, ViewText(hud->doubleIncomeText), changes.economy);
         Set(vortexShown_, Shown(hud->shurikenVortexButton), changes.run);
         Set(ropeHookShown_, Shown(hud->ropeHookButton), changes.run);
         Set(energyShown_, Shown(hud->energyButton), changes.run);
-        Set(energyText_, Text(hud->energyTimerText), changes.run);
+        Set(energyText_, ViewText(hud->energyTimerText), changes.run);
         Set(energyTextColour_, QString(EnergyColourName(hud->energyTimerColour)), changes.run);
         QStringList timerLines;
         for (const std::string& line : hud->eventTimerLines) {
-            timerLines.push_back(Text(line));
+            timerLines.push_back(ViewText(line));
         }
         Set(eventTimerLines_, std::move(timerLines), changes.run);
         Set(eventCue_, QString(EventCueName(hud->eventCue)), changes.run);
         const ToastEvent* toast = hud->ToastOnScreen();
         Set(toastShown_, toast != nullptr, changes.toast);
         if (toast != nullptr) {
-            Set(toastText_, Text(toast->textMain), changes.toast);
+            Set(toastText_, ViewText(toast->textMain), changes.toast);
             Set(toastError_, toast->errorToast, changes.toast);
             Set(toastPhase_, PhaseName(toast->phase()), changes.toast);
             Set(toastProgress_, static_cast<double>(toast->phaseProgress()), changes.toast);
@@ -181,8 +177,8 @@ void HudState::Refresh() {
                                       : QColor(Qt::transparent),
                 changes.toast);
             const Achievement* achievement = toast->achievement;
-            Set(toastAchievementIcon_, achievement != nullptr ? Text(achievement->icon + ".svg") : QString(),
-                changes.toast);
+            Set(toastAchievementIcon_,
+                achievement != nullptr ? ViewText(achievement->icon + ".svg") : QString(), changes.toast);
             const Color rarity = achievement != nullptr ? RarityColor(achievement->rarity) : Color::clear();
             Set(toastRarityColour_, ColourName(rarity), changes.toast);
         }
@@ -208,7 +204,7 @@ void HudState::Refresh() {
     Set(slashReadiness_, 1.0 - static_cast<double>(AbilityController::state().katanaSlashCooldownNowPercent),
         changes.run);
     if (const IncomeFromCoinsDisplay* counter = IncomeFromCoinsDisplay::instance()) {
-        Set(killIncome_, Text(counter->displayText), changes.run);
+        Set(killIncome_, ViewText(counter->displayText), changes.run);
         Set(killIncomeShowing_, counter->displayIncomeRunning, changes.run);
         if (const PlayerData* record = Data::data().get()) {
             const std::array<int, 4> collected{
@@ -222,7 +218,8 @@ void HudState::Refresh() {
         Set(killIncomePops_, counter->popAnimations, changes.run);
     }
     const MainController* main = MainController::instance();
-    Set(paused_, main != nullptr && MainController::state().gamePaused && Shown(main->pauseMenu), changes.game);
+    Set(paused_, main != nullptr && MainController::state().gamePaused && Shown(main->pauseMenu),
+        changes.game);
     Set(playing_, MainController::state().bootupDone, changes.game);
     Set(menuOpen_, HUDSideMenu::state().menuOpen, changes.menu);
     Set(activeTab_, static_cast<int>(HUDSideMenu::state().menuTabActive), changes.menu);
@@ -300,7 +297,7 @@ QString HudState::DiscoveryHint() {
     const QString previous = buildings_.data(buildings_.index(*named), BuildingRows::nameRole).toString();
     const FormattedText hint = FormatText(
         tr(QStringLiteral("MENU.BUILDING.UNDISCOVERED"), language_).toStdString(), {previous.toStdString()});
-    return hint.ok() ? Text(hint.text) : QString();
+    return hint.ok() ? ViewText(hint.text) : QString();
 }
 
 void HudState::buildingsScrolled(double y) {

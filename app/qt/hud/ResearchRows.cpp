@@ -1,5 +1,6 @@
 #include "hud/ResearchRows.h"
 
+#include "hud/ViewText.h"
 #include "progression/UpgradeButton.h"
 #include "progression/UpgradeManager.h"
 #include "progression/UpgradeTier.h"
@@ -26,10 +27,6 @@ UpgradeButton* GameUpgrade(int tier, int upgrade) {
         return nullptr;
     }
     return found->upgrades[static_cast<std::size_t>(upgrade)].get();
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -98,8 +95,8 @@ void ResearchRows::Refresh() {
             Row heading;
             heading.isTier = true;
             heading.tier = tier->tier;
-            heading.title = Text(tier->textTier);
-            heading.description = Text(tier->tierLockShown ? tier->textToUnlock : tier->textEnemyUnlock);
+            heading.title = ViewText(tier->textTier);
+            heading.description = ViewText(tier->tierLockShown ? tier->textToUnlock : tier->textEnemyUnlock);
             heading.locked = tier->tierLockShown;
             heading.open = tier->tierOpen;
             heading.done = tier->tierDoneCheckShown;
@@ -113,10 +110,10 @@ void ResearchRows::Refresh() {
                 Row row;
                 row.tier = tier->tier;
                 row.upgrade = upgrade->index;
-                row.title = Text(upgrade->textTitle);
-                row.description = Text(upgrade->textDescription);
-                row.progress = Text(upgrade->textProgress);
-                row.price = Text(upgrade->textButtonPrice);
+                row.title = ViewText(upgrade->textTitle);
+                row.description = ViewText(upgrade->textDescription);
+                row.progress = ViewText(upgrade->textProgress);
+                row.price = ViewText(upgrade->textButtonPrice);
                 row.steps = upgrade->Steps() > 0 ? static_cast<double>(upgrade->currentStep) /
                                                        static_cast<double>(upgrade->Steps())
                                                  : 0.0;

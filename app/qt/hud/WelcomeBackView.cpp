@@ -3,15 +3,10 @@
 #include "core/Data.h"
 #include "core/NumberFormatting.h"
 #include "hud/ChangedField.h"
+#include "hud/ViewText.h"
 #include "ui/HUDManager.h"
 
 namespace vellomir {
-
-namespace {
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-} // namespace
 
 void WelcomeBackView::Refresh() {
     bool differs = false;
@@ -19,14 +14,14 @@ void WelcomeBackView::Refresh() {
     const bool open = hud != nullptr && hud->welcomeBack.open;
     SetChanged(open_, open, differs);
     if (open) {
-        SetChanged(timeAway_, Text(hud->welcomeBack.timeAway), differs);
-        SetChanged(
-            goldEarned_,
-            Text("+" + NumberFormatting::ReturnNumberFormatted(hud->welcomeBack.goldEarned) + " <sprite=9>"),
-            differs);
+        SetChanged(timeAway_, ViewText(hud->welcomeBack.timeAway), differs);
+        SetChanged(goldEarned_,
+                   ViewText("+" + NumberFormatting::ReturnNumberFormatted(hud->welcomeBack.goldEarned) +
+                            " <sprite=9>"),
+                   differs);
         const double banked = Data::data() != nullptr ? Data::data()->awayIncomeBanked : 0;
         SetChanged(bankShown_, hud->DoubleIncomeAvailable(), differs);
-        SetChanged(bank_, Text("+" + NumberFormatting::ReturnNumberFormatted(banked) + " <sprite=9>"),
+        SetChanged(bank_, ViewText("+" + NumberFormatting::ReturnNumberFormatted(banked) + " <sprite=9>"),
                    differs);
     }
     if (differs) {
