@@ -29,11 +29,12 @@ struct HintSituation {
     bool playing = false;
     /// The player has cut an enemy down with the katana since the last look.
     bool katanaKill = false;
-    /// The research tab has been open at some time in this run (a player who looked before the hint came
-    /// needs no hint).
     bool farmOwned = false;
     bool farmAffordable = false;
+    /// The research tab is in the menu.
     bool researchTabShown = false;
+    /// The research tab has been open at some time in this run (a player who looked before the hint came
+    /// needs no hint).
     bool researchTabSeen = false;
 };
 

@@ -12,12 +12,15 @@ void RunCuesView::Refresh() {
     const std::optional<FirstRunHint> shown = hints != nullptr ? hints->Shown() : std::nullopt;
     SetChanged(hint_, shown ? QString::fromUtf8(HintName(*shown)) : QString(), differs);
     const PlayerController::State& runner = PlayerController::state();
-    if (runner.speedLosses != speedLosses_) {
+    // A game started again (an imported save, a restored snapshot) counts its runner's losses from nothing
+    // under the same HUD: only a count that grew is a new loss.
+    if (runner.speedLosses > runnerLosses_) {
         speedLostFrom_ = runner.speedStepBeforeLoss;
         speedLostTo_ = runner.speedStepNow;
-        speedLosses_ = runner.speedLosses;
+        ++speedLosses_;
         differs = true;
     }
+    runnerLosses_ = runner.speedLosses;
     if (differs) {
         emit changed();
     }

@@ -11,7 +11,8 @@ class RunCuesView : public QObject {
     Q_OBJECT
     /// The hint on screen ("katana", "firstFarm", "research"; empty when none).
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
-    /// Grows with every loss of speed steps; the step before the last loss and the step it fell to.
+    /// Grows with every loss of speed steps the HUD has shown; the step before the last loss and the step it
+    /// fell to.
     Q_PROPERTY(int speedLosses READ speedLosses NOTIFY changed)
     Q_PROPERTY(int speedLostFrom READ speedLostFrom NOTIFY changed)
     Q_PROPERTY(int speedLostTo READ speedLostTo NOTIFY changed)
@@ -35,6 +36,8 @@ signals:
 private:
     QString hint_;
     int speedLosses_ = 0;
+    /// The runner's own count when last read.
+    int runnerLosses_ = 0;
     int speedLostFrom_ = 0;
     int speedLostTo_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "enemies/FallingBody.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "persistence/SaveLoadManager.h"
 #include "runner/PlayerController.h"
 
 #include <QQuickItem>
@@ -121,6 +122,37 @@ TEST_F(RunCuesWindow, RunningIntoAnEnemyShowsTheSpeedStepsItCost) {
     Photograph(QStringLiteral("speed-lost-landscape.png"));
     Play(1.5);
     EXPECT_FALSE(cue->isVisible()) << "it fades";
+}
+
+TEST_F(RunCuesWindow, AGameStartedAgainFromAReplacedSaveShowsNoSpeedLossItNeverHad) {
+    QQuickItem* cue = Item(QStringLiteral("speedLostCue"));
+    ASSERT_NE(cue, nullptr);
+    PlayerController::state().speedStepBeforeLoss = 5;
+    PlayerController::state().speedStepNow = 2;
+    ++PlayerController::state().speedLosses;
+    ASSERT_TRUE(WaitFor([cue] { return cue->isVisible(); }, 5'000)) << "the loss before is shown";
+    ASSERT_TRUE(WaitFor([cue] { return !cue->isVisible(); }, 5'000));
+
+    // An imported save or a restored snapshot starts the game again from the files under the same HUD;
+    // its runner has lost nothing yet.
+    ASSERT_TRUE(SaveLoadManager::instance()->SaveNow());
+    emit hud->savesView().reloadNeeded();
+    ASSERT_TRUE(WaitFor([] { return PlayerController::state().speedLosses == 0; }, 5'000));
+    ASSERT_TRUE(WaitFor([this] { return hud->playing(); }));
+    bool shown = false;
+    for (int frame = 0; frame < 25 && !shown; ++frame) {
+        Play(0.02);
+        shown = cue->isVisible();
+    }
+    EXPECT_FALSE(shown) << cue->property("text").toString().toStdString();
+
+    // The new game's first loss is shown as any other.
+    PlayerController::state().speedStepBeforeLoss = 4;
+    PlayerController::state().speedStepNow = 1;
+    ++PlayerController::state().speedLosses;
+    ASSERT_TRUE(WaitFor([cue] { return cue->isVisible(); }, 5'000));
+    EXPECT_TRUE(cue->property("text").toString().contains(QStringLiteral("4 → 1")))
+        << cue->property("text").toString().toStdString();
 }
 
 } // namespace
