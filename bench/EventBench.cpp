@@ -19,5 +19,5 @@ void BM_EventRaiseTenHandlers(benchmark::State& state) {
 }
 BENCHMARK(BM_EventRaiseTenHandlers);
 
-}  // namespace
-}  // namespace vellomir
+} // namespace
+} // namespace vellomir

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PlayerEvents.h"
 #include "core/CharacterState.h"
+#include "core/PlayerEvents.h"
 
 namespace vellomir {
 

@@ -45,8 +45,8 @@ std::vector<SkillLink> ReadLinks(CatalogueEntryReader& reader, const std::string
 
 std::optional<SkillEntry> ReadSkill(const json& object, const std::string& where) {
     CatalogueEntryReader reader(object, "skill entry", where);
-    reader.OnlyKeys({"id", "row", "column", "lane", "debugTitle", "icon", "priceBaseFluctuation", "priceBaseOverride",
-                     "unlocks", "upgradeVariable"});
+    reader.OnlyKeys({"id", "row", "column", "lane", "debugTitle", "icon", "priceBaseFluctuation",
+                     "priceBaseOverride", "unlocks", "upgradeVariable"});
     SkillEntry entry;
     entry.id = reader.Int("id", 0, 0, SkillCatalogue::maxSkills - 1, true);
     entry.row = reader.Int("row", 0, 0, SkillCatalogue::maxRow, true);

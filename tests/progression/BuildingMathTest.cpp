@@ -39,7 +39,8 @@ TEST(BuildingMilestone, BarRunsFromTheLastMilestoneToTheNext) {
     const struct {
         int level;
         float progress;
-    } cases[] = {{0, 0.0f}, {5, 0.5f}, {10, 0.0f}, {16, 0.4f}, {40, 0.6f}, {75, 0.5f}, {125, 0.5f}, {190, 0.8f}};
+    } cases[] = {{0, 0.0f},  {5, 0.5f},  {10, 0.0f},  {16, 0.4f},
+                 {40, 0.6f}, {75, 0.5f}, {125, 0.5f}, {190, 0.8f}};
     for (const auto& c : cases) {
         BuildingMilestone milestone;
         milestone.SetMilestone(c.level);

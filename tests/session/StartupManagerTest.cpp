@@ -6,9 +6,8 @@
 #include "session/HolidayManager.h"
 #include "ui/HUDManager.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace vellomir {
 namespace {

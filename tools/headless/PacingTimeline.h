@@ -47,7 +47,8 @@ public:
     /// The challenge figures now: every challenge level cleared for the first time and every star upgrade
     /// step bought since the last look is news.
     void ObserveChallenges(PacingTime now, int levelsCleared, int starUpgradeSteps);
-    /// Seconds of active play at the latest news (a building, tier, unlock, skill or ascension).
+    /// Seconds of active play at the latest news (any event: a building, tier, unlock, skill, ascension,
+    /// challenge level or star upgrade step).
     double LastNewsActive() const { return lastNews_; }
     /// A snapshot of `record` named `label` (mixed play: the record the day's last session left).
     void Mark(const std::string& label, PacingTime now, const PlayerData& record);
@@ -74,8 +75,7 @@ public:
     };
     /// Longest stretch with nothing affordable (one still running counts as far as it went).
     Stretch LongestWait() const;
-    /// Longest stretch of the first two hours of active play without a new building, tier, unlock, skill
-    /// or ascension.
+    /// Longest stretch of the first two hours of active play without news.
     Stretch LongestWithoutNews() const;
 
     /// The long game, on the clock (mixed play): the longest stretch without news, the longest a new

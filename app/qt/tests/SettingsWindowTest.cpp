@@ -91,7 +91,8 @@ TEST_F(SettingsWindow, TheSettingsTabInBothOrientations) {
     EXPECT_FALSE(Data::data()->notificationsOn) << "the reminder switch";
     ClickSetting(QStringLiteral("notificationsOn"));
     EXPECT_TRUE(Data::data()->notificationsOn);
-    ASSERT_NE(Item(QStringLiteral("link0")), nullptr) << "the privacy policy and the terms come with the game";
+    ASSERT_NE(Item(QStringLiteral("link0")), nullptr)
+        << "the privacy policy and the terms come with the game";
     Photograph(QStringLiteral("settings-lower-landscape.png"));
     Turn(QSize(720, 1280));
     Play(0.3);
