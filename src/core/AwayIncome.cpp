@@ -9,7 +9,8 @@ namespace vellomir {
 
 AwayIncomeQuote QuoteAwayIncome(double awaySeconds, float awayIncomeMaxDurationMinutes, float awayIncomeMod,
                                 bool awayIncomeDurationUnlimited) {
-    const double away = std::isfinite(awaySeconds) && awaySeconds > 0.0 ? awaySeconds : 0.0;
+    const double away =
+        std::isfinite(awaySeconds) && awaySeconds >= AwayIncome::shortestAbsencePaid ? awaySeconds : 0.0;
     const double cap = static_cast<double>(awayIncomeMaxDurationMinutes) * 60.0;
     AwayIncomeQuote quote;
     quote.share = awayIncomeMod * AwayIncome::awayIncomePercentBase + AwayIncome::awayIncomePercentBase;

@@ -24,12 +24,16 @@ struct AwayIncomeQuote {
 struct AwayIncome {
     /// A gap of at least this many seconds between two frames counts as an absence.
     static constexpr double offlineProgressTimer = 90.0;
+    /// An absence shorter than this is only the moments a start takes (all there is after the clock was
+    /// set back): it pays nothing, rather than a welcome back for "00:00:00".
+    static constexpr double shortestAbsencePaid = 1.0;
     /// Base share of the running income paid per second away.
     static constexpr float awayIncomePercentBase = 0.0035f;
 };
 
 /// Prices an absence of `awaySeconds` with the away-income modifiers. A negative absence (the
-/// device clock was set back) is worth nothing: it pays no time rather than taking gold away.
+/// device clock was set back) is worth nothing: it pays no time rather than taking gold away; nor does
+/// one shorter than `AwayIncome::shortestAbsencePaid`.
 AwayIncomeQuote QuoteAwayIncome(double awaySeconds, float awayIncomeMaxDurationMinutes, float awayIncomeMod,
                                 bool awayIncomeDurationUnlimited);
 

@@ -1,5 +1,6 @@
 #include "core/AwayIncome.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vellomir {
@@ -34,11 +35,20 @@ TEST(AwayIncome, UnlimitedDurationPaysThirtyHoursAtTwiceTheShare) {
     EXPECT_TRUE(quote.reachedCap) << "the cap that is not applied still ends the perfect-away hours";
 }
 
-TEST(AwayIncome, AClockSetBackPaysNothing) {
-    const AwayIncomeQuote quote = QuoteAwayIncome(-86'400.0, kTwoHoursCap, 0.0f, false);
-    EXPECT_DOUBLE_EQ(quote.secondsPaid, 0.0);
-    EXPECT_EQ(quote.timeText, "00:00:00");
-    EXPECT_DOUBLE_EQ(IdleIncome(1e6, 2.0, 4.0f, quote.share, quote.secondsPaid), 0.0);
+TEST(AwayIncome, AClockSetBackAndAbsencesUnderASecondPayNothing) {
+    const struct {
+        double away;
+        double paid;
+    } cases[] = {
+        {-86'400.0, 0.0},             // the device clock was set back a day
+        {0.0, 0.0},       {0.4, 0.0}, // the moments a start took after the clock was set back
+        {0.999, 0.0},     {std::nan(""), 0.0}, {1.0, 1.0}, {1.5, 1.5},
+    };
+    for (const auto& c : cases) {
+        const AwayIncomeQuote quote = QuoteAwayIncome(c.away, kTwoHoursCap, 0.0f, false);
+        EXPECT_DOUBLE_EQ(quote.secondsPaid, c.paid) << c.away;
+        EXPECT_EQ(IdleIncome(1e6, 2.0, 4.0f, quote.share, quote.secondsPaid) > 0.0, c.paid > 0.0) << c.away;
+    }
 }
 
 TEST(AwayIncome, IdleIncomeMultipliesEveryFactor) {

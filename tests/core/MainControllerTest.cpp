@@ -105,6 +105,35 @@ TEST_F(MainControllerTest, AbsencesThatPayNothing) {
     EXPECT_EQ(Record().lastTimeBeforeAway, clock.Now());
 }
 
+TEST_F(MainControllerTest, AStartWithTheClockSetBackWelcomesNobodyBack) {
+    MakeFirstChoice();
+    GiveIncome();
+    Record().upgrades[0][3] = 1; // research that adds a chance of a coin more, for the next runs
+    Play(1.0);
+    session->ApplicationQuit();
+
+    BeAway(-86'400.0);
+    StartSession();
+    GiveIncome();
+    Play(3.0);
+    EXPECT_FALSE(HUDManager::instance()->welcomeBack.open)
+        << "the moments the start itself took are no time away: "
+        << HUDManager::instance()->welcomeBack.timeAway;
+    EXPECT_DOUBLE_EQ(Record().awayIncomeBanked, 0.0);
+    session->ApplicationQuit();
+
+    // Put right again, the clock pays the ten minutes it was really away, and nothing for the day it
+    // stood behind.
+    BeAway(86'400.0 + 600.0);
+    StartSession();
+    Play(2.5);
+    const std::string& timeAway = HUDManager::instance()->welcomeBack.timeAway;
+    EXPECT_TRUE(HUDManager::instance()->welcomeBack.open);
+    EXPECT_TRUE(timeAway == "<color=green>00:10:00</color>" || timeAway == "<color=green>00:09:59</color>")
+        << timeAway;
+    EXPECT_GT(Record().awayIncomeBanked, 0.0);
+}
+
 TEST_F(MainControllerTest, AnAbsenceBeyondTheCapPaysTheCapAndEndsThePerfectAwayHours) {
     MakeFirstChoice();
     GiveIncome();
