@@ -167,8 +167,11 @@ StoreContent KeyedStore::Parse(std::string_view text) {
 StoreContent KeyedStore::Read(FileSystem& fileSystem, const std::filesystem::path& path) {
     FileContent file = fileSystem.Read(path, kMaxFileBytes);
     switch (file.status) {
-    case FileContent::Status::read:
-        return Parse(file.bytes);
+    case FileContent::Status::read: {
+        StoreContent content = Parse(file.bytes);
+        content.fileBytes = file.bytes.size();
+        return content;
+    }
     case FileContent::Status::missing:
         return StoreContent{};
     case FileContent::Status::tooLarge:

@@ -20,7 +20,8 @@ struct StoreContent {
     enum class Status { read, missing, damaged };
     Status status = Status::missing;
     KeyedEntries entries;
-    std::string problem; ///< why the file is damaged or could not be read
+    std::string problem;       ///< why the file is damaged or could not be read
+    std::size_t fileBytes = 0; ///< the size of the file that was read
 
     bool Holds(const std::string& key) const { return entries.contains(key); }
 };

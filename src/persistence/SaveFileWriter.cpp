@@ -1,9 +1,12 @@
 #include "persistence/SaveFileWriter.h"
 
 #include "engine/ErrorLog.h"
+#include "persistence/DurableWrite.h"
 #include "persistence/SaveFileLoader.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 #include <utility>
 
 namespace vellomir {
@@ -25,13 +28,24 @@ SaveWriter::Result SaveFileWriter::Write(const SaveJob& job) {
     const nlohmann::ordered_json record = job.record->ToJson();
     KeyedEntries entries = job.beside;
     entries[saveKey_] = record;
-    const std::string error = job.filesLocked.empty() ? WriteMainSave(entries, job.now) : job.filesLocked;
+    std::string bytes;
+    std::string error = job.filesLocked;
+    if (error.empty()) {
+        try {
+            bytes = KeyedStore::Serialize(entries);
+        } catch (const std::exception& problem) {
+            error = "write " + paths_.main.string() + ": " + problem.what();
+        }
+    }
+    if (error.empty()) {
+        error = WriteMainSave(bytes, job.now);
+    }
     const bool saved = error.empty();
     if (!saved) {
         LogSaveError(error);
     }
-    if (job.filesLocked.empty()) {
-        BackupStep(entries, job.record->timeActivePlay, saved, job.now);
+    if (job.filesLocked.empty() && !bytes.empty()) {
+        BackupStep(bytes, job.record->timeActivePlay, saved, job.now);
         if (saved) {
             SnapshotStep(record, job.beside, job.record->timeActivePlay, job.now);
         }
@@ -45,7 +59,7 @@ bool SaveFileWriter::SetAside(const std::filesystem::path& file, const std::stri
                                [this](const std::string& note) { notes_.push_back(note); });
 }
 
-std::string SaveFileWriter::WriteMainSave(const KeyedEntries& entries, DateTime now) {
+std::string SaveFileWriter::WriteMainSave(const std::string& bytes, DateTime now) {
     const auto damaged = std::find(damagedInPlace_.begin(), damagedInPlace_.end(), paths_.main);
     if (damaged != damagedInPlace_.end()) {
         // The damaged file may still be rescued by hand: it is never written over.
@@ -57,21 +71,40 @@ std::string SaveFileWriter::WriteMainSave(const KeyedEntries& entries, DateTime 
     if (FileError error = fileSystem_.CreateFolders(paths_.folder)) {
         return *error;
     }
-    if (FileError error = WriteMakingRoom(paths_.main, entries)) {
+    if (FileError error = WriteMakingRoom(paths_.main, bytes)) {
         return *error;
     }
     return {};
 }
 
-FileError SaveFileWriter::WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries) {
-    FileError error = KeyedStore::Write(fileSystem_, path, entries);
+FileError SaveFileWriter::WriteMakingRoom(const std::filesystem::path& path, const std::string& bytes) {
+    FileError error = WriteFileDurably(fileSystem_, path, bytes);
     while (IsOutOfSpace(error) && snapshots_.GiveWayOldest()) {
-        error = KeyedStore::Write(fileSystem_, path, entries);
+        error = WriteFileDurably(fileSystem_, path, bytes);
     }
     return error;
 }
 
-void SaveFileWriter::BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved,
+bool SaveFileWriter::RoomForBackup(std::size_t bytes, std::size_t backupBytes) {
+    const std::uintmax_t keptForMain = bytes + bytes / kMainSaveGrowthShare;
+    for (;;) {
+        const std::optional<std::uintmax_t> free = fileSystem_.FreeBytes(paths_.folder);
+        // While the backup's new copy is written its old one still stands; then it frees its room.
+        if (!free || (*free >= bytes && *free + backupBytes >= bytes + keptForMain)) {
+            return true;
+        }
+        if (!snapshots_.GiveWayOldest()) {
+            if (!backupHeldForRoom_) {
+                LogSaveError("backup not written: only " + std::to_string(*free) +
+                             " bytes are free, kept for the main save");
+                backupHeldForRoom_ = true;
+            }
+            return false;
+        }
+    }
+}
+
+void SaveFileWriter::BackupStep(const std::string& bytes, double timeActivePlay, bool mainSaved,
                                 DateTime now) {
     if (writesRun_ < kBackupAtSave) {
         return;
@@ -80,7 +113,9 @@ void SaveFileWriter::BackupStep(const KeyedEntries& entries, double timeActivePl
     if (backupDone_ && (!mainSaved || timeActivePlay - backupPlaySeconds_ < kBackupRefreshPlaySeconds)) {
         return;
     }
-    const StoredRecord backup = ReadStoredRecord(fileSystem_, paths_.backup, saveKey_);
+    StoreContent content = KeyedStore::Read(fileSystem_, paths_.backup);
+    const std::size_t backupBytes = content.status == StoreContent::Status::read ? content.fileBytes : 0;
+    const StoredRecord backup = StoredRecordFrom(std::move(content), saveKey_);
     if (backup.status == StoredRecord::Status::record && backup.TimeActivePlay() >= timeActivePlay) {
         // A backup further ahead in play than the live record is never written over.
         backupPlaySeconds_ = backup.TimeActivePlay();
@@ -91,12 +126,16 @@ void SaveFileWriter::BackupStep(const KeyedEntries& entries, double timeActivePl
         !SetAside(paths_.backup, SaveFilePaths::kCorruptedBackupName, now)) {
         return; // tried again at the next save
     }
-    if (FileError error = WriteMakingRoom(paths_.backup, entries)) {
+    if (!RoomForBackup(bytes.size(), backupBytes)) {
+        return; // the main save comes first; tried again at the next save
+    }
+    if (FileError error = WriteMakingRoom(paths_.backup, bytes)) {
         LogSaveError("backup not written: " + *error);
         return; // tried again at the next save
     }
     backupPlaySeconds_ = timeActivePlay;
     backupDone_ = true;
+    backupHeldForRoom_ = false;
 }
 
 void SaveFileWriter::SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& beside,

@@ -8,6 +8,7 @@
 #include "persistence/SaveWriter.h"
 #include "platform/FileSystem.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ public:
     static constexpr int kBackupAtSave = 3;
     /// Then again from a save that worked once the record is this many seconds of play ahead of it.
     static constexpr double kBackupRefreshPlaySeconds = 10 * 60;
+    /// The backup is only written when the device keeps room after it for the next main save and this
+    /// share of it more (1/8), since the record grows as it is played: the main save comes first.
+    static constexpr std::size_t kMainSaveGrowthShare = 8;
 
     SaveFileWriter(FileSystem& fileSystem, const SaveFilePaths& paths, std::string saveKey);
 
@@ -51,10 +55,13 @@ public:
     RecordSnapshots& Snapshots() { return snapshots_; }
 
 private:
-    std::string WriteMainSave(const KeyedEntries& entries, DateTime now);
+    std::string WriteMainSave(const std::string& bytes, DateTime now);
     /// Writes the file, removing the oldest snapshots one by one while the device is too full for it.
-    FileError WriteMakingRoom(const std::filesystem::path& path, const KeyedEntries& entries);
-    void BackupStep(const KeyedEntries& entries, double timeActivePlay, bool mainSaved, DateTime now);
+    FileError WriteMakingRoom(const std::filesystem::path& path, const std::string& bytes);
+    /// Whether a backup of `bytes` over one of `backupBytes` leaves the main save its room, once the
+    /// oldest snapshots have given way as far as needed.
+    bool RoomForBackup(std::size_t bytes, std::size_t backupBytes);
+    void BackupStep(const std::string& bytes, double timeActivePlay, bool mainSaved, DateTime now);
     void SnapshotStep(const nlohmann::ordered_json& record, const KeyedEntries& beside, double timeActivePlay,
                       DateTime now);
     bool SetAside(const std::filesystem::path& file, const std::string& rescueName, DateTime now);
@@ -67,6 +74,8 @@ private:
     /// The play time of the record in the backup as this run last wrote or read it.
     double backupPlaySeconds_ = 0;
     bool backupDone_ = false;
+    /// A backup was held back for room and said so; said again only after one was written.
+    bool backupHeldForRoom_ = false;
     /// Saves handed to this writer in this run, the one under way included.
     int writesRun_ = 0;
     /// The lines for the bug report's log of the write under way.

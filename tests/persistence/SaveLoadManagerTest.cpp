@@ -434,6 +434,39 @@ TEST_F(SaveLoadManagerTest, OnAFullDiskTheOldestSnapshotsMakeRoomForTheMainSave)
     EXPECT_TRUE(ErrorLog::Contains("No space left on device"));
 }
 
+// A small disk with room for about three copies of the save, the main save, the backup and one write:
+// refreshing the backup would take the room the next main save needs once the record has grown.
+TEST_F(SaveLoadManagerTest, OnASmallDiskTheBackupLeavesTheNextMainSaveItsRoom) {
+    const SaveFilePaths paths(folder.Path());
+    const auto manager = Start();
+    Data::data()->timeActivePlay = 100;
+    for (int save = 0; save < SaveFileWriter::kBackupAtSave; ++save) {
+        ASSERT_TRUE(manager->SaveNow());
+    }
+    while (manager->Snapshots().GiveWayOldest()) {
+    }
+    const std::uintmax_t saveBytes = std::filesystem::file_size(paths.main);
+    const std::uintmax_t slack = saveBytes / 16;
+    files.LimitTo(folder.Path(), FaultyFileSystem::BytesUnder(folder.Path()) + saveBytes + slack);
+
+    // Ten minutes of play later the record has grown a little at each save.
+    const std::size_t growth = slack * 3 / 10;
+    for (int save = 1; save <= 2; ++save) {
+        Data::data()->timeActivePlay = 100 + SaveFileWriter::kBackupRefreshPlaySeconds + save;
+        Data::data()->accountEmail.append(growth, 'x');
+        EXPECT_TRUE(manager->SaveNow()) << "save " << save << " of the grown record";
+        EXPECT_DOUBLE_EQ(Read(paths.main).TimeActivePlay(), Data::data()->timeActivePlay);
+    }
+    EXPECT_EQ(Read(paths.backup).TimeActivePlay(), 100) << "the backup keeps its older copy";
+    EXPECT_TRUE(ErrorLog::Contains("kept for the main save"));
+
+    // With room again the backup catches up at the next save.
+    files.LimitTo(folder.Path(), FaultyFileSystem::BytesUnder(folder.Path()) + 10 * saveBytes);
+    Data::data()->timeActivePlay += 1;
+    EXPECT_TRUE(manager->SaveNow());
+    EXPECT_DOUBLE_EQ(Read(paths.backup).TimeActivePlay(), Data::data()->timeActivePlay);
+}
+
 TEST_F(SaveLoadManagerTest, AnotherWriteFailureRemovesNoSnapshot) {
     const SaveFilePaths paths(folder.Path());
     const auto manager = Start();

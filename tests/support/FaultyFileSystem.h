@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace vellomir::testing {
@@ -106,7 +108,28 @@ public:
     /// The free space the device reports: the real one unless a test says how much is left.
     void SetFreeBytes(std::optional<std::uintmax_t> bytes) { freeBytes_ = bytes; }
     std::optional<std::uintmax_t> FreeBytes(const std::filesystem::path& folder) override {
+        if (const std::optional<std::uintmax_t> room = RoomLeft()) {
+            return room;
+        }
         return freeBytes_ ? freeBytes_ : local_.FreeBytes(folder);
+    }
+    /// A small device: the files under `root` may take `bytes` in all. A write past that writes what fits
+    /// and fails as a full disk does, and the free space is what is left.
+    void LimitTo(std::filesystem::path root, std::uintmax_t bytes) {
+        capacityRoot_ = std::move(root);
+        capacity_ = bytes;
+    }
+    /// The bytes of every regular file under `root`.
+    static std::uintmax_t BytesUnder(const std::filesystem::path& root) {
+        std::uintmax_t bytes = 0;
+        std::error_code error;
+        for (auto entry = std::filesystem::recursive_directory_iterator(root, error);
+             !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->is_regular_file(error)) {
+                bytes += entry->file_size(error);
+            }
+        }
+        return bytes;
     }
 
 private:
@@ -129,6 +152,10 @@ private:
             if (FileError error = owner_.Refuse(FileStep::write, path_)) {
                 inner_->Write(bytes.substr(0, bytes.size() / 2));
                 return error;
+            }
+            if (const std::optional<std::uintmax_t> room = owner_.RoomLeft(); room && bytes.size() > *room) {
+                inner_->Write(bytes.substr(0, *room));
+                return "write " + path_.string() + ": " + std::strerror(ENOSPC);
             }
             return inner_->Write(bytes);
         }
@@ -153,6 +180,13 @@ private:
     };
 
     static std::size_t Index(FileStep step) { return static_cast<std::size_t>(step); }
+
+    std::optional<std::uintmax_t> RoomLeft() {
+        if (!capacity_) {
+            return std::nullopt;
+        }
+        return *capacity_ - std::min(*capacity_, BytesUnder(capacityRoot_));
+    }
 
     void WaitWhileHeld(const std::filesystem::path& path) {
         std::unique_lock lock(holdMutex_);
@@ -189,6 +223,8 @@ private:
     std::array<int, static_cast<std::size_t>(FileStep::count)> refusals_{};
     std::string pathFilter_;
     std::optional<std::uintmax_t> freeBytes_;
+    std::filesystem::path capacityRoot_;
+    std::optional<std::uintmax_t> capacity_;
     std::mutex holdMutex_;
     std::condition_variable holdChanged_;
     std::string holdPath_;
