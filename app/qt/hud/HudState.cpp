@@ -9,6 +9,7 @@
 #include "core/PlayerData.h"
 #include "core/TextFormat.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "hud/ViewText.h"
 #include "localization/LanguageManager.h"
@@ -26,9 +27,14 @@
 #include "ui/UIButtonBuyQuantity.h"
 #include "ui/UpdateShine.h"
 
+#include <QQmlEngine>
+#include <QtDebug>
+
 namespace vellomir {
 
 namespace {
+// Where an engine keeps the state its windows read.
+constexpr const char* kServedState = "vellomirHudState";
 
 bool Shown(const GameObject* object) {
     return object != nullptr && object->activeInHierarchy();
@@ -55,6 +61,21 @@ QString PhaseName(ToastEvent::Phase phase) {
 
 HudState::HudState(QString iconFolderUrl, QObject* parent)
     : QObject(parent), iconFolderUrl_(std::move(iconFolderUrl)) {}
+
+void HudState::ServeTo(QQmlEngine& engine) {
+    engine.setProperty(kServedState, QVariant::fromValue(this));
+}
+
+HudState* HudState::create(QQmlEngine* engine, QJSEngine* /*scriptEngine*/) {
+    auto* state = engine != nullptr ? engine->property(kServedState).value<HudState*>() : nullptr;
+    if (state == nullptr) {
+        qWarning() << "The window asked for its HUD before one was given to it.";
+        return nullptr;
+    }
+    // The front end owns the state; the engine must not collect it with its singletons.
+    QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+    return state;
+}
 
 QString HudState::rich(const QString& text, double pixels) const {
     return RichTextToQt(text.toStdString(), {iconFolderUrl_, pixels});
@@ -401,7 +422,10 @@ void HudState::quit() {
 }
 
 void HudState::buttonSound(bool pressed) {
-    ButtonCustom::PressSound(pressed);
+    // The refusal's window has no game, so no sounds, behind its button.
+    if (Runtime::Exists()) {
+        ButtonCustom::PressSound(pressed);
+    }
 }
 
 } // namespace vellomir

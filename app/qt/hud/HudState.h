@@ -20,10 +20,14 @@
 #include <QRectF>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace vellomir {
 
@@ -32,8 +36,11 @@ namespace vellomir {
 /// The properties announce themselves in five groups, each raised only when one of its own differs: what a
 /// frame of the run changes (readiness, speed step, kill counter, energy, events) must not make the texts
 /// that follow the language, or the menu's, look again.
+/// QML reads it as the `HudState` singleton of the engine it was served to (see `ServeTo`).
 class HudState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     /// The game scene with its HUD is running (false on the start screens).
     Q_PROPERTY(bool ready READ ready NOTIFY gameChanged)
     /// The language the texts are shown in (empty before the texts are loaded).
@@ -146,6 +153,13 @@ class HudState : public QObject {
 public:
     /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
     explicit HudState(QString iconFolderUrl, QObject* parent = nullptr);
+
+    /// The QML that `engine` loads from now on reads this state as its `HudState`; each window's engine
+    /// has its own. The state must outlive the engine.
+    void ServeTo(QQmlEngine& engine);
+    /// The state served to `engine`, as the engine asks for its singleton; null (with a warning) when
+    /// none was.
+    static HudState* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     /// Reads everything again after a game frame.
     void Refresh();

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -17,8 +16,8 @@ QString IconFolderUrl(const QString& assetsFolder) {
 }
 
 QQuickWindow* LoadGameWindow(QQmlApplicationEngine& engine, HudState& hud, FirstChoiceModel& firstChoice) {
-    engine.rootContext()->setContextProperty(QStringLiteral("hud"), &hud);
-    engine.rootContext()->setContextProperty(QStringLiteral("firstChoice"), &firstChoice);
+    hud.ServeTo(engine);
+    engine.setInitialProperties({{QStringLiteral("firstChoice"), QVariant::fromValue(&firstChoice)}});
     engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/Main.qml")));
     return engine.rootObjects().isEmpty() ? nullptr
                                           : qobject_cast<QQuickWindow*>(engine.rootObjects().front());

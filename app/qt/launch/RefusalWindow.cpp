@@ -1,10 +1,12 @@
 #include "launch/RefusalWindow.h"
 
+#include "hud/HudState.h"
+#include "launch/GameWindow.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtDebug>
@@ -16,15 +18,23 @@ namespace {
 constexpr int kScriptedShowMs = 700;
 } // namespace
 
+QQuickWindow* LoadAlreadyRunningWindow(QQmlApplicationEngine& engine, HudState& idleHud,
+                                       const QString& message, const QString& closeText) {
+    idleHud.ServeTo(engine);
+    engine.setInitialProperties(
+        {{QStringLiteral("message"), message}, {QStringLiteral("closeText"), closeText}});
+    engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/AlreadyRunning.qml")));
+    return engine.rootObjects().isEmpty() ? nullptr
+                                          : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+}
+
 int RunAlreadyRunningWindow(const QString& message, const QString& closeText,
                             const FrontEndOptions& options) {
     qWarning().noquote() << message;
+    // No game runs behind this window: its button takes the default look from a HUD that never refreshes.
+    HudState idleHud(IconFolderUrl(options.assetsFolder));
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("alreadyRunningMessage"), message);
-    engine.rootContext()->setContextProperty(QStringLiteral("alreadyRunningClose"), closeText);
-    engine.load(QUrl(QStringLiteral("qrc:/Vellomir/qml/AlreadyRunning.qml")));
-    auto* window =
-        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().front());
+    QQuickWindow* window = LoadAlreadyRunningWindow(engine, idleHud, message, closeText);
     if (window == nullptr) {
         return kExitSaveFolderInUse; // the message went to the terminal at least
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A round ability control: its face fills from the middle as the ability recharges and its rim
 // lights up when it is ready.
@@ -27,7 +28,7 @@ Rectangle {
         width: parent.width * 0.6
         height: width
         sourceSize: Qt.size(width, height)
-        source: hud.icon(button.iconName)
+        source: HudState.icon(button.iconName)
         opacity: button.ready ? 1 : 0.6
     }
     MouseArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // One achievement in detail: its picture (a padlock until earned), rarity and tier, title ("???" until
 // earned), what it asks with the progress so far, and the day it was earned.
@@ -6,7 +7,7 @@ Rectangle {
     id: popout
     property real u: 1
     property string tierName: ""
-    readonly property var view: hud.achievements
+    readonly property var view: HudState.achievements
     readonly property bool hasRarity: view.popoutRarityColour !== "" && view.popoutRarityColour !== "#00000000"
 
     color: Qt.rgba(0, 0, 0, 0.7)
@@ -51,7 +52,7 @@ Rectangle {
                     width: parent.width * 0.6
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: popout.view.popoutIcon !== "" ? hud.icon(popout.view.popoutIcon) : ""
+                    source: popout.view.popoutIcon !== "" ? HudState.icon(popout.view.popoutIcon) : ""
                     opacity: popout.view.popoutEarned ? 1 : 0.55
                 }
                 Rectangle {
@@ -67,7 +68,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: popout.tierName
                         color: "#3a2600"
-                        font.pixelSize: hud.textSize(16 * popout.u)
+                        font.pixelSize: HudState.textSize(16 * popout.u)
                         font.bold: true
                     }
                 }
@@ -79,7 +80,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: popout.view.popoutTitle
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(28 * popout.u)
+                font.pixelSize: HudState.textSize(28 * popout.u)
                 font.bold: true
             }
             RichLabel {
@@ -96,7 +97,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: popout.view.popoutDate
                 color: "#8a90a6"
-                font.pixelSize: hud.textSize(16 * popout.u)
+                font.pixelSize: HudState.textSize(16 * popout.u)
             }
             RoundButton {
                 objectName: "achievementPopoutClose"

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls as Controls
+import Vellomir
 
 // The achievements tab: the completion bar with the income bonus, the categories with their progress,
 // one category's achievements, and the detail popout of one achievement.
 Item {
     id: page
     property real u: 1
-    readonly property var view: hud.achievements
+    readonly property var view: HudState.achievements
     readonly property var tierNames: ["", "I", "II", "III", "IV", "V"]
 
     // The completion bar. The laurel at its left is the hidden achievement's spot.
@@ -24,7 +25,7 @@ Item {
             width: 40 * page.u
             height: width
             sourceSize: Qt.size(width, height)
-            source: hud.icon("achievement-laurel.svg")
+            source: HudState.icon("achievement-laurel.svg")
             MouseArea {
                 objectName: "achievementSecret"
                 anchors.fill: parent
@@ -69,7 +70,7 @@ Item {
         readonly property int columns: Math.max(2, Math.floor(width / (230 * page.u)))
         cellWidth: width / columns
         // Tall enough for the name over the count and the bar, at the smallest text size too.
-        cellHeight: Math.max(92 * page.u, 1.4 * (hud.textSize(20 * page.u) + hud.textSize(16 * page.u)) + 36 * page.u)
+        cellHeight: Math.max(92 * page.u, 1.4 * (HudState.textSize(20 * page.u) + HudState.textSize(16 * page.u)) + 36 * page.u)
         model: page.view.categories
         delegate: Rectangle {
             required property var modelData
@@ -85,7 +86,7 @@ Item {
                 width: parent.width - 24 * page.u
                 text: modelData.name
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(20 * page.u)
+                font.pixelSize: HudState.textSize(20 * page.u)
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -96,7 +97,7 @@ Item {
                 anchors.bottomMargin: 4 * page.u
                 text: modelData.progress
                 color: "#c9cfe4"
-                font.pixelSize: hud.textSize(16 * page.u)
+                font.pixelSize: HudState.textSize(16 * page.u)
             }
             Meter {
                 id: categoryMeter
@@ -111,8 +112,8 @@ Item {
             MouseArea {
                 id: area
                 anchors.fill: parent
-                onPressed: hud.buttonSound(true)
-                onReleased: hud.buttonSound(false)
+                onPressed: HudState.buttonSound(true)
+                onReleased: HudState.buttonSound(false)
                 onClicked: page.view.openCategory(modelData.category)
             }
         }
@@ -141,7 +142,7 @@ Item {
             anchors.verticalCenter: back.verticalCenter
             text: page.view.pageTitle
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(24 * page.u)
+            font.pixelSize: HudState.textSize(24 * page.u)
             font.bold: true
         }
         GridView {
@@ -182,7 +183,7 @@ Item {
                     width: parent.width * 0.62
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: hud.icon(modelData.icon)
+                    source: HudState.icon(modelData.icon)
                     opacity: modelData.earned ? 1 : 0.55
                 }
                 Text {
@@ -192,13 +193,13 @@ Item {
                     anchors.margins: 4 * page.u
                     text: page.tierNames[modelData.tier]
                     color: "#8a5a00"
-                    font.pixelSize: hud.textSize(14 * page.u)
+                    font.pixelSize: HudState.textSize(14 * page.u)
                     font.bold: true
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onPressed: hud.buttonSound(true)
-                    onReleased: hud.buttonSound(false)
+                    onPressed: HudState.buttonSound(true)
+                    onReleased: HudState.buttonSound(false)
                     onClicked: page.view.openAchievement(modelData.listID, modelData.id)
                 }
             }

@@ -13,6 +13,10 @@ Window {
     title: "Vellomir"
     color: "#1f2940"
 
+    // Why this copy does not start, and its close button's label, in the player's language.
+    required property string message
+    required property string closeText
+
     Text {
         objectName: "alreadyRunningText"
         anchors.left: parent.left
@@ -25,7 +29,7 @@ Window {
         wrapMode: Text.WordWrap
         color: "white"
         font.pixelSize: 22
-        text: alreadyRunningMessage
+        text: window.message
     }
     GameButton {
         id: okButton
@@ -42,7 +46,7 @@ Window {
             color: "white"
             font.pixelSize: 24
             font.bold: true
-            text: alreadyRunningClose
+            text: window.closeText
         }
     }
 }

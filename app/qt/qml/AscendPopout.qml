@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // The confirmation before ascending: what the player gives up, keeps and gains.
 Rectangle {
@@ -40,13 +41,13 @@ Rectangle {
                 spacing: 12 * popout.u
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: hud.tr("ASCENSION.POPOUT.TITLE", hud.language)
+                    text: HudState.tr("ASCENSION.POPOUT.TITLE", HudState.language)
                     color: "#d9b3ff"
-                    font.pixelSize: hud.textSize(30 * popout.u)
+                    font.pixelSize: HudState.textSize(30 * popout.u)
                     font.bold: true
                 }
                 Repeater {
-                    model: hud.ascension.popoutLines
+                    model: HudState.ascension.popoutLines
                     delegate: RichLabel {
                         required property string modelData
                         width: column.width
@@ -72,9 +73,9 @@ Rectangle {
                 onClicked: popout.closed()
                 Text {
                     anchors.centerIn: parent
-                    text: hud.tr("ASCENSION.POPOUT.CANCEL", hud.language)
+                    text: HudState.tr("ASCENSION.POPOUT.CANCEL", HudState.language)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(20 * popout.u)
+                    font.pixelSize: HudState.textSize(20 * popout.u)
                 }
             }
             GameButton {
@@ -82,12 +83,12 @@ Rectangle {
                 width: 170 * popout.u
                 height: 56 * popout.u
                 baseColor: "#8a2be2"
-                onClicked: { hud.ascension.ascend(); popout.closed() }
+                onClicked: { HudState.ascension.ascend(); popout.closed() }
                 Text {
                     anchors.centerIn: parent
-                    text: hud.tr("ASCENSION.POPOUT.CONFIRM", hud.language)
+                    text: HudState.tr("ASCENSION.POPOUT.CONFIRM", HudState.language)
                     color: "#ffffff"
-                    font.pixelSize: hud.textSize(22 * popout.u)
+                    font.pixelSize: HudState.textSize(22 * popout.u)
                     font.bold: true
                 }
             }

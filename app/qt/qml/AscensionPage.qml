@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The ascension tab: the elixir held and its income bonus, the skill tree (pan and scroll when it
 // does not fit), the element menu, the selection panel with its buy button, and the ascend button
@@ -7,7 +8,7 @@ import QtQuick.Controls
 Item {
     id: page
     property real u: 1
-    readonly property var view: hud.ascension
+    readonly property var view: HudState.ascension
     readonly property real nodeMargin: 72
 
     Item {
@@ -53,14 +54,14 @@ Item {
                     width: 28 * page.u
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: hud.icon("element-aether.svg")
+                    source: HudState.icon("element-aether.svg")
                 }
                 Text {
                     id: elementsLabel
                     anchors.verticalCenter: parent.verticalCenter
-                    text: hud.tr("ASCENSION.ELEMENTS", hud.language)
+                    text: HudState.tr("ASCENSION.ELEMENTS", HudState.language)
                     color: "#ffffff"
-                    font.pixelSize: hud.textSize(18 * page.u)
+                    font.pixelSize: HudState.textSize(18 * page.u)
                     font.bold: true
                 }
             }
@@ -138,7 +139,7 @@ Item {
                         u: page.u
                         skill: ({ colour: modelData.colour, icon: modelData.icon, selected: modelData.selected,
                                   state: modelData.level > 0 ? 1 : 2,
-                                  badge: hud.tr("GENERAL.LEVEL", hud.language) + " " + modelData.level })
+                                  badge: HudState.tr("GENERAL.LEVEL", HudState.language) + " " + modelData.level })
                         onPicked: page.view.selectElement(modelData.type)
                     }
                     Text {
@@ -146,7 +147,7 @@ Item {
                         topPadding: 10 * page.u
                         text: modelData.title
                         color: "#f4f1ea"
-                        font.pixelSize: hud.textSize(16 * page.u)
+                        font.pixelSize: HudState.textSize(16 * page.u)
                     }
                 }
             }
@@ -168,9 +169,9 @@ Item {
             visible: page.view.panelEmpty
             anchors.fill: parent
             anchors.margins: 12 * page.u
-            text: hud.tr("ASCENSION.HINT", hud.language)
+            text: HudState.tr("ASCENSION.HINT", HudState.language)
             color: "#8a90a6"
-            font.pixelSize: hud.textSize(16 * page.u)
+            font.pixelSize: HudState.textSize(16 * page.u)
             font.italic: true
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -189,7 +190,7 @@ Item {
                 width: parent.width
                 text: page.view.panelTitle
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(20 * page.u)
+                font.pixelSize: HudState.textSize(20 * page.u)
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -236,7 +237,7 @@ Item {
             width: 44 * page.u
             height: width
             sourceSize: Qt.size(width, height)
-            source: hud.icon("done.svg")
+            source: HudState.icon("done.svg")
         }
     }
 
@@ -249,7 +250,7 @@ Item {
         height: 62 * page.u
         baseColor: "#8a2be2"
         // The player may have switched the question off.
-        onClicked: if (hud.settings.confirms("ascend")) popout.visible = true; else hud.ascension.ascend()
+        onClicked: if (HudState.settings.confirms("ascend")) popout.visible = true; else HudState.ascension.ascend()
         RichLabel {
             anchors.centerIn: parent
             rich: page.view.ascendButton

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A small label with an icon on a dark pill.
 Rectangle {
@@ -19,13 +20,13 @@ Rectangle {
             width: 22 * u
             height: width
             sourceSize: Qt.size(width, height)
-            source: hud.icon(iconName)
+            source: HudState.icon(iconName)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: label
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(18 * u)
+            font.pixelSize: HudState.textSize(18 * u)
             font.bold: true
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // One building of the buildings tab.
 Item {
@@ -46,7 +47,7 @@ Item {
                 width: parent.width * 0.7
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: hud.icon(row.icon)
+                source: HudState.icon(row.icon)
             }
         }
 
@@ -61,7 +62,7 @@ Item {
             Text {
                 text: row.name
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(22 * row.u)
+                font.pixelSize: HudState.textSize(22 * row.u)
                 font.bold: true
                 elide: Text.ElideRight
                 width: parent.width
@@ -74,7 +75,7 @@ Item {
                     transformOrigin: Item.Left
                     text: row.level
                     color: "#c9d1e6"
-                    font.pixelSize: hud.textSize(16 * row.u)
+                    font.pixelSize: HudState.textSize(16 * row.u)
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Meter {
@@ -111,22 +112,22 @@ Item {
             height: Math.max(70 * row.u, buyTexts.implicitHeight + 10 * row.u)
             affordable: row.affordable
             tellsAffordability: true
-            onHeld: down => hud.buildings.press(row.index, down)
-            onSlid: hud.buildings.slide(row.index)
-            Shine { u: row.u; active: row.index === 0 && hud.firstBuyShine }
+            onHeld: down => HudState.buildings.press(row.index, down)
+            onSlid: HudState.buildings.slide(row.index)
+            Shine { u: row.u; active: row.index === 0 && HudState.firstBuyShine }
             // Shows a new player where to begin.
             Image {
                 id: hand
-                visible: row.index === 0 && hud.pointingHand && hud.firstBuyShine
+                visible: row.index === 0 && HudState.pointingHand && HudState.firstBuyShine
                 width: 56 * row.u
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: hud.icon("hand.svg")
+                source: HudState.icon("hand.svg")
                 x: -width * 0.9
                 y: parent.height * 0.35
                 rotation: -90
                 SequentialAnimation on x {
-                    running: hand.visible && !hud.settings.reducedMotion // the hand's own: hidden, it must not keep the window drawing
+                    running: hand.visible && !HudState.settings.reducedMotion // the hand's own: hidden, it must not keep the window drawing
                     loops: Animation.Infinite
                     NumberAnimation { to: -56 * row.u * 0.7; duration: 400; easing.type: Easing.InOutQuad }
                     NumberAnimation { to: -56 * row.u * 0.9; duration: 400; easing.type: Easing.InOutQuad }
@@ -140,7 +141,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: row.quantity
                     color: "white"
-                    font.pixelSize: hud.textSize(17 * row.u)
+                    font.pixelSize: HudState.textSize(17 * row.u)
                     font.bold: true
                 }
                 RichLabel {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A challenge level's HUD: the progress bar with its three stars (an earlier best's stars dimmed), the
 // end splash that pops open with the pack and level, the earlier best stars, this run's stars one by
@@ -7,7 +8,7 @@ import QtQuick
 Item {
     id: hudRoot
     property real u: 1
-    readonly property var view: hud.challenge
+    readonly property var view: HudState.challenge
 
     // The progress bar: kills out of the level's enemies, stars at 60, 80 and 100 %.
     Item {
@@ -40,7 +41,7 @@ Item {
             y: 6 * hudRoot.u
             text: hudRoot.view.progress
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(20 * hudRoot.u)
+            font.pixelSize: HudState.textSize(20 * hudRoot.u)
             font.bold: true
         }
         Repeater {
@@ -55,10 +56,10 @@ Item {
                 x: meter.x + meter.width * share - width / 2
                 y: meter.y - height - 2 * hudRoot.u
                 sourceSize: Qt.size(width * 2, height * 2)
-                source: hud.icon(modelData.full ? "sprite-12.svg" : "sprite-14.svg")
+                source: HudState.icon(modelData.full ? "sprite-12.svg" : "sprite-14.svg")
                 opacity: modelData.earnedBefore ? 0.5 : 1.0
                 scale: modelData.full ? 1.0 : 0.85
-                Behavior on scale { enabled: !hud.settings.reducedMotion; NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+                Behavior on scale { enabled: !HudState.settings.reducedMotion; NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
             }
         }
     }
@@ -86,7 +87,7 @@ Item {
                 target: splash
                 function onVisibleChanged() {
                     if (!splash.visible) return
-                    if (hud.settings.reducedMotion) panel.scale = 1
+                    if (HudState.settings.reducedMotion) panel.scale = 1
                     else pop.restart()
                 }
             }
@@ -102,9 +103,9 @@ Item {
                 Text {
                     objectName: "splashStage"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: hud.tr("HUD.CHALLENGE.LEVEL", hud.language) + " " + hudRoot.view.splashStage
+                    text: HudState.tr("HUD.CHALLENGE.LEVEL", HudState.language) + " " + hudRoot.view.splashStage
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(34 * hudRoot.u)
+                    font.pixelSize: HudState.textSize(34 * hudRoot.u)
                     font.bold: true
                 }
                 Row {
@@ -124,7 +125,7 @@ Item {
                             Image {
                                 anchors.fill: parent
                                 sourceSize: Qt.size(width * 2, height * 2)
-                                source: hud.icon(slot.earlier ? "sprite-12.svg" : "sprite-14.svg")
+                                source: HudState.icon(slot.earlier ? "sprite-12.svg" : "sprite-14.svg")
                                 opacity: slot.earlier ? 0.45 : 0.9
                             }
                             // This run's star, popping in.
@@ -132,9 +133,9 @@ Item {
                                 id: won
                                 anchors.fill: parent
                                 sourceSize: Qt.size(width * 2, height * 2)
-                                source: hud.icon("sprite-12.svg")
+                                source: HudState.icon("sprite-12.svg")
                                 scale: slot.shown ? 1 : 0
-                                Behavior on scale { enabled: !hud.settings.reducedMotion; NumberAnimation { duration: 320; easing.type: Easing.OutBack } }
+                                Behavior on scale { enabled: !HudState.settings.reducedMotion; NumberAnimation { duration: 320; easing.type: Easing.OutBack } }
                             }
                             // 3 amber rising from a new star.
                             RichLabel {
@@ -152,7 +153,7 @@ Item {
                                 // Calm screens show the amber beside its star instead of letting it rise.
                                 if (shown && !earlier && !flew) {
                                     flew = true
-                                    if (hud.settings.reducedMotion) amber.opacity = 1
+                                    if (HudState.settings.reducedMotion) amber.opacity = 1
                                     else flight.restart()
                                 }
                                 if (!shown) { flew = false; amber.opacity = 0 }
@@ -188,9 +189,9 @@ Item {
                         onClicked: hudRoot.view.playAgain()
                         Text {
                             anchors.centerIn: parent
-                            text: hud.tr("HUD.CHALLENGE.PLAYAGAIN", hud.language)
+                            text: HudState.tr("HUD.CHALLENGE.PLAYAGAIN", HudState.language)
                             color: "white"
-                            font.pixelSize: hud.textSize(22 * hudRoot.u)
+                            font.pixelSize: HudState.textSize(22 * hudRoot.u)
                             font.bold: true
                         }
                     }
@@ -201,9 +202,9 @@ Item {
                         onClicked: hudRoot.view.back()
                         Text {
                             anchors.centerIn: parent
-                            text: hud.tr("HUD.CHALLENGE.BACK", hud.language)
+                            text: HudState.tr("HUD.CHALLENGE.BACK", HudState.language)
                             color: "white"
-                            font.pixelSize: hud.textSize(22 * hudRoot.u)
+                            font.pixelSize: HudState.textSize(22 * hudRoot.u)
                             font.bold: true
                         }
                     }
@@ -231,9 +232,9 @@ Item {
                 spacing: 16 * hudRoot.u
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: hud.tr("MENU.PAUSE.TITLE", hud.language)
+                    text: HudState.tr("MENU.PAUSE.TITLE", HudState.language)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(34 * hudRoot.u)
+                    font.pixelSize: HudState.textSize(34 * hudRoot.u)
                     font.bold: true
                 }
                 GameButton {
@@ -243,9 +244,9 @@ Item {
                     onClicked: hudRoot.view.resume()
                     Text {
                         anchors.centerIn: parent
-                        text: hud.tr("MENU.PAUSE.CONTINUE", hud.language)
+                        text: HudState.tr("MENU.PAUSE.CONTINUE", HudState.language)
                         color: "white"
-                        font.pixelSize: hud.textSize(24 * hudRoot.u)
+                        font.pixelSize: HudState.textSize(24 * hudRoot.u)
                         font.bold: true
                     }
                 }
@@ -257,9 +258,9 @@ Item {
                     onClicked: hudRoot.view.quitLevel()
                     Text {
                         anchors.centerIn: parent
-                        text: hud.tr("MENU.PAUSE.LEAVELEVEL", hud.language)
+                        text: HudState.tr("MENU.PAUSE.LEAVELEVEL", HudState.language)
                         color: "white"
-                        font.pixelSize: hud.textSize(24 * hudRoot.u)
+                        font.pixelSize: HudState.textSize(24 * hudRoot.u)
                     }
                 }
             }

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The two popouts before a level's first play: the key warning (start, or not now; the player who has
 // played before may silence it) and the note that no key is left, with the time to the next free one.
 Item {
     id: popouts
     property real u: 1
-    readonly property var view: hud.challenge
+    readonly property var view: HudState.challenge
     visible: view.keyWarningOpen || view.noKeyOpen
 
     Rectangle {
@@ -33,21 +34,21 @@ Item {
                 width: 64 * popouts.u
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: hud.icon("sprite-11.svg")
+                source: HudState.icon("sprite-11.svg")
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: hud.tr(popouts.view.keyWarningOpen ? "MENU.CHALLENGE.KEYWARNING.TITLE"
-                                                         : "MENU.CHALLENGE.NOKEY.TITLE", hud.language)
+                text: HudState.tr(popouts.view.keyWarningOpen ? "MENU.CHALLENGE.KEYWARNING.TITLE"
+                                                         : "MENU.CHALLENGE.NOKEY.TITLE", HudState.language)
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(30 * popouts.u)
+                font.pixelSize: HudState.textSize(30 * popouts.u)
                 font.bold: true
             }
             RichLabel {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
-                rich: popouts.view.keyWarningOpen ? hud.tr("MENU.CHALLENGE.KEYWARNING.BODY", hud.language)
+                rich: popouts.view.keyWarningOpen ? HudState.tr("MENU.CHALLENGE.KEYWARNING.BODY", HudState.language)
                                                   : popouts.view.noKeys
                 px: 20 * popouts.u
             }
@@ -60,9 +61,9 @@ Item {
                 contentItem: Text {
                     leftPadding: parent.indicator.width + 8 * popouts.u
                     verticalAlignment: Text.AlignVCenter
-                    text: hud.tr("MENU.CHALLENGE.KEYWARNING.DONTWARN", hud.language)
+                    text: HudState.tr("MENU.CHALLENGE.KEYWARNING.DONTWARN", HudState.language)
                     color: "#a8b0c8"
-                    font.pixelSize: hud.textSize(18 * popouts.u)
+                    font.pixelSize: HudState.textSize(18 * popouts.u)
                 }
             }
             Row {
@@ -76,9 +77,9 @@ Item {
                     onClicked: popouts.view.confirmKeyWarning()
                     Text {
                         anchors.centerIn: parent
-                        text: hud.tr("MENU.CHALLENGE.START", hud.language)
+                        text: HudState.tr("MENU.CHALLENGE.START", HudState.language)
                         color: "white"
-                        font.pixelSize: hud.textSize(22 * popouts.u)
+                        font.pixelSize: HudState.textSize(22 * popouts.u)
                         font.bold: true
                     }
                 }
@@ -90,10 +91,10 @@ Item {
                     onClicked: popouts.view.closePopouts()
                     Text {
                         anchors.centerIn: parent
-                        text: hud.tr(popouts.view.keyWarningOpen ? "MENU.CHALLENGE.NOTNOW" : "MENU.CHALLENGE.OK",
-                                     hud.language)
+                        text: HudState.tr(popouts.view.keyWarningOpen ? "MENU.CHALLENGE.NOTNOW" : "MENU.CHALLENGE.OK",
+                                     HudState.language)
                         color: "white"
-                        font.pixelSize: hud.textSize(22 * popouts.u)
+                        font.pixelSize: HudState.textSize(22 * popouts.u)
                     }
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // Coins, and the gemstones among them, that fly from a kill to the gold counter, each landing making the
 // counter jump. They look as they do on the stage; the gemstones are larger and fly last. Nothing is
@@ -15,7 +16,7 @@ Item {
     // Sends the kill's coins and `gemstones` (their pictures) from `from` (a point in this item) to the
     // target.
     function launch(from, gemstones) {
-        if (hud.settings.reducedMotion || target === null) {
+        if (HudState.settings.reducedMotion || target === null) {
             return
         }
         const to = target.mapToItem(flight, target.width * 0.2, target.height * 0.35)

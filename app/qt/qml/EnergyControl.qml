@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // The energy control: a bar of the energy stored with the time it lasts. A press switches energy
 // on (the bar glows and drains while the runner slashes by itself) or off again.
@@ -7,7 +8,7 @@ Rectangle {
     property real u: 1
     radius: height / 2
     color: Qt.rgba(0.07, 0.09, 0.14, 0.8)
-    border.color: hud.energyOn ? "#ffe066" : "#50617f"
+    border.color: HudState.energyOn ? "#ffe066" : "#50617f"
     border.width: 4 * u
     scale: area.pressed ? 0.95 : 1.0
     Rectangle {
@@ -15,12 +16,12 @@ Rectangle {
         x: 4 * control.u
         y: 4 * control.u
         height: parent.height - 8 * control.u
-        width: Math.max(height, (parent.width - 8 * control.u) * Math.max(0, Math.min(1, hud.energyFill)))
-        visible: hud.energyFill > 0
+        width: Math.max(height, (parent.width - 8 * control.u) * Math.max(0, Math.min(1, HudState.energyFill)))
+        visible: HudState.energyFill > 0
         radius: height / 2
-        color: hud.energyOn ? Qt.rgba(1.0, 0.88, 0.4, 0.55) : Qt.rgba(1.0, 0.88, 0.4, 0.22)
+        color: HudState.energyOn ? Qt.rgba(1.0, 0.88, 0.4, 0.55) : Qt.rgba(1.0, 0.88, 0.4, 0.22)
         SequentialAnimation on opacity {
-            running: hud.energyOn && !hud.settings.reducedMotion
+            running: HudState.energyOn && !HudState.settings.reducedMotion
             loops: Animation.Infinite
             onRunningChanged: if (!running) fill.opacity = 1
             NumberAnimation { to: 0.6; duration: 400 }
@@ -35,20 +36,20 @@ Rectangle {
             width: control.height * 0.62
             height: width
             sourceSize: Qt.size(width, height)
-            source: hud.icon("energy.svg")
+            source: HudState.icon("energy.svg")
         }
         Text {
             objectName: "energyText"
             anchors.verticalCenter: parent.verticalCenter
-            text: hud.energyText
-            font.pixelSize: hud.textSize(28 * control.u)
+            text: HudState.energyText
+            font.pixelSize: HudState.textSize(28 * control.u)
             font.bold: true
-            color: hud.energyTextColour === "green" ? "#7ee081" : hud.energyTextColour === "red" ? "#ff6b6b" : "#f4f1ea"
+            color: HudState.energyTextColour === "green" ? "#7ee081" : HudState.energyTextColour === "red" ? "#ff6b6b" : "#f4f1ea"
         }
     }
     MouseArea {
         id: area
         anchors.fill: parent
-        onPressed: hud.energy()
+        onPressed: HudState.energy()
     }
 }

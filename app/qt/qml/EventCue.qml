@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // While a timed firefly event runs, the edges of the stage glow in its colour and breathe slowly,
 // so the player sees at a glance that something good (or a horde) is on. Calm screens keep it still.
@@ -15,7 +16,7 @@ Item {
     opacity: 0.55
 
     SequentialAnimation on opacity {
-        running: cue.visible && !hud.settings.reducedMotion
+        running: cue.visible && !HudState.settings.reducedMotion
         loops: Animation.Infinite
         onRunningChanged: if (!running) cue.opacity = 0.55
         NumberAnimation { to: 0.85; duration: 900; easing.type: Easing.InOutSine }

@@ -38,7 +38,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: menu.choice.title
                 color: "#FFF4E0"
-                font.pixelSize: hud.textSize(7 * menu.unit)
+                font.pixelSize: HudState.textSize(7 * menu.unit)
                 font.bold: true
             }
 
@@ -81,7 +81,7 @@ Rectangle {
                             elide: Text.ElideRight
                             text: card.modelData.name
                             color: card.modelData.selected ? "#FFE27A" : "#E8DDC8"
-                            font.pixelSize: hud.textSize(3.6 * menu.unit)
+                            font.pixelSize: HudState.textSize(3.6 * menu.unit)
                             font.bold: card.modelData.selected
                         }
                         MouseArea {
@@ -96,7 +96,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: menu.choice.dyesTitle
                 color: "#A49DB3"
-                font.pixelSize: hud.textSize(4 * menu.unit)
+                font.pixelSize: HudState.textSize(4 * menu.unit)
             }
 
             Row {
@@ -127,7 +127,7 @@ Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: swatch.modelData.name
                             color: swatch.modelData.selected ? "#FFE27A" : "#E8DDC8"
-                            font.pixelSize: hud.textSize(3.2 * menu.unit)
+                            font.pixelSize: HudState.textSize(3.2 * menu.unit)
                         }
                     }
                 }
@@ -148,7 +148,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: (menu.choice.selectionLocked ? "\u2715  " : "\u2713  ") + menu.choice.confirmText
                     color: "#FFF4E0"
-                    font.pixelSize: hud.textSize(4.6 * menu.unit)
+                    font.pixelSize: HudState.textSize(4.6 * menu.unit)
                     font.bold: true
                 }
                 MouseArea {

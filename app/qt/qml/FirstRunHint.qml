@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A first-run hint: a bubble in the HUD's colours beside what it is about, with an arrow towards it and a
 // control that skips the rest. It comes in with a short pop, then rests (a hint on screen for a minute
@@ -12,7 +13,7 @@ Item {
     // (to the left of it).
     property string pointing: "down"
     property real maxWidth: 520 * u
-    readonly property bool calm: hud.settings.reducedMotion
+    readonly property bool calm: HudState.settings.reducedMotion
     readonly property var keys: ({ katana: "HINT.KATANA", firstFarm: "HINT.FARM", research: "HINT.RESEARCH" })
     visible: name !== ""
     width: bubble.width
@@ -30,7 +31,7 @@ Item {
             id: pointer
             text: hint.pointing === "down" ? "\u25BC" : hint.pointing === "up" ? "\u25B2" : "\u25B6"
             color: "#ffd166"
-            font.pixelSize: hud.textSize(28 * hint.u)
+            font.pixelSize: HudState.textSize(28 * hint.u)
             x: hint.pointing === "right" ? bubble.width - 2 * hint.u
              : hint.pointing === "up" ? bubble.width - width - 30 * hint.u : 30 * hint.u
             y: hint.pointing === "down" ? bubble.height - height * 0.3
@@ -57,10 +58,10 @@ Item {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     // With the menu open the Farm's hint says only what is left: to buy it.
-                    text: hint.name === "firstFarm" && hud.menuOpen ? hud.tr("HINT.FARMBUY", hud.language)
-                        : hint.name !== "" ? hud.tr(hint.keys[hint.name], hud.language) : ""
+                    text: hint.name === "firstFarm" && HudState.menuOpen ? HudState.tr("HINT.FARMBUY", HudState.language)
+                        : hint.name !== "" ? HudState.tr(hint.keys[hint.name], HudState.language) : ""
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(20 * hint.u)
+                    font.pixelSize: HudState.textSize(20 * hint.u)
                 }
                 // A small rimmed control (an underlined text costs the software renderer far more to draw
                 // every frame than a rim does).
@@ -77,16 +78,16 @@ Item {
                     Text {
                         id: skipText
                         anchors.centerIn: parent
-                        text: hud.tr("HINT.SKIP", hud.language)
+                        text: HudState.tr("HINT.SKIP", HudState.language)
                         color: "#ffd166"
-                        font.pixelSize: hud.textSize(17 * hint.u)
+                        font.pixelSize: HudState.textSize(17 * hint.u)
                         font.bold: true
                     }
                     MouseArea {
                         id: skipArea
                         anchors.fill: parent
                         anchors.margins: -6 * hint.u
-                        onClicked: hud.cues.skipHints()
+                        onClicked: HudState.cues.skipHints()
                     }
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A coloured glow over its parent that lights up and fades once when played: a level bought (soft), a
 // milestone reached or a tier finished (strong). Nothing is drawn between flashes.
@@ -14,7 +15,7 @@ Rectangle {
     opacity: 0
     visible: opacity > 0
     function play(colour) {
-        if (hud.settings.reducedMotion) {
+        if (HudState.settings.reducedMotion) {
             return
         }
         flash.color = Qt.rgba(colour.r, colour.g, colour.b, 0.35)

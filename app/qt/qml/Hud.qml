@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // Everything drawn over the stage: gold and income, the katana's readiness, the speed step, the
 // kill-income counter, toasts, the double-income button, the side menu and the pause menu. It lays
@@ -7,35 +8,35 @@ import QtQuick
 Item {
     id: root
     // Play, and with it the HUD, begins once the first character has been chosen.
-    visible: hud.ready && hud.playing
+    visible: HudState.ready && HudState.playing
     focus: true
     // The keys are the player's own (the settings bind them); each is the twin of a HUD control.
     Keys.onPressed: event => {
-        const action = hud.settings.actionOfKey(event.key, event.modifiers)
+        const action = HudState.settings.actionOfKey(event.key, event.modifiers)
         if (action === "") return
         event.accepted = true
         // Held down, only the katana repeats.
         if (event.isAutoRepeat && action !== "katanaSlash") return
-        if (action === "katanaSlash") hud.katanaSlash()
-        else if (action === "shurikenVortex") hud.shurikenVortex()
-        else if (action === "ropeHook") hud.ropeHook()
-        else if (action === "energy") hud.energy()
-        else if (action === "menu") hud.toggleMenu(!hud.menuOpen)
-        else if (action === "pause") { if (hud.paused) hud.resume(); else hud.pause() }
-        else if (action === "doubleIncome") { if (hud.doubleIncomeShown) hud.doubleIncomeBank() }
+        if (action === "katanaSlash") HudState.katanaSlash()
+        else if (action === "shurikenVortex") HudState.shurikenVortex()
+        else if (action === "ropeHook") HudState.ropeHook()
+        else if (action === "energy") HudState.energy()
+        else if (action === "menu") HudState.toggleMenu(!HudState.menuOpen)
+        else if (action === "pause") { if (HudState.paused) HudState.resume(); else HudState.pause() }
+        else if (action === "doubleIncome") { if (HudState.doubleIncomeShown) HudState.doubleIncomeBank() }
         else if (action === "help") keyHelp.open()
         else event.accepted = false
     }
-    readonly property bool landscape: hud.landscape
+    readonly property bool landscape: HudState.landscape
     // In portrait the open menu is a sheet over the lower part of the window, pulled up by its handle as
     // far as the top; the run is lifted above it so that the runner and the enemies before him stay in
     // sight.
-    readonly property bool sheet: !landscape && hud.menuOpen
+    readonly property bool sheet: !landscape && HudState.menuOpen
     property real sheetShare: sheetRestingShare
     readonly property real sheetRestingShare: 0.55
     onSheetChanged: if (!sheet) sheetShare = sheetRestingShare
     Behavior on sheetShare {
-        enabled: !sheetHandle.dragging && !hud.settings.reducedMotion
+        enabled: !sheetHandle.dragging && !HudState.settings.reducedMotion
         NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
     }
     // Where the portrait camera puts the runner's feet, as a share of the window's height.
@@ -44,7 +45,7 @@ Item {
                                             : 0
     // The layout unit, grown or shrunk by the player's interface size.
     readonly property real u: (landscape ? Math.min(width / 1280, height / 720) : Math.min(width / 720, height / 1280))
-                              * hud.settings.uiScale
+                              * HudState.settings.uiScale
     // The gold panel and what hangs under it (the speed-step badges, the double-income button):
     // toasts keep to the right of it in landscape and below it in portrait.
     readonly property real goldColumnRight: Math.max(goldPanel.x + goldPanel.width, stepBadges.x + stepBadges.width,
@@ -57,21 +58,21 @@ Item {
     EventCue {
         objectName: "eventCue"
         anchors.fill: parent
-        kind: hud.eventCue
+        kind: HudState.eventCue
     }
 
     Item {
         id: safe
-        x: hud.safeArea.x * root.width
-        y: hud.safeArea.y * root.height
-        width: hud.safeArea.width * root.width
-        height: hud.safeArea.height * root.height
+        x: HudState.safeArea.x * root.width
+        y: HudState.safeArea.y * root.height
+        width: HudState.safeArea.width * root.width
+        height: HudState.safeArea.height * root.height
 
         // Gold and income.
         Rectangle {
             id: goldPanel
             objectName: "goldPanel"
-            visible: hud.goldShown
+            visible: HudState.goldShown
             x: root.landscape ? 16 * root.u : (parent.width - width) / 2
             y: 14 * root.u
             width: Math.max(300 * root.u, goldColumn.implicitWidth + 36 * root.u)
@@ -87,7 +88,7 @@ Item {
                 RichLabel {
                     objectName: "goldText"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    rich: "<sprite=9> " + hud.gold
+                    rich: "<sprite=9> " + HudState.gold
                     px: 38 * root.u
                     font.bold: true
                     color: "#ffd166"
@@ -95,20 +96,20 @@ Item {
                 RichLabel {
                     objectName: "incomeText"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    rich: hud.goldPerSecond
+                    rich: HudState.goldPerSecond
                     px: 22 * root.u
                     color: "#9be89d"
                 }
                 // What ascending now would pay, and the way to the next whole elixir.
                 Row {
                     objectName: "elixirDisplay"
-                    visible: hud.ascension.unlocked
+                    visible: HudState.ascension.unlocked
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 10 * root.u
                     RichLabel {
                         objectName: "elixirText"
                         anchors.verticalCenter: parent.verticalCenter
-                        rich: hud.ascension.elixirToGet
+                        rich: HudState.ascension.elixirToGet
                         px: 20 * root.u
                         color: "#d9b3ff"
                     }
@@ -117,7 +118,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 120 * root.u
                         height: 10 * root.u
-                        fraction: hud.ascension.elixirBar
+                        fraction: HudState.ascension.elixirBar
                         fill: "#b66dff"
                     }
                 }
@@ -133,37 +134,37 @@ Item {
             spacing: 8 * root.u
             StepBadge {
                 objectName: "speedStepBadge"
-                visible: hud.speedStepShown
-                entrance: hud.speedStepScale
+                visible: HudState.speedStepShown
+                entrance: HudState.speedStepScale
                 u: root.u
                 iconName: "speed.svg"
-                label: hud.tr("HUD.SPEEDSTEP", hud.language) + " " + hud.speedStep
-                value: parseInt(hud.speedStep) || 0
+                label: HudState.tr("HUD.SPEEDSTEP", HudState.language) + " " + HudState.speedStep
+                value: parseInt(HudState.speedStep) || 0
             }
             StepBadge {
-                visible: hud.coinMultiplierShown
-                entrance: hud.coinMultiplierScale
+                visible: HudState.coinMultiplierShown
+                entrance: HudState.coinMultiplierScale
                 u: root.u
                 iconName: "sprite-0.svg"
-                label: hud.tr("HUD.COINMULTIPLIER", hud.language) + " " + hud.coinMultiplier
-                value: parseInt(hud.coinMultiplier.substring(1)) || 0
+                label: HudState.tr("HUD.COINMULTIPLIER", HudState.language) + " " + HudState.coinMultiplier
+                value: parseInt(HudState.coinMultiplier.substring(1)) || 0
             }
         }
 
         GameButton {
             id: doubleIncome
             objectName: "doubleIncome"
-            visible: hud.doubleIncomeShown
+            visible: HudState.doubleIncomeShown
             anchors.top: stepBadges.bottom
             anchors.topMargin: 8 * root.u
             x: goldPanel.x
             width: doubleText.implicitWidth + 30 * root.u
             height: Math.max(52 * root.u, doubleText.implicitHeight + 10 * root.u)
-            onClicked: hud.doubleIncomeBank()
+            onClicked: HudState.doubleIncomeBank()
             RichLabel {
                 id: doubleText
                 anchors.centerIn: parent
-                rich: hud.doubleIncome
+                rich: HudState.doubleIncome
                 px: 22 * root.u
                 color: "white"
                 font.bold: true
@@ -174,13 +175,13 @@ Item {
         Column {
             id: eventTimers
             objectName: "eventTimers"
-            visible: hud.eventTimerLines.length > 0
+            visible: HudState.eventTimerLines.length > 0
             anchors.top: doubleIncome.visible ? doubleIncome.bottom : stepBadges.bottom
             anchors.topMargin: 8 * root.u
             x: goldPanel.x
             spacing: 4 * root.u
             Repeater {
-                model: hud.eventTimerLines
+                model: HudState.eventTimerLines
                 Rectangle {
                     width: lineText.implicitWidth + 24 * root.u
                     height: lineText.implicitHeight + 8 * root.u
@@ -203,7 +204,7 @@ Item {
         Rectangle {
             id: killIncome
             visible: opacity > 0
-            opacity: hud.killIncomeShowing ? 1 : 0
+            opacity: HudState.killIncomeShowing ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300 } }
             x: (root.landscape ? 0.08 : 0.06) * safe.width
             y: (root.landscape ? 0.46 : 0.6) * safe.height - root.stageLift
@@ -218,31 +219,31 @@ Item {
                 anchors.bottomMargin: 2 * root.u
                 anchors.left: parent.left
                 anchors.leftMargin: 6 * root.u
-                text: hud.tr("HUD.KILLINCOMELABEL", hud.language)
+                text: HudState.tr("HUD.KILLINCOMELABEL", HudState.language)
                 color: "#f4f1ea"
                 style: Text.Outline
                 styleColor: "#1b2131"
-                font.pixelSize: hud.textSize(16 * root.u)
+                font.pixelSize: HudState.textSize(16 * root.u)
                 font.bold: true
             }
             RichLabel {
                 id: killText
                 anchors.centerIn: parent
-                rich: hud.killIncome
+                rich: HudState.killIncome
                 px: 32 * root.u
                 font.bold: true
                 color: "#ffd166"
             }
-            property int pops: hud.killIncomePops
+            property int pops: HudState.killIncomePops
             onPopsChanged: {
                 popAnimation.restart()
                 // From the counter's end, so its sum stays readable.
                 coinFlight.launch(killIncome.mapToItem(coinFlight, killIncome.width, killIncome.height / 2),
-                                  hud.killGemstones)
+                                  HudState.killGemstones)
             }
             SequentialAnimation {
                 id: popAnimation
-                NumberAnimation { target: killIncome; property: "scale"; to: hud.settings.reducedMotion ? 1 : 1.2; duration: 70 }
+                NumberAnimation { target: killIncome; property: "scale"; to: HudState.settings.reducedMotion ? 1 : 1.2; duration: 70 }
                 NumberAnimation { target: killIncome; property: "scale"; to: 1.0; duration: 140 }
             }
         }
@@ -260,7 +261,7 @@ Item {
         AbilityButton {
             id: katana
             objectName: "katanaButton"
-            visible: hud.playing && !hud.paused
+            visible: HudState.playing && !HudState.paused
             u: root.u
             width: 124 * root.u
             height: width
@@ -268,8 +269,8 @@ Item {
             x: root.sheet ? safe.width - width - 28 * root.u : 28 * root.u
             y: root.sheet ? sideMenu.y - height - 16 * root.u : safe.height - height - 28 * root.u
             iconName: "katana.svg"
-            readiness: hud.slashReadiness
-            onPressed: hud.katanaSlash()
+            readiness: HudState.slashReadiness
+            onPressed: HudState.katanaSlash()
         }
 
         // The abilities research unlocks, beside the katana; Q (vortex), W (rope hook) and E (energy) do
@@ -277,33 +278,33 @@ Item {
         Row {
             id: abilities
             objectName: "abilityControls"
-            visible: hud.playing && !hud.paused
+            visible: HudState.playing && !HudState.paused
             x: root.sheet ? katana.x - width - 18 * root.u : katana.x + katana.width + 18 * root.u
             anchors.verticalCenter: katana.verticalCenter
             spacing: 14 * root.u
             AbilityButton {
                 objectName: "vortexButton"
-                visible: hud.vortexShown
+                visible: HudState.vortexShown
                 u: root.u
                 width: 96 * root.u
                 height: width
                 iconName: "vortex.svg"
-                readiness: hud.vortexReadiness
-                onPressed: hud.shurikenVortex()
+                readiness: HudState.vortexReadiness
+                onPressed: HudState.shurikenVortex()
             }
             AbilityButton {
                 objectName: "ropeHookButton"
-                visible: hud.ropeHookShown
+                visible: HudState.ropeHookShown
                 u: root.u
                 width: 96 * root.u
                 height: width
                 iconName: "ropehook.svg"
-                readiness: hud.ropeHookReadiness
-                onPressed: hud.ropeHook()
+                readiness: HudState.ropeHookReadiness
+                onPressed: HudState.ropeHook()
             }
             EnergyControl {
                 objectName: "energyControl"
-                visible: hud.energyShown
+                visible: HudState.energyShown
                 u: root.u
                 width: 190 * root.u
                 height: 72 * root.u
@@ -316,28 +317,28 @@ Item {
             objectName: "cornerButtons"
             // On a small window (or a large interface) the open menu, or in portrait the window itself, leaves
             // no room beside the gold: they go under the gold and everything that hangs from it.
-            readonly property bool crowded: root.landscape ? hud.menuOpen && sideMenu.x - width - 14 * root.u < goldPanel.x + goldPanel.width
+            readonly property bool crowded: root.landscape ? HudState.menuOpen && sideMenu.x - width - 14 * root.u < goldPanel.x + goldPanel.width
                                                            : parent.width - width - 14 * root.u < goldPanel.x + goldPanel.width
             y: crowded ? root.goldColumnBottom + 8 * root.u : 14 * root.u
             // Never past the window's left edge, however wide a large interface makes the menu.
-            x: Math.max(14 * root.u, (root.landscape && hud.menuOpen ? sideMenu.x : parent.width) - width - 14 * root.u)
+            x: Math.max(14 * root.u, (root.landscape && HudState.menuOpen ? sideMenu.x : parent.width) - width - 14 * root.u)
             spacing: 10 * root.u
             RoundButton {
                 objectName: "pauseButton"
                 // The end splash has settled its level: there is nothing to pause.
-                visible: !hud.challenge.splashShown
+                visible: !HudState.challenge.splashShown
                 u: root.u
                 iconName: "pause.svg"
-                onClicked: hud.pause()
+                onClicked: HudState.pause()
             }
             RoundButton {
                 objectName: "menuButton"
                 // A challenge level runs without the side menu; it opens again at the level's end.
-                visible: !hud.challenge.barShown && !hud.challenge.splashShown
+                visible: !HudState.challenge.barShown && !HudState.challenge.splashShown
                 u: root.u
-                iconName: hud.menuOpen ? "close.svg" : "menu.svg"
-                onClicked: hud.toggleMenu(!hud.menuOpen)
-                Shine { u: root.u; active: hud.menuShine && !hud.menuOpen }
+                iconName: HudState.menuOpen ? "close.svg" : "menu.svg"
+                onClicked: HudState.toggleMenu(!HudState.menuOpen)
+                Shine { u: root.u; active: HudState.menuShine && !HudState.menuOpen }
             }
         }
 
@@ -345,7 +346,7 @@ Item {
             id: sideMenu
             objectName: "sideMenu"
             u: root.u
-            visible: hud.menuOpen
+            visible: HudState.menuOpen
             // A small window still gets a menu wide enough for its texts; a large interface leaves the menu and
             // pause buttons beside it.
             width: root.landscape ? Math.min(safe.width - 20 * root.u, Math.max(500 * root.u, 240),
@@ -385,9 +386,9 @@ Item {
             id: firstRunHint
             objectName: "firstRunHint"
             u: root.u
-            name: hud.cues.hint
+            name: HudState.cues.hint
             readonly property bool atKatana: name === "katana"
-            readonly property bool atMenu: !atKatana && hud.menuOpen
+            readonly property bool atMenu: !atKatana && HudState.menuOpen
             pointing: atKatana ? "down" : atMenu && root.landscape ? "right" : atMenu ? "down" : "up"
             // Never wider than the window, and always inside it.
             maxWidth: safe.width - 16 * root.u
@@ -407,7 +408,7 @@ Item {
             objectName: "toast"
             u: root.u
             areaLeft: root.landscape ? root.goldColumnRight + 16 * root.u : 0
-            areaRight: root.landscape && hud.menuOpen ? sideMenu.x - 10 * root.u : safe.width
+            areaRight: root.landscape && HudState.menuOpen ? sideMenu.x - 10 * root.u : safe.width
             topMargin: root.landscape ? corner.y + corner.height + 10 * root.u
                                       : root.goldColumnBottom + 10 * root.u
         }
@@ -431,7 +432,7 @@ Item {
     // The pause menu dims everything and waits.
     Rectangle {
         anchors.fill: parent
-        visible: hud.paused
+        visible: HudState.paused
         color: Qt.rgba(0, 0, 0, 0.6)
         MouseArea { anchors.fill: parent }
         Rectangle {
@@ -447,35 +448,35 @@ Item {
                 spacing: 16 * root.u
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: hud.tr("MENU.PAUSE.TITLE", hud.language)
+                    text: HudState.tr("MENU.PAUSE.TITLE", HudState.language)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(34 * root.u)
+                    font.pixelSize: HudState.textSize(34 * root.u)
                     font.bold: true
                 }
                 GameButton {
                     objectName: "continueButton"
                     width: Math.max(320 * root.u, 160)
-                    height: Math.max(64 * root.u, hud.textSize(24 * root.u) + 16 * root.u)
-                    onClicked: hud.resume()
+                    height: Math.max(64 * root.u, HudState.textSize(24 * root.u) + 16 * root.u)
+                    onClicked: HudState.resume()
                     Text {
                         anchors.centerIn: parent
-                        text: hud.tr("MENU.PAUSE.CONTINUE", hud.language)
+                        text: HudState.tr("MENU.PAUSE.CONTINUE", HudState.language)
                         color: "white"
-                        font.pixelSize: hud.textSize(24 * root.u)
+                        font.pixelSize: HudState.textSize(24 * root.u)
                         font.bold: true
                     }
                 }
                 GameButton {
                     objectName: "quitButton"
                     width: Math.max(320 * root.u, 160)
-                    height: Math.max(64 * root.u, hud.textSize(24 * root.u) + 16 * root.u)
+                    height: Math.max(64 * root.u, HudState.textSize(24 * root.u) + 16 * root.u)
                     baseColor: "#8c3b3b"
-                    onClicked: hud.quit()
+                    onClicked: HudState.quit()
                     Text {
                         anchors.centerIn: parent
-                        text: hud.tr("MENU.PAUSE.QUIT", hud.language)
+                        text: HudState.tr("MENU.PAUSE.QUIT", HudState.language)
                         color: "white"
-                        font.pixelSize: hud.textSize(24 * root.u)
+                        font.pixelSize: HudState.textSize(24 * root.u)
                     }
                 }
             }
@@ -499,7 +500,7 @@ Item {
         onClosed: root.forceActiveFocus()
     }
     Connections {
-        target: hud.settings
+        target: HudState.settings
         function onKeyBindingsAsked() { keyBindings.open() }
     }
 }

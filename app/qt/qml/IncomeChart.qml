@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // Gold per second over the last hours, days or ascensions: a line on a scale of powers of ten, with
 // the amounts at its top and bottom.
@@ -19,7 +20,7 @@ Rectangle {
         y: 6 * chart.u
         text: chart.topText
         color: "#8a90a6"
-        font.pixelSize: hud.textSize(14 * chart.u)
+        font.pixelSize: HudState.textSize(14 * chart.u)
     }
     Text {
         id: bottomLabel
@@ -28,7 +29,7 @@ Rectangle {
         anchors.bottomMargin: 6 * chart.u
         text: chart.bottomText
         color: "#8a90a6"
-        font.pixelSize: hud.textSize(14 * chart.u)
+        font.pixelSize: HudState.textSize(14 * chart.u)
     }
     Text {
         anchors.centerIn: parent
@@ -36,7 +37,7 @@ Rectangle {
         visible: chart.points.length < 2
         text: chart.emptyText
         color: "#8a90a6"
-        font.pixelSize: hud.textSize(16 * chart.u)
+        font.pixelSize: HudState.textSize(16 * chart.u)
         font.italic: true
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter

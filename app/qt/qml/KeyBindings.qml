@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // Changing the keys: press an action's key cap, then the new key. A key another action had goes to that
 // action in exchange for the old one, and the line below says so; the window's own keys (F11 and
@@ -11,18 +12,18 @@ Rectangle {
     property string waiting: ""
     property string outcome: ""
     signal closed()
-    function t(key) { return hud.tr(key, hud.language) }
+    function t(key) { return HudState.tr(key, HudState.language) }
     function actionName(action) { return t("MENU.KEYS.ACTION." + action.toUpperCase()) }
     function open() {
         waiting = ""
         outcome = ""
         visible = true
-        hud.settings.holdKeys(true)
+        HudState.settings.holdKeys(true)
         forceActiveFocus()
     }
     function close() {
         visible = false
-        hud.settings.holdKeys(false)
+        HudState.settings.holdKeys(false)
         closed()
     }
     function press(event) {
@@ -36,9 +37,9 @@ Rectangle {
             outcome = ""
             return
         }
-        const key = hud.settings.keyName(event.key, event.modifiers)
+        const key = HudState.settings.keyName(event.key, event.modifiers)
         if (key === "") return // a modifier alone: wait for the key it goes with
-        const result = hud.settings.bindHotkey(waiting, event.key, event.modifiers)
+        const result = HudState.settings.bindHotkey(waiting, event.key, event.modifiers)
         if (result.reserved === "fullScreen") {
             outcome = t("MENU.KEYS.RESERVED").replace("{0}", key)
             return
@@ -77,7 +78,7 @@ Rectangle {
                 Text {
                     text: screen.t("MENU.KEYS.CHANGE")
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(28 * screen.u)
+                    font.pixelSize: HudState.textSize(28 * screen.u)
                     font.bold: true
                 }
                 Text {
@@ -86,21 +87,21 @@ Rectangle {
                     text: screen.waiting !== "" ? screen.t("MENU.KEYS.PRESS").replace("{0}", screen.actionName(screen.waiting))
                                                 : screen.t("MENU.KEYS.PICK")
                     color: screen.waiting !== "" ? "#ffd166" : "#c9d1e6"
-                    font.pixelSize: hud.textSize(17 * screen.u)
+                    font.pixelSize: HudState.textSize(17 * screen.u)
                     wrapMode: Text.WordWrap
                 }
                 Repeater {
-                    model: hud.settings.hotkeyActions.length
+                    model: HudState.settings.hotkeyActions.length
                     delegate: KeyRow {
                         required property int index
-                        readonly property string action: hud.settings.hotkeyActions[index]
+                        readonly property string action: HudState.settings.hotkeyActions[index]
                         objectName: "bindKey_" + action
                         u: screen.u
                         width: column.width
                         pressable: true
                         waiting: screen.waiting === action
                         label: screen.actionName(action)
-                        keyText: hud.settings.hotkeys[index] || screen.t("MENU.KEYS.NONE")
+                        keyText: HudState.settings.hotkeys[index] || screen.t("MENU.KEYS.NONE")
                         onPressed: { screen.waiting = action; screen.outcome = "" }
                     }
                 }
@@ -110,7 +111,7 @@ Rectangle {
                     width: column.width
                     text: screen.outcome
                     color: "#9fe09a"
-                    font.pixelSize: hud.textSize(17 * screen.u)
+                    font.pixelSize: HudState.textSize(17 * screen.u)
                     wrapMode: Text.WordWrap
                 }
                 Flow {
@@ -122,7 +123,7 @@ Rectangle {
                         height: Math.max(52 * screen.u, resetText.implicitHeight + 12 * screen.u)
                         baseColor: "#4a5585"
                         onClicked: {
-                            hud.settings.resetHotkeys()
+                            HudState.settings.resetHotkeys()
                             screen.waiting = ""
                             screen.outcome = screen.t("MENU.KEYS.RESETDONE")
                         }
@@ -131,7 +132,7 @@ Rectangle {
                             anchors.centerIn: parent
                             text: screen.t("MENU.KEYS.RESET")
                             color: "#f4f1ea"
-                            font.pixelSize: hud.textSize(19 * screen.u)
+                            font.pixelSize: HudState.textSize(19 * screen.u)
                         }
                     }
                     GameButton {
@@ -144,7 +145,7 @@ Rectangle {
                             anchors.centerIn: parent
                             text: screen.t("MENU.KEYS.DONE")
                             color: "white"
-                            font.pixelSize: hud.textSize(19 * screen.u)
+                            font.pixelSize: HudState.textSize(19 * screen.u)
                             font.bold: true
                         }
                     }

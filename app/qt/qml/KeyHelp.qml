@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The keys of the HUD's actions as the player has bound them, over the dimmed game, with the window's own
 // keys beneath. Any key or a click closes it; its button leads on to changing them.
@@ -10,12 +11,12 @@ Rectangle {
     signal changeKeys()
     function open() {
         visible = true
-        hud.settings.holdKeys(true)
+        HudState.settings.holdKeys(true)
         forceActiveFocus()
     }
     function close() {
         visible = false
-        hud.settings.holdKeys(false)
+        HudState.settings.holdKeys(false)
         closed()
     }
 
@@ -45,40 +46,40 @@ Rectangle {
                 width: list.width
                 spacing: 8 * help.u
                 Text {
-                    text: hud.tr("MENU.KEYS.TITLE", hud.language)
+                    text: HudState.tr("MENU.KEYS.TITLE", HudState.language)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(28 * help.u)
+                    font.pixelSize: HudState.textSize(28 * help.u)
                     font.bold: true
                 }
                 Repeater {
                     objectName: "keyHelpRows"
-                    model: hud.settings.hotkeyActions.length
+                    model: HudState.settings.hotkeyActions.length
                     delegate: KeyRow {
                         required property int index
-                        objectName: "keyHelp_" + hud.settings.hotkeyActions[index]
+                        objectName: "keyHelp_" + HudState.settings.hotkeyActions[index]
                         u: help.u
                         width: column.width
-                        label: hud.tr("MENU.KEYS.ACTION." + hud.settings.hotkeyActions[index].toUpperCase(), hud.language)
-                        keyText: hud.settings.hotkeys[index] || hud.tr("MENU.KEYS.NONE", hud.language)
+                        label: HudState.tr("MENU.KEYS.ACTION." + HudState.settings.hotkeyActions[index].toUpperCase(), HudState.language)
+                        keyText: HudState.settings.hotkeys[index] || HudState.tr("MENU.KEYS.NONE", HudState.language)
                     }
                 }
                 KeyRow {
                     u: help.u
                     width: column.width
-                    label: hud.tr("MENU.KEYS.FULLSCREEN", hud.language)
+                    label: HudState.tr("MENU.KEYS.FULLSCREEN", HudState.language)
                     keyText: "F11"
                 }
                 KeyRow {
                     u: help.u
                     width: column.width
-                    label: hud.tr("MENU.KEYS.ESCAPE", hud.language)
+                    label: HudState.tr("MENU.KEYS.ESCAPE", HudState.language)
                     keyText: "Esc"
                 }
                 Text {
                     width: column.width
-                    text: hud.tr("MENU.KEYS.HELPCLOSE", hud.language)
+                    text: HudState.tr("MENU.KEYS.HELPCLOSE", HudState.language)
                     color: "#8a90a6"
-                    font.pixelSize: hud.textSize(16 * help.u)
+                    font.pixelSize: HudState.textSize(16 * help.u)
                     wrapMode: Text.WordWrap
                 }
                 GameButton {
@@ -90,9 +91,9 @@ Rectangle {
                     Text {
                         id: changeText
                         anchors.centerIn: parent
-                        text: hud.tr("MENU.KEYS.CHANGE", hud.language)
+                        text: HudState.tr("MENU.KEYS.CHANGE", HudState.language)
                         color: "#f4f1ea"
-                        font.pixelSize: hud.textSize(19 * help.u)
+                        font.pixelSize: HudState.textSize(19 * help.u)
                         font.bold: true
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // One action and its key, the key drawn as a key cap; a `pressable` row pressed asks for a new key.
 Item {
@@ -19,7 +20,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
         color: "#f4f1ea"
-        font.pixelSize: hud.textSize(18 * row.u)
+        font.pixelSize: HudState.textSize(18 * row.u)
         wrapMode: Text.WordWrap
     }
     Rectangle {
@@ -38,7 +39,7 @@ Item {
             anchors.centerIn: parent
             text: row.waiting ? "…" : row.keyText
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(18 * row.u)
+            font.pixelSize: HudState.textSize(18 * row.u)
             font.bold: true
         }
     }
@@ -46,8 +47,8 @@ Item {
     MouseArea {
         anchors.fill: parent
         enabled: row.pressable
-        onPressed: hud.buttonSound(true)
-        onReleased: hud.buttonSound(false)
+        onPressed: HudState.buttonSound(true)
+        onReleased: HudState.buttonSound(false)
         onClicked: row.pressed()
     }
 }

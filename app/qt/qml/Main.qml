@@ -12,13 +12,16 @@ Window {
     title: "Vellomir"
     color: "black"
 
+    // The first start's character choice, given by the front end.
+    required property FirstChoiceModel firstChoice
+
     // The desktop window follows the player's window mode; a size chosen in the settings is taken at once
     // (at the next start the window comes back where and as large as it was).
     property bool windowSettingsRead: false
     property int windowModeApplied: 2
     property size windowSizeApplied: Qt.size(0, 0)
     function followWindowSettings() {
-        const view = hud.settings
+        const view = HudState.settings
         if (Qt.platform.os === "android" || Qt.platform.os === "ios") return
         const sizeChanged = view.windowSize.width !== windowSizeApplied.width
                           || view.windowSize.height !== windowSizeApplied.height
@@ -35,7 +38,7 @@ Window {
         windowSettingsRead = true
     }
     Connections {
-        target: hud.settings
+        target: HudState.settings
         function onChanged() { window.followWindowSettings() }
     }
     // F11 or Alt+Enter: full screen and back, through the same window mode as the settings tab.
@@ -43,8 +46,8 @@ Window {
         sequences: ["F11", "Alt+Return", "Alt+Enter"]
         context: Qt.ApplicationShortcut
         // A screen asking for a key hears F11 itself (and refuses it).
-        enabled: !hud.settings.keysHeld
-        onActivated: hud.settings.setWindowMode(hud.settings.windowMode === 2 ? 0 : 2)
+        enabled: !HudState.settings.keysHeld
+        onActivated: HudState.settings.setWindowMode(HudState.settings.windowMode === 2 ? 0 : 2)
     }
 
     StageItem {
@@ -52,7 +55,7 @@ Window {
         objectName: "stage"
         anchors.fill: parent
         lift: hudLayer.stageLift
-        Behavior on lift { enabled: !hud.settings.reducedMotion; NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+        Behavior on lift { enabled: !HudState.settings.reducedMotion; NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
     }
 
     Hud {
@@ -72,6 +75,6 @@ Window {
     FirstChoiceMenu {
         objectName: "firstChoiceMenu"
         anchors.fill: parent
-        choice: firstChoice
+        choice: window.firstChoice
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A thin rounded bar filled to `fraction` (0..1): a building's milestone, a research's steps.
 Rectangle {
@@ -12,7 +13,7 @@ Rectangle {
     Rectangle {
         width: meter.width * meter.fraction
         Behavior on width {
-            enabled: meter.glides && !hud.settings.reducedMotion
+            enabled: meter.glides && !HudState.settings.reducedMotion
             NumberAnimation { duration: 280; easing.type: Easing.OutCubic }
         }
         height: meter.height

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A building passing a milestone: "×2" rises out of its row in gold and fades. Drawn only while it plays.
 Text {
@@ -8,12 +9,12 @@ Text {
     color: "#ffd166"
     style: Text.Outline
     styleColor: "#7a4a00"
-    font.pixelSize: hud.textSize(40 * u)
+    font.pixelSize: HudState.textSize(40 * u)
     font.bold: true
     opacity: 0
     visible: opacity > 0
     function play() {
-        if (!hud.settings.reducedMotion) {
+        if (!HudState.settings.reducedMotion) {
             rise.restart()
         }
     }

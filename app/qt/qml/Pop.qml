@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A jump of its target, played on a purchase, a level or a landing coin: up to `peak` and back. It runs
 // only when played and not at all under reduced motion.
@@ -8,7 +9,7 @@ SequentialAnimation {
     property real peak: 1.15
     property int duration: 240
     function play() {
-        if (!hud.settings.reducedMotion) {
+        if (!HudState.settings.reducedMotion) {
             restart()
         }
     }

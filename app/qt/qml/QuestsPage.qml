@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // The quests tab: the keys and the daily key's timer, the pack tiles with their stars (a locked tile
 // says how many stars open it), the level window of a pack with its 25 level buttons, and the star
@@ -6,7 +7,7 @@ import QtQuick
 Item {
     id: page
     property real u: 1
-    readonly property var view: hud.challenge
+    readonly property var view: HudState.challenge
     readonly property bool starWindowOpen: page.view.starUpgrades.open
 
     // Keys and stars. On a narrow page the stars and their button drop under the keys.
@@ -63,9 +64,9 @@ Item {
                 Text {
                     objectName: "challengeStarsCaption"
                     anchors.right: parent.right
-                    text: hud.tr("MENU.CHALLENGE.STARSEARNED", hud.language)
+                    text: HudState.tr("MENU.CHALLENGE.STARSEARNED", HudState.language)
                     color: "#a8b0c8"
-                    font.pixelSize: hud.textSize(14 * page.u)
+                    font.pixelSize: HudState.textSize(14 * page.u)
                 }
                 Row {
                     anchors.right: parent.right
@@ -75,14 +76,14 @@ Item {
                         width: 30 * page.u
                         height: width
                         sourceSize: Qt.size(width, height)
-                        source: hud.icon("sprite-12.svg")
+                        source: HudState.icon("sprite-12.svg")
                     }
                     Text {
                         objectName: "challengeStars"
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.view.stars
                         color: "#f4f1ea"
-                        font.pixelSize: hud.textSize(24 * page.u)
+                        font.pixelSize: HudState.textSize(24 * page.u)
                         font.bold: true
                     }
                 }
@@ -102,9 +103,9 @@ Item {
                     objectName: "starUpgradesOpenLabel"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, Math.max(150 * page.u, font.pixelSize * 6))
-                    text: hud.tr("MENU.STAR.TITLE", hud.language)
+                    text: HudState.tr("MENU.STAR.TITLE", HudState.language)
                     color: "#ffffff"
-                    font.pixelSize: hud.textSize(17 * page.u)
+                    font.pixelSize: HudState.textSize(17 * page.u)
                     font.bold: true
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
@@ -139,7 +140,7 @@ Item {
         // Tall enough for the picture, the title and two lines of the lock text at the smallest
         // text size.
         cellHeight: Math.max(190 * page.u,
-                             124 * page.u + hud.textSize(22 * page.u) * 1.5 + hud.textSize(15 * page.u) * 3.2)
+                             124 * page.u + HudState.textSize(22 * page.u) * 1.5 + HudState.textSize(15 * page.u) * 3.2)
         boundsBehavior: Flickable.StopAtBounds
         model: page.view.packs
         delegate: Item {
@@ -172,7 +173,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: modelData.title
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(22 * page.u)
+                    font.pixelSize: HudState.textSize(22 * page.u)
                     font.bold: true
                 }
                 Row {
@@ -191,7 +192,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.stars
                         color: "#ffd166"
-                        font.pixelSize: hud.textSize(16 * page.u)
+                        font.pixelSize: HudState.textSize(16 * page.u)
                     }
                 }
                 Row {
@@ -207,7 +208,7 @@ Item {
                         width: 22 * page.u
                         height: width
                         sourceSize: Qt.size(width, height)
-                        source: hud.icon("lock.svg")
+                        source: HudState.icon("lock.svg")
                     }
                     RichLabel {
                         objectName: "packLocked" + modelData.pack
@@ -223,8 +224,8 @@ Item {
                 MouseArea {
                     id: area
                     anchors.fill: parent
-                    onPressed: hud.buttonSound(true)
-                    onReleased: hud.buttonSound(false)
+                    onPressed: HudState.buttonSound(true)
+                    onReleased: HudState.buttonSound(false)
                     onClicked: page.view.openPack(modelData.pack)
                 }
             }
@@ -257,7 +258,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.view.packTitle
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(26 * page.u)
+                font.pixelSize: HudState.textSize(26 * page.u)
                 font.bold: true
             }
             Meter {
@@ -270,7 +271,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: page.view.packStars
                 color: "#ffd166"
-                font.pixelSize: hud.textSize(18 * page.u)
+                font.pixelSize: HudState.textSize(18 * page.u)
             }
         }
 
@@ -305,7 +306,7 @@ Item {
                         y: parent.height * 0.14
                         text: modelData.level + 1
                         color: "#f4f1ea"
-                        font.pixelSize: hud.textSize(26 * page.u)
+                        font.pixelSize: HudState.textSize(26 * page.u)
                         font.bold: true
                     }
                     Image {
@@ -314,7 +315,7 @@ Item {
                         width: parent.width * 0.38
                         height: width
                         sourceSize: Qt.size(width, height)
-                        source: hud.icon("lock.svg")
+                        source: HudState.icon("lock.svg")
                     }
                     Row {
                         visible: modelData.started && !modelData.locked
@@ -329,15 +330,15 @@ Item {
                                 width: 18 * page.u
                                 height: width
                                 sourceSize: Qt.size(width, height)
-                                source: hud.icon(index < modelData.stars ? "sprite-12.svg" : "sprite-14.svg")
+                                source: HudState.icon(index < modelData.stars ? "sprite-12.svg" : "sprite-14.svg")
                             }
                         }
                     }
                     MouseArea {
                         id: levelArea
                         anchors.fill: parent
-                        onPressed: hud.buttonSound(true)
-                        onReleased: hud.buttonSound(false)
+                        onPressed: HudState.buttonSound(true)
+                        onReleased: HudState.buttonSound(false)
                         onClicked: page.view.openLevel(modelData.level)
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // One row of the research tab: a tier's heading, or one upgrade of an open tier.
 Item {
@@ -35,13 +36,13 @@ Item {
         radius: 8 * row.u
         color: row.locked ? "#1c2030" : row.done ? "#243b2c" : "#34304f"
         border.color: row.locked ? "#2c3246" : "#5a5290"
-        Behavior on color { ColorAnimation { duration: hud.settings.reducedMotion ? 0 : 500 } }
+        Behavior on color { ColorAnimation { duration: HudState.settings.reducedMotion ? 0 : 500 } }
         Flash { id: tierFlash; u: row.u; duration: 1000; strength: 1 }
 
         MouseArea {
             anchors.fill: parent
             enabled: !row.locked
-            onClicked: hud.research.toggleTier(row.tier)
+            onClicked: HudState.research.toggleTier(row.tier)
         }
         Image {
             id: tierMark
@@ -50,7 +51,7 @@ Item {
             width: 28 * row.u
             height: width
             sourceSize: Qt.size(width, height)
-            source: hud.icon(row.locked ? "lock.svg" : row.done ? "done.svg" : "sprite-5.svg")
+            source: HudState.icon(row.locked ? "lock.svg" : row.done ? "done.svg" : "sprite-5.svg")
         }
         Column {
             id: heading
@@ -64,7 +65,7 @@ Item {
                 color: row.locked ? "#8a90a6" : "#f4f1ea"
                 width: parent.width
                 elide: Text.ElideRight
-                font.pixelSize: hud.textSize(20 * row.u)
+                font.pixelSize: HudState.textSize(20 * row.u)
                 font.bold: true
             }
             RichLabel {
@@ -87,14 +88,14 @@ Item {
             height: Math.max(42 * row.u, buyAllText.implicitHeight + 8 * row.u)
             affordable: row.affordable
             tellsAffordability: true
-            onHeld: down => hud.research.press(row.tier, -1, down)
-            onSlid: hud.research.slide(row.tier, -1)
+            onHeld: down => HudState.research.press(row.tier, -1, down)
+            onSlid: HudState.research.slide(row.tier, -1)
             Text {
                 id: buyAllText
                 anchors.centerIn: parent
-                text: hud.tr("MENU.RESEARCH.BUYALL", hud.language)
+                text: HudState.tr("MENU.RESEARCH.BUYALL", HudState.language)
                 color: "white"
-                font.pixelSize: hud.textSize(17 * row.u)
+                font.pixelSize: HudState.textSize(17 * row.u)
                 font.bold: true
             }
         }
@@ -122,7 +123,7 @@ Item {
             Text {
                 text: row.title
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(19 * row.u)
+                font.pixelSize: HudState.textSize(19 * row.u)
                 font.bold: true
                 width: parent.width
                 elide: Text.ElideRight
@@ -164,8 +165,8 @@ Item {
             height: Math.max(70 * row.u, researchPrice.implicitHeight + 10 * row.u)
             affordable: row.affordable
             tellsAffordability: true
-            onHeld: down => hud.research.press(row.tier, row.upgrade, down)
-            onSlid: hud.research.slide(row.tier, row.upgrade)
+            onHeld: down => HudState.research.press(row.tier, row.upgrade, down)
+            onSlid: HudState.research.slide(row.tier, row.upgrade)
             // The game writes the coin at 70 % of the price: at the buildings' price size it still reads as a coin.
             RichLabel {
                 id: researchPrice
@@ -188,12 +189,12 @@ Item {
                 width: 36 * row.u
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: hud.icon("done.svg")
+                source: HudState.icon("done.svg")
             }
             Text {
-                text: hud.tr("MENU.RESEARCH.DONE", hud.language)
+                text: HudState.tr("MENU.RESEARCH.DONE", HudState.language)
                 color: "#7ee081"
-                font.pixelSize: hud.textSize(14 * row.u)
+                font.pixelSize: HudState.textSize(14 * row.u)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A round icon button of the HUD; on the smallest windows it keeps a size a finger can still hit.
 Rectangle {
@@ -16,13 +17,13 @@ Rectangle {
         width: parent.width * 0.55
         height: width
         sourceSize: Qt.size(width, height)
-        source: hud.icon(button.iconName)
+        source: HudState.icon(button.iconName)
     }
     MouseArea {
         id: area
         anchors.fill: parent
-        onPressed: hud.buttonSound(true)
-        onReleased: hud.buttonSound(false)
+        onPressed: HudState.buttonSound(true)
+        onReleased: HudState.buttonSound(false)
         onClicked: button.clicked()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The saves section of the settings: the player's save copied as a text and a pasted one imported after
 // its preview, and the snapshots listed with a restore each. Import and restore ask first unless the
@@ -7,11 +8,11 @@ import QtQuick.Controls
 Flickable {
     id: panel
     property real u: 1
-    readonly property var view: hud.saves
+    readonly property var view: HudState.saves
     // The snapshot waiting for its confirmation (-1: none), and an import waiting for its own.
     property int restoring: -1
     property bool confirmingImport: false
-    function t(key) { return hud.tr(key, hud.language) }
+    function t(key) { return HudState.tr(key, HudState.language) }
 
     contentHeight: column.implicitHeight + 20 * u
     clip: true
@@ -29,14 +30,14 @@ Flickable {
             anchors.centerIn: parent
             text: pressable.label
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(18 * panel.u)
+            font.pixelSize: HudState.textSize(18 * panel.u)
             font.bold: true
         }
     }
     component Line: Text {
         width: parent ? parent.width : 0
         color: "#f4f1ea"
-        font.pixelSize: hud.textSize(17 * panel.u)
+        font.pixelSize: HudState.textSize(17 * panel.u)
         wrapMode: Text.WordWrap
     }
 
@@ -79,7 +80,7 @@ Flickable {
                 affordable: true
                 baseColor: "#2f7a52"
                 onClicked: {
-                    if (!panel.confirmingImport && hud.settings.confirms("import")) {
+                    if (!panel.confirmingImport && HudState.settings.confirms("import")) {
                         panel.confirmingImport = true
                         return
                     }
@@ -140,7 +141,7 @@ Flickable {
                     label: panel.t(panel.restoring === row.index ? "SAVES.CONFIRM" : "SAVES.RESTORE")
                     baseColor: panel.restoring === row.index ? "#2f7a52" : "#4a5585"
                     onClicked: {
-                        if (panel.restoring !== row.index && hud.settings.confirms("restore")) {
+                        if (panel.restoring !== row.index && HudState.settings.confirms("restore")) {
                             panel.restoring = row.index
                             return
                         }

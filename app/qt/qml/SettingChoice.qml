@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A setting with a few choices side by side: the chosen one is lit. Each choice is named
 // `name` + its index for the window tests.
@@ -17,7 +18,7 @@ Column {
         visible: choice.label.length > 0
         text: choice.label
         color: "#c9d1e6"
-        font.pixelSize: hud.textSize(18 * choice.u)
+        font.pixelSize: HudState.textSize(18 * choice.u)
     }
     Flow {
         width: choice.width
@@ -39,15 +40,15 @@ Column {
                     id: optionText
                     anchors.centerIn: parent
                     textFormat: Text.RichText
-                    text: hud.rich(String(modelData), 17 * choice.u)
+                    text: HudState.rich(String(modelData), 17 * choice.u)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(17 * choice.u)
+                    font.pixelSize: HudState.textSize(17 * choice.u)
                     font.bold: parent.lit
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onPressed: hud.buttonSound(true)
-                    onReleased: hud.buttonSound(false)
+                    onPressed: HudState.buttonSound(true)
+                    onReleased: HudState.buttonSound(false)
                     onClicked: choice.chosen(index)
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // The title over a group of settings.
 Text {
@@ -6,6 +7,6 @@ Text {
     width: parent ? parent.width : 0
     topPadding: 10 * u
     color: "#8fa0e0"
-    font.pixelSize: hud.textSize(21 * u)
+    font.pixelSize: HudState.textSize(21 * u)
     font.bold: true
 }

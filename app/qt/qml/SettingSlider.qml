@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // A setting on a scale: its label, a slider and the value as a percentage. The change is sent when the
 // slider is let go (and on clicks along it), so that dragging stores one value, not many.
@@ -27,7 +28,7 @@ Item {
         width: Math.max(parent.width * 0.32, Math.min(implicitWidth, parent.width * 0.5))
         text: setting.label
         color: "#f4f1ea"
-        font.pixelSize: hud.textSize(18 * setting.u)
+        font.pixelSize: HudState.textSize(18 * setting.u)
         elide: Text.ElideRight
     }
     Slider {
@@ -74,6 +75,6 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: Math.round(slider.value * setting.shownFactor) + " %"
         color: "#c9d1e6"
-        font.pixelSize: hud.textSize(17 * setting.u)
+        font.pixelSize: HudState.textSize(17 * setting.u)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // An on/off setting: its label and a switch that shows the stored state. The switch is named `name`.
 Item {
@@ -19,7 +20,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: setting.label
         color: "#f4f1ea"
-        font.pixelSize: hud.textSize(18 * setting.u)
+        font.pixelSize: HudState.textSize(18 * setting.u)
         wrapMode: Text.WordWrap
     }
     Rectangle {
@@ -42,8 +43,8 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
-            onPressed: hud.buttonSound(true)
-            onReleased: hud.buttonSound(false)
+            onPressed: HudState.buttonSound(true)
+            onReleased: HudState.buttonSound(false)
             onClicked: setting.toggled(!setting.checked)
         }
     }

@@ -1,15 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The player's own comfort: the interface's size, colours that do not rely on telling red from green,
 // calmer screens, a lighter load on the battery, and which actions ask "are you sure?" first. Every switch shows what is stored and stores a change at once.
 Flickable {
     id: controls
     property real u: 1
-    readonly property var view: hud.settings
+    readonly property var view: HudState.settings
     readonly property bool phone: Qt.platform.os === "android" || Qt.platform.os === "ios"
     readonly property string helpKey: view.hotkeys[view.hotkeyActions.indexOf("help")] || ""
-    function t(key) { return hud.tr(key, hud.language) }
+    function t(key) { return HudState.tr(key, HudState.language) }
 
     contentHeight: column.implicitHeight + 20 * u
     clip: true
@@ -75,7 +76,7 @@ Flickable {
                     anchors.centerIn: parent
                     text: controls.t("MENU.KEYS.CHANGE")
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(18 * controls.u)
+                    font.pixelSize: HudState.textSize(18 * controls.u)
                     font.bold: true
                 }
             }
@@ -85,7 +86,7 @@ Flickable {
                 text: controls.t("MENU.KEYS.HELPKEY").replace("{0}", controls.helpKey)
                 visible: controls.helpKey !== ""
                 color: "#8a90a6"
-                font.pixelSize: hud.textSize(16 * controls.u)
+                font.pixelSize: HudState.textSize(16 * controls.u)
             }
         }
 
@@ -120,7 +121,7 @@ Flickable {
                 width: Math.min(implicitWidth, parent.width - 20 * controls.u)
                 text: controls.t("MENU.SETTINGS.BUGREPORT.WRITE")
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(18 * controls.u)
+                font.pixelSize: HudState.textSize(18 * controls.u)
                 font.bold: true
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
@@ -133,7 +134,7 @@ Flickable {
             text: controls.t(controls.view.bugReportFailed ? "MENU.SETTINGS.BUGREPORT.FAILED"
                                                             : "MENU.SETTINGS.BUGREPORT.WRITTEN").replace("{0}", controls.view.bugReport)
             color: controls.view.bugReportFailed ? "#ff7a6b" : "#9fe09a"
-            font.pixelSize: hud.textSize(16 * controls.u)
+            font.pixelSize: HudState.textSize(16 * controls.u)
             wrapMode: Text.Wrap
         }
     }

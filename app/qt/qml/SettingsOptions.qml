@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The player's options: numbers, language, sound and the screen. Every control shows what is stored
 // and stores a change at once.
 Flickable {
     id: opts
     property real u: 1
-    readonly property var view: hud.settings
+    readonly property var view: HudState.settings
     readonly property bool phone: Qt.platform.os === "android" || Qt.platform.os === "ios"
-    function t(key) { return hud.tr(key, hud.language) }
+    function t(key) { return HudState.tr(key, HudState.language) }
 
     contentHeight: column.implicitHeight + 20 * u
     clip: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // The settings tab. Its sections are the pages inside `pages` that carry a `sectionKey` (the
 // translation key of the section's button); the bar above offers them when there are more than one.
@@ -35,15 +36,15 @@ Item {
                 border.color: lit ? "#8fa0e0" : "#3b4562"
                 Text {
                     anchors.centerIn: parent
-                    text: hud.tr(page.sectionPages[index].sectionKey, hud.language)
+                    text: HudState.tr(page.sectionPages[index].sectionKey, HudState.language)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(18 * page.u)
+                    font.pixelSize: HudState.textSize(18 * page.u)
                     font.bold: parent.lit
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onPressed: hud.buttonSound(true)
-                    onReleased: hud.buttonSound(false)
+                    onPressed: HudState.buttonSound(true)
+                    onReleased: HudState.buttonSound(false)
                     onClicked: page.section = index
                 }
             }

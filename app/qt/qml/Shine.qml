@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // The highlight that draws the player to a control: a golden rim that pulses while `active` (and
 // stays lit without pulsing on calm screens).
@@ -16,7 +17,7 @@ Rectangle {
     // Only while it is seen (it and every item it sits in) and the game is not paused: a running
     // animation keeps the window drawing every frame.
     SequentialAnimation on opacity {
-        running: shine.visible && !hud.paused && !hud.settings.reducedMotion
+        running: shine.visible && !HudState.paused && !HudState.settings.reducedMotion
         loops: Animation.Infinite
         onRunningChanged: if (!running) shine.opacity = 1
         NumberAnimation { from: 0.25; to: 1; duration: 550; easing.type: Easing.InOutQuad }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The side menu: tab buttons, the buy-quantity selector, the buildings and research lists, the
 // ascension tab, the achievements, the challenges, the settings, and the statistics page over them.
@@ -21,7 +22,7 @@ Rectangle {
 
     // Tabs share the bar's width between those shown.
     readonly property int shownTabs: Math.max(1, pages.filter(function(tab) {
-        return hud.tabsShown.length > tab && hud.tabsShown[tab] }).length)
+        return HudState.tabsShown.length > tab && HudState.tabsShown[tab] }).length)
 
     Row {
         id: tabBar
@@ -32,8 +33,8 @@ Rectangle {
             model: menu.pages
             delegate: Rectangle {
                 required property int modelData
-                readonly property bool active: hud.activeTab === modelData
-                visible: hud.tabsShown.length > modelData && hud.tabsShown[modelData]
+                readonly property bool active: HudState.activeTab === modelData
+                visible: HudState.tabsShown.length > modelData && HudState.tabsShown[modelData]
                 objectName: "tab" + modelData
                 width: (menu.width - 20 * menu.u - menu.shownTabs * tabBar.spacing - statisticsButton.width) /
                     menu.shownTabs
@@ -49,7 +50,7 @@ Rectangle {
                         width: 30 * menu.u
                         height: width
                         sourceSize: Qt.size(width, height)
-                        source: hud.icon(menu.tabIcons[modelData])
+                        source: HudState.icon(menu.tabIcons[modelData])
                     }
                     // A name shrinks to fit its tab; only a tab too narrow for it even at the smallest
                     // readable size shows its icon alone.
@@ -61,22 +62,22 @@ Rectangle {
                         width: Math.min(implicitWidth, parent.parent.width - 54 * menu.u)
                         fontSizeMode: Text.HorizontalFit
                         verticalAlignment: Text.AlignVCenter
-                        minimumPixelSize: hud.textSize(10 * menu.u)
-                        text: hud.tr(menu.tabKeys[modelData], hud.language)
+                        minimumPixelSize: HudState.textSize(10 * menu.u)
+                        text: HudState.tr(menu.tabKeys[modelData], HudState.language)
                         color: "#f4f1ea"
-                        font.pixelSize: hud.textSize(20 * menu.u)
+                        font.pixelSize: HudState.textSize(20 * menu.u)
                         font.bold: parent.parent.active
                     }
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onPressed: hud.buttonSound(true)
-                    onReleased: hud.buttonSound(false)
-                    onClicked: { hud.statistics.closePage(); hud.changeTab(modelData) }
+                    onPressed: HudState.buttonSound(true)
+                    onReleased: HudState.buttonSound(false)
+                    onClicked: { HudState.statistics.closePage(); HudState.changeTab(modelData) }
                 }
                 Shine {
                     u: menu.u
-                    active: !parent.active && hud.tabsShine.length > modelData && hud.tabsShine[modelData]
+                    active: !parent.active && HudState.tabsShine.length > modelData && HudState.tabsShine[modelData]
                 }
             }
         }
@@ -84,46 +85,46 @@ Rectangle {
             id: statisticsButton
             objectName: "statisticsOpen"
             u: menu.u
-            visible: hud.statistics.available
+            visible: HudState.statistics.available
             width: visible ? 54 * menu.u : 0
             height: 54 * menu.u
-            active: hud.statistics.open
-            onClicked: hud.statistics.open ? hud.statistics.closePage() : hud.statistics.openPage()
+            active: HudState.statistics.open
+            onClicked: HudState.statistics.open ? HudState.statistics.closePage() : HudState.statistics.openPage()
         }
     }
 
     Row {
         id: quantities
-        visible: hud.activeTab === 0 && hud.buyQuantityShown
+        visible: HudState.activeTab === 0 && HudState.buyQuantityShown
         anchors.top: tabBar.bottom
         anchors.topMargin: 8 * menu.u
         x: 10 * menu.u
         spacing: 6 * menu.u
-        height: visible ? Math.max(40 * menu.u, hud.textSize(17 * menu.u) + 8 * menu.u) : 0
+        height: visible ? Math.max(40 * menu.u, HudState.textSize(17 * menu.u) + 8 * menu.u) : 0
         Repeater {
             model: 5
             delegate: Rectangle {
                 required property int index
                 objectName: "buyQuantity" + index
-                visible: hud.buyQuantityButtons.length > index && hud.buyQuantityButtons[index]
+                visible: HudState.buyQuantityButtons.length > index && HudState.buyQuantityButtons[index]
                 width: (menu.width - 20 * menu.u - 24 * menu.u) / 5
                 height: quantities.height
                 radius: 8 * menu.u
-                color: hud.buyQuantity === index ? "#2f7a52" : "#262c40"
-                opacity: hud.buyQuantity === index ? 1.0 : 0.85
+                color: HudState.buyQuantity === index ? "#2f7a52" : "#262c40"
+                opacity: HudState.buyQuantity === index ? 1.0 : 0.85
                 border.color: "#3b4562"
                 Text {
                     anchors.centerIn: parent
-                    text: hud.tr(menu.quantityKeys[index], hud.language)
+                    text: HudState.tr(menu.quantityKeys[index], HudState.language)
                     color: "white"
-                    font.pixelSize: hud.textSize(17 * menu.u)
+                    font.pixelSize: HudState.textSize(17 * menu.u)
                     font.bold: true
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onPressed: hud.buttonSound(true)
-                    onReleased: hud.buttonSound(false)
-                    onClicked: hud.selectBuyQuantity(index)
+                    onPressed: HudState.buttonSound(true)
+                    onReleased: HudState.buttonSound(false)
+                    onClicked: HudState.selectBuyQuantity(index)
                 }
             }
         }
@@ -143,23 +144,23 @@ Rectangle {
             id: buildingList
             objectName: "buildingList"
             anchors.fill: parent
-            visible: hud.activeTab === 0
-            model: hud.buildings
+            visible: HudState.activeTab === 0
+            model: HudState.buildings
             boundsBehavior: Flickable.StopAtBounds
             property int seenScrollTop: 0
-            onContentYChanged: hud.buildingsScrolled(contentY)
+            onContentYChanged: HudState.buildingsScrolled(contentY)
             delegate: BuildingRow { u: menu.u }
             footer: Item {
                 width: buildingList.width
-                visible: hud.discoveryHint.length > 0
+                visible: HudState.discoveryHint.length > 0
                 height: visible ? Math.max(56 * menu.u, hintText.implicitHeight + 8 * menu.u) : 0
                 Text {
                     id: hintText
                     width: parent.width
                     anchors.verticalCenter: parent.verticalCenter
-                    text: hud.discoveryHint
+                    text: HudState.discoveryHint
                     color: "#8a90a6"
-                    font.pixelSize: hud.textSize(16 * menu.u)
+                    font.pixelSize: HudState.textSize(16 * menu.u)
                     font.italic: true
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
@@ -172,8 +173,8 @@ Rectangle {
             id: researchList
             objectName: "researchList"
             anchors.fill: parent
-            visible: hud.activeTab === 1
-            model: hud.research
+            visible: HudState.activeTab === 1
+            model: HudState.research
             boundsBehavior: Flickable.StopAtBounds
             property int seenScroll: 0
             delegate: ResearchRow { u: menu.u }
@@ -184,7 +185,7 @@ Rectangle {
                 const from = contentY
                 positionViewAtIndex(index, ListView.Beginning)
                 const to = contentY
-                if (hud.settings.reducedMotion || !visible || Math.abs(to - from) > height) {
+                if (HudState.settings.reducedMotion || !visible || Math.abs(to - from) > height) {
                     return
                 }
                 contentY = from
@@ -208,48 +209,48 @@ Rectangle {
         AscensionPage {
             objectName: "ascensionPage"
             anchors.fill: parent
-            visible: hud.activeTab === 2
+            visible: HudState.activeTab === 2
             u: menu.u
         }
 
         AchievementsPage {
             objectName: "achievementsPage"
             anchors.fill: parent
-            visible: hud.activeTab === 3
+            visible: HudState.activeTab === 3
             u: menu.u
         }
 
         QuestsPage {
             objectName: "questsPage"
             anchors.fill: parent
-            visible: hud.activeTab === 4
+            visible: HudState.activeTab === 4
             u: menu.u
         }
 
         SettingsPage {
             objectName: "settingsPage"
             anchors.fill: parent
-            visible: hud.activeTab === 6
+            visible: HudState.activeTab === 6
             u: menu.u
         }
 
         StatisticsPage {
             objectName: "statisticsPage"
             anchors.fill: parent
-            visible: hud.statistics.open
+            visible: HudState.statistics.open
             u: menu.u
         }
 
         Connections {
-            target: hud
+            target: HudState
             function onMenuChanged() {
-                if (hud.buildingsScrollTop !== buildingList.seenScrollTop) {
-                    buildingList.seenScrollTop = hud.buildingsScrollTop
+                if (HudState.buildingsScrollTop !== buildingList.seenScrollTop) {
+                    buildingList.seenScrollTop = HudState.buildingsScrollTop
                     buildingList.positionViewAtBeginning()
                 }
-                if (hud.researchScrollRequests !== researchList.seenScroll) {
-                    researchList.seenScroll = hud.researchScrollRequests
-                    researchList.showRow(hud.researchScrollRow)
+                if (HudState.researchScrollRequests !== researchList.seenScroll) {
+                    researchList.seenScroll = HudState.researchScrollRequests
+                    researchList.showRow(HudState.researchScrollRow)
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // One node of the skill tree (or an element): its state colour, its icon, a ring while selected, and a
 // badge with the level a repeatable skill or an element has reached.
@@ -20,7 +21,7 @@ Rectangle {
         width: parent.width * 0.6
         height: width
         sourceSize: Qt.size(width, height)
-        source: hud.icon(node.skill.icon)
+        source: HudState.icon(node.skill.icon)
         opacity: node.skill.state === 0 ? 0.35 : 1
     }
     // With the colour-blind-safe palette a badge says what the colour says: a padlock while locked, the
@@ -28,14 +29,14 @@ Rectangle {
     Image {
         objectName: "skillStateBadge"
         readonly property bool affordable: node.skill.state === 2 || node.skill.reachable === true
-        visible: hud.settings.colourBlindPalette && (node.skill.state === 0 || affordable)
+        visible: HudState.settings.colourBlindPalette && (node.skill.state === 0 || affordable)
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: -6 * node.u
         width: 26 * node.u
         height: width
         sourceSize: Qt.size(width, height)
-        source: hud.icon(node.skill.state === 0 ? "lock.svg" : "sprite-6.svg")
+        source: HudState.icon(node.skill.state === 0 ? "lock.svg" : "sprite-6.svg")
         opacity: node.skill.state === 2 ? 1 : 0.6
     }
     Image {
@@ -46,7 +47,7 @@ Rectangle {
         width: 26 * node.u
         height: width
         sourceSize: Qt.size(width, height)
-        source: hud.icon("done.svg")
+        source: HudState.icon("done.svg")
     }
     Rectangle {
         visible: (node.skill.badge || "").length > 0
@@ -63,7 +64,7 @@ Rectangle {
             anchors.centerIn: parent
             text: node.skill.badge || ""
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(14 * node.u)
+            font.pixelSize: HudState.textSize(14 * node.u)
             font.bold: true
         }
     }

@@ -1,21 +1,22 @@
 import QtQuick
+import Vellomir
 
 // Running into an enemy costs speed steps: this says so beside the runner ("speed step 5 → 2"), rising
 // and fading in a second. With reduced motion it stands still and fades.
 Text {
     id: cue
     property real u: 1
-    readonly property bool calm: hud.settings.reducedMotion
-    property int losses: hud.cues.speedLosses
+    readonly property bool calm: HudState.settings.reducedMotion
+    property int losses: HudState.cues.speedLosses
     property real rise: 0
     visible: opacity > 0
     opacity: 0
-    text: hud.tr("HUD.SPEEDLOST", hud.language).replace("{0}", hud.cues.speedLostFrom)
-                                                 .replace("{1}", hud.cues.speedLostTo)
+    text: HudState.tr("HUD.SPEEDLOST", HudState.language).replace("{0}", HudState.cues.speedLostFrom)
+                                                 .replace("{1}", HudState.cues.speedLostTo)
     color: "#ff8a80"
     style: Text.Outline
     styleColor: "#1b2131"
-    font.pixelSize: hud.textSize(24 * u)
+    font.pixelSize: HudState.textSize(24 * u)
     font.bold: true
     transform: Translate { y: -cue.rise }
 

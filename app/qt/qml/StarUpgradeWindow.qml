@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as Controls
+import Vellomir
 
 // The star upgrade window of the quests tab: the stars to spend, the grid row by row (a closed row is
 // shaded and says how many stars are still to spend), the selection panel with every step's bonus and
@@ -7,7 +8,7 @@ import QtQuick.Controls as Controls
 Item {
     id: window
     property real u: 1
-    readonly property var view: hud.challenge.starUpgrades
+    readonly property var view: HudState.challenge.starUpgrades
 
     Item {
         id: header
@@ -28,9 +29,9 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: hud.tr("MENU.STAR.TITLE", hud.language)
+                text: HudState.tr("MENU.STAR.TITLE", HudState.language)
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(24 * window.u)
+                font.pixelSize: HudState.textSize(24 * window.u)
                 font.bold: true
             }
             // The stars still to spend, out of every star earned.
@@ -38,9 +39,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     objectName: "starWindowStarsCaption"
-                    text: hud.tr("MENU.STAR.TOSPEND", hud.language)
+                    text: HudState.tr("MENU.STAR.TOSPEND", HudState.language)
                     color: "#a8b0c8"
-                    font.pixelSize: hud.textSize(14 * window.u)
+                    font.pixelSize: HudState.textSize(14 * window.u)
                 }
                 RichLabel {
                     objectName: "starWindowStars"
@@ -59,7 +60,7 @@ Item {
             baseColor: "#3a2f4f"
             // Without its question (the player's choice) the reset happens at once; a reset that cannot be
             // paid still shows the prompt, which says why.
-            onClicked: if (hud.settings.confirms("reset") || !window.view.resetAvailable) prompt.visible = true
+            onClicked: if (HudState.settings.confirms("reset") || !window.view.resetAvailable) prompt.visible = true
                        else window.view.reset()
             Row {
                 id: resetRow
@@ -67,9 +68,9 @@ Item {
                 spacing: 6 * window.u
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: hud.tr("MENU.STAR.RESET", hud.language)
+                    text: HudState.tr("MENU.STAR.RESET", HudState.language)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(17 * window.u)
+                    font.pixelSize: HudState.textSize(17 * window.u)
                 }
                 RichLabel {
                     anchors.verticalCenter: parent.verticalCenter
@@ -128,7 +129,7 @@ Item {
                                     width: 46 * window.u
                                     height: width
                                     sourceSize: Qt.size(width, height)
-                                    source: hud.icon(modelData.icon)
+                                    source: HudState.icon(modelData.icon)
                                     opacity: modelData.dimmed ? 0.35 : 1
                                 }
                                 Text {
@@ -140,14 +141,14 @@ Item {
                                     color: "#ffffff"
                                     style: Text.Outline
                                     styleColor: Qt.rgba(0, 0, 0, 0.6)
-                                    font.pixelSize: hud.textSize(17 * window.u)
+                                    font.pixelSize: HudState.textSize(17 * window.u)
                                     font.bold: true
                                 }
                                 MouseArea {
                                     id: buttonArea
                                     anchors.fill: parent
-                                    onPressed: hud.buttonSound(true)
-                                    onReleased: hud.buttonSound(false)
+                                    onPressed: HudState.buttonSound(true)
+                                    onReleased: HudState.buttonSound(false)
                                     onClicked: window.view.select(modelData.row, modelData.id)
                                 }
                             }
@@ -168,7 +169,7 @@ Item {
                                 width: 26 * window.u
                                 height: width
                                 sourceSize: Qt.size(width, height)
-                                source: hud.icon("lock.svg")
+                                source: HudState.icon("lock.svg")
                             }
                             RichLabel {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -197,9 +198,9 @@ Item {
             visible: window.view.panelEmpty
             anchors.fill: parent
             anchors.margins: 12 * window.u
-            text: hud.tr("MENU.STAR.HINT", hud.language)
+            text: HudState.tr("MENU.STAR.HINT", HudState.language)
             color: "#8a90a6"
-            font.pixelSize: hud.textSize(16 * window.u)
+            font.pixelSize: HudState.textSize(16 * window.u)
             font.italic: true
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -220,7 +221,7 @@ Item {
                     objectName: "starPanelTitle"
                     text: window.view.panelTitle
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(20 * window.u)
+                    font.pixelSize: HudState.textSize(20 * window.u)
                     font.bold: true
                     elide: Text.ElideRight
                     width: Math.min(implicitWidth, parent.width - progressLabel.width - parent.spacing)
@@ -231,7 +232,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: window.view.panelProgress
                     color: "#ffd166"
-                    font.pixelSize: hud.textSize(17 * window.u)
+                    font.pixelSize: HudState.textSize(17 * window.u)
                 }
             }
             RichLabel {
@@ -276,7 +277,7 @@ Item {
             width: 44 * window.u
             height: width
             sourceSize: Qt.size(width, height)
-            source: hud.icon("done.svg")
+            source: HudState.icon("done.svg")
         }
     }
 
@@ -305,9 +306,9 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: hud.tr("MENU.STAR.RESET.TITLE", hud.language)
+                    text: HudState.tr("MENU.STAR.RESET.TITLE", HudState.language)
                     color: "#ffd166"
-                    font.pixelSize: hud.textSize(24 * window.u)
+                    font.pixelSize: HudState.textSize(24 * window.u)
                     font.bold: true
                 }
                 RichLabel {
@@ -329,9 +330,9 @@ Item {
                         onClicked: prompt.visible = false
                         Text {
                             anchors.centerIn: parent
-                            text: hud.tr("MENU.STAR.KEEP", hud.language)
+                            text: HudState.tr("MENU.STAR.KEEP", HudState.language)
                             color: "#f4f1ea"
-                            font.pixelSize: hud.textSize(19 * window.u)
+                            font.pixelSize: HudState.textSize(19 * window.u)
                         }
                     }
                     GameButton {

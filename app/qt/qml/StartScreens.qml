@@ -1,12 +1,13 @@
 import QtQuick
+import Vellomir
 
 // A start screen (the terms on the first start, what's new after an update, a holiday's announcement)
 // standing before the game opens: its title, its text and the button that moves on.
 Rectangle {
     id: screens
-    readonly property var view: hud.startScreens
+    readonly property var view: HudState.startScreens
     readonly property real u: Math.min(width / (width >= height ? 1280 : 720), height / (width >= height ? 720 : 1280))
-                              * hud.settings.uiScale
+                              * HudState.settings.uiScale
     readonly property bool holiday: view.screen === "winterSolstice" || view.screen === "springFestival"
     visible: view.screen !== ""
     color: view.screen === "winterSolstice" ? "#0d1b2e" : view.screen === "springFestival" ? "#2a1626" : "#101522"
@@ -53,7 +54,7 @@ Rectangle {
                     width: parent.width
                     text: screens.view.title
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(38 * screens.u)
+                    font.pixelSize: HudState.textSize(38 * screens.u)
                     font.bold: true
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
@@ -79,7 +80,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: screens.view.button
                         color: "white"
-                        font.pixelSize: hud.textSize(24 * screens.u)
+                        font.pixelSize: HudState.textSize(24 * screens.u)
                         font.bold: true
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // Opens the statistics page: a small bar chart drawn in the tab bar's colours.
 Rectangle {
@@ -26,8 +27,8 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        onPressed: hud.buttonSound(true)
-        onReleased: hud.buttonSound(false)
+        onPressed: HudState.buttonSound(true)
+        onReleased: HudState.buttonSound(false)
         onClicked: button.clicked()
     }
 }

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Vellomir
 
 // The statistics: the gold-per-second chart over the last hours, days or ascensions, and every
 // counter of the whole game or of this ascension.
 Rectangle {
     id: page
     property real u: 1
-    readonly property var stats: hud.statistics
+    readonly property var stats: HudState.statistics
     readonly property var rangeKeys: ["STATISTIC.CHART.HOURS", "STATISTIC.CHART.DAYS", "STATISTIC.CHART.ASCENSIONS"]
     color: Qt.rgba(0.09, 0.11, 0.17, 1)
 
@@ -19,9 +20,9 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - closeButton.width - parent.spacing
-            text: hud.tr("STATISTIC.TITLE", hud.language)
+            text: HudState.tr("STATISTIC.TITLE", HudState.language)
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(24 * page.u)
+            font.pixelSize: HudState.textSize(24 * page.u)
             font.bold: true
             elide: Text.ElideRight
         }
@@ -37,9 +38,9 @@ Rectangle {
             Text {
                 id: closeLabel
                 anchors.centerIn: parent
-                text: hud.tr("STATISTIC.CLOSE", hud.language)
+                text: HudState.tr("STATISTIC.CLOSE", HudState.language)
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(18 * page.u)
+                font.pixelSize: HudState.textSize(18 * page.u)
             }
         }
     }
@@ -49,9 +50,9 @@ Rectangle {
         anchors.top: header.bottom
         anchors.topMargin: 4 * page.u
         x: 6 * page.u
-        text: hud.tr("STATISTIC.CHART.TITLE", hud.language)
+        text: HudState.tr("STATISTIC.CHART.TITLE", HudState.language)
         color: "#ffcf40"
-        font.pixelSize: hud.textSize(18 * page.u)
+        font.pixelSize: HudState.textSize(18 * page.u)
         font.bold: true
     }
     Row {
@@ -73,14 +74,14 @@ Rectangle {
                 Text {
                     id: rangeLabel
                     anchors.centerIn: parent
-                    text: hud.tr(page.rangeKeys[index], hud.language)
+                    text: HudState.tr(page.rangeKeys[index], HudState.language)
                     color: "#f4f1ea"
-                    font.pixelSize: hud.textSize(16 * page.u)
+                    font.pixelSize: HudState.textSize(16 * page.u)
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onPressed: hud.buttonSound(true)
-                    onReleased: hud.buttonSound(false)
+                    onPressed: HudState.buttonSound(true)
+                    onReleased: HudState.buttonSound(false)
                     onClicked: page.stats.showRange(index)
                 }
             }
@@ -99,7 +100,7 @@ Rectangle {
         points: page.stats.chartPoints
         topText: page.stats.chartTop
         bottomText: page.stats.chartBottom
-        emptyText: hud.tr("STATISTIC.CHART.EMPTY", hud.language)
+        emptyText: HudState.tr("STATISTIC.CHART.EMPTY", HudState.language)
     }
 
     GameButton {
@@ -116,7 +117,7 @@ Rectangle {
             anchors.centerIn: parent
             text: page.stats.switchText
             color: "#f4f1ea"
-            font.pixelSize: hud.textSize(18 * page.u)
+            font.pixelSize: HudState.textSize(18 * page.u)
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // A HUD badge that takes the room of its entrance scale (so a growing badge never covers its neighbour)
 // and, when `value` changes, shows which way: a green jump when it rises, a red shake when it falls back.
@@ -19,7 +20,7 @@ Item {
             rise.play()
         } else if (value < shownValue) {
             tint.play("#ff6b6b")
-            if (!hud.settings.reducedMotion) shake.restart()
+            if (!HudState.settings.reducedMotion) shake.restart()
         }
         shownValue = value
     }

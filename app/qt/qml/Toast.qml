@@ -1,4 +1,5 @@
 import QtQuick
+import Vellomir
 
 // The toast on screen: it slides down, stays, and slides back up; an error toast has a close control.
 Item {
@@ -9,35 +10,35 @@ Item {
     property real topMargin: 0
     readonly property real shownY: topMargin
     readonly property real hiddenY: -height - 10 * u
-    readonly property real openness: hud.toastPhase === "opening" ? hud.toastProgress
-                                   : hud.toastPhase === "closing" ? 1 - hud.toastProgress : 1
+    readonly property real openness: HudState.toastPhase === "opening" ? HudState.toastProgress
+                                   : HudState.toastPhase === "closing" ? 1 - HudState.toastProgress : 1
 
-    visible: hud.toastShown
+    visible: HudState.toastShown
     width: Math.min(620 * u, areaRight - areaLeft - 20 * u)
     height: Math.max(70 * u, toastText.implicitHeight + 30 * u)
     x: areaLeft + (areaRight - areaLeft - width) / 2
     // On calm screens it only fades in and out.
-    y: hud.settings.reducedMotion ? shownY : hiddenY + (shownY - hiddenY) * openness
+    y: HudState.settings.reducedMotion ? shownY : hiddenY + (shownY - hiddenY) * openness
     opacity: openness
 
     Rectangle {
         anchors.fill: parent
         radius: 14 * toast.u
-        color: hud.toastError ? "#22151a" : "#1f2940"
-        border.color: hud.toastError ? "#d0605e" : "#8fa0e0"
+        color: HudState.toastError ? "#22151a" : "#1f2940"
+        border.color: HudState.toastError ? "#d0605e" : "#8fa0e0"
         border.width: 2
     }
     // An achievement toast opens its achievement when pressed.
     MouseArea {
         objectName: "toastOpenAchievement"
         anchors.fill: parent
-        enabled: hud.toastAchievementIcon !== ""
-        onClicked: hud.openToastAchievement()
+        enabled: HudState.toastAchievementIcon !== ""
+        onClicked: HudState.openToastAchievement()
     }
     // A new skin shows its pose, a new dye a swatch of its colour, an achievement its icon and rarity.
     Item {
         id: look
-        readonly property bool shown: hud.toastPicture !== "" || hud.toastSwatch.a > 0 || hud.toastAchievementIcon !== ""
+        readonly property bool shown: HudState.toastPicture !== "" || HudState.toastSwatch.a > 0 || HudState.toastAchievementIcon !== ""
         visible: shown
         width: shown ? 64 * toast.u : 0
         height: width
@@ -47,34 +48,34 @@ Item {
         Image {
             objectName: "toastPicture"
             anchors.fill: parent
-            visible: hud.toastPicture !== ""
-            source: hud.toastPicture
+            visible: HudState.toastPicture !== ""
+            source: HudState.toastPicture
             fillMode: Image.PreserveAspectFit
             sourceSize.height: height
         }
         Rectangle {
             objectName: "toastAchievement"
             anchors.fill: parent
-            visible: hud.toastAchievementIcon !== ""
+            visible: HudState.toastAchievementIcon !== ""
             radius: width / 2
             color: "#1b2131"
             border.width: 4 * toast.u
-            border.color: hud.toastRarityColour !== "#00000000" ? hud.toastRarityColour : "#8fa0e0"
+            border.color: HudState.toastRarityColour !== "#00000000" ? HudState.toastRarityColour : "#8fa0e0"
             Image {
                 anchors.centerIn: parent
                 width: parent.width * 0.62
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: hud.toastAchievementIcon !== "" ? hud.icon(hud.toastAchievementIcon) : ""
+                source: HudState.toastAchievementIcon !== "" ? HudState.icon(HudState.toastAchievementIcon) : ""
             }
         }
         Rectangle {
             objectName: "toastSwatch"
             anchors.fill: parent
             anchors.margins: 6 * toast.u
-            visible: hud.toastSwatch.a > 0
+            visible: HudState.toastSwatch.a > 0
             radius: width / 2
-            color: hud.toastSwatch
+            color: HudState.toastSwatch
             border.color: "white"
             border.width: 2
         }
@@ -83,23 +84,23 @@ Item {
         id: toastText
         objectName: "toastText"
         anchors.left: look.right
-        anchors.right: hud.toastError ? close.left : parent.right
+        anchors.right: HudState.toastError ? close.left : parent.right
         anchors.margins: 16 * toast.u
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        rich: hud.toastText
+        rich: HudState.toastText
         px: 23 * toast.u
     }
     RoundButton {
         id: close
         objectName: "toastClose"
-        visible: hud.toastError
+        visible: HudState.toastError
         u: toast.u * 0.7
         anchors.right: parent.right
         anchors.rightMargin: 10 * toast.u
         anchors.verticalCenter: parent.verticalCenter
         iconName: "close.svg"
-        onClicked: hud.closeToast()
+        onClicked: HudState.closeToast()
     }
 }

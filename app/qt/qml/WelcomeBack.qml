@@ -1,12 +1,13 @@
 import QtQuick
+import Vellomir
 
 // After an absence: how long the player was away and what the buildings earned meanwhile, big enough to
 // notice, with the bank's second share to take now or later.
 Rectangle {
     id: popout
     property real u: 1
-    readonly property var view: hud.welcomeBack
-    readonly property bool calm: hud.settings.reducedMotion
+    readonly property var view: HudState.welcomeBack
+    readonly property bool calm: HudState.settings.reducedMotion
 
     visible: view.open
     color: Qt.rgba(0, 0, 0, 0.55)
@@ -34,9 +35,9 @@ Rectangle {
             spacing: 12 * popout.u
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: hud.tr("HUD.WELCOMEBACK.TITLE", hud.language)
+                text: HudState.tr("HUD.WELCOMEBACK.TITLE", HudState.language)
                 color: "#f4f1ea"
-                font.pixelSize: hud.textSize(34 * popout.u)
+                font.pixelSize: HudState.textSize(34 * popout.u)
                 font.bold: true
             }
             RichLabel {
@@ -44,7 +45,7 @@ Rectangle {
                 width: column.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                rich: hud.tr("GENERAL.AWAYFOR", hud.language) + " " + popout.view.timeAway
+                rich: HudState.tr("GENERAL.AWAYFOR", HudState.language) + " " + popout.view.timeAway
                 px: 24 * popout.u
                 color: "#c9d1e6"
             }
@@ -52,9 +53,9 @@ Rectangle {
                 width: column.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: hud.tr("HUD.WELCOMEBACK.EARNED", hud.language)
+                text: HudState.tr("HUD.WELCOMEBACK.EARNED", HudState.language)
                 color: "#c9d1e6"
-                font.pixelSize: hud.textSize(20 * popout.u)
+                font.pixelSize: HudState.textSize(20 * popout.u)
             }
             RichLabel {
                 objectName: "welcomeBackGold"
@@ -72,11 +73,11 @@ Rectangle {
                 width: Math.min(column.width, Math.max(bankText.implicitWidth + 40 * popout.u, 300 * popout.u))
                 height: Math.max(64 * popout.u, bankText.implicitHeight + 14 * popout.u)
                 baseColor: "#c98a12"
-                onClicked: { hud.doubleIncomeBank(); popout.view.close() }
+                onClicked: { HudState.doubleIncomeBank(); popout.view.close() }
                 RichLabel {
                     id: bankText
                     anchors.centerIn: parent
-                    rich: hud.tr("HUD.WELCOMEBACK.BANK", hud.language) + " " + popout.view.bank
+                    rich: HudState.tr("HUD.WELCOMEBACK.BANK", HudState.language) + " " + popout.view.bank
                     px: 24 * popout.u
                     font.bold: true
                     color: "white"
@@ -87,9 +88,9 @@ Rectangle {
                 width: column.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: hud.tr("HUD.WELCOMEBACK.BANKNOTE", hud.language)
+                text: HudState.tr("HUD.WELCOMEBACK.BANKNOTE", HudState.language)
                 color: "#8a90a6"
-                font.pixelSize: hud.textSize(16 * popout.u)
+                font.pixelSize: HudState.textSize(16 * popout.u)
             }
             GameButton {
                 objectName: "welcomeBackContinue"
@@ -101,9 +102,9 @@ Rectangle {
                 Text {
                     id: continueText
                     anchors.centerIn: parent
-                    text: hud.tr("HUD.WELCOMEBACK.CONTINUE", hud.language)
+                    text: HudState.tr("HUD.WELCOMEBACK.CONTINUE", HudState.language)
                     color: "white"
-                    font.pixelSize: hud.textSize(22 * popout.u)
+                    font.pixelSize: HudState.textSize(22 * popout.u)
                     font.bold: true
                 }
             }
