@@ -22,6 +22,7 @@
 #include "platform/QtStoredPreferences.h"
 #include "platform/QuitSignals.h"
 #include "platform/SaveFolderLock.h"
+#include "platform/WindowGoneWatch.h"
 #include "session/GameSession.h"
 #include "stage/SpriteArt.h"
 #include "stage/StageItem.h"
@@ -225,6 +226,16 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
         quitSignal.setEnabled(false);
         window->close();
     });
+    // Another program may destroy the window outright, with no close event: the game saves and quits all
+    // the same instead of running on without a window.
+    WindowGoneWatch windowGone(*window);
+    QObject::connect(
+        &windowGone, &WindowGoneWatch::windowGone, window,
+        [window] {
+            qInfo() << "Another program destroyed the window: saving and quitting.";
+            window->close();
+        },
+        Qt::QueuedConnection);
 
     const int exitCode = QGuiApplication::exec();
     if (scriptedPlay != nullptr && !scriptedPlay->succeeded()) {

@@ -1,13 +1,17 @@
 #include "WindowProcess.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace vellomir {
@@ -49,6 +53,81 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowQuitSignal, ::testing::Values(SIGTERM, S
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
+
+// An X server of the test's own (Xvfb), on the display it picked itself.
+class OwnXServer {
+public:
+    OwnXServer() {
+        server_.start(QStringLiteral("Xvfb"),
+                      {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted(10'000)) {
+            return;
+        }
+        QDeadlineTimer deadline(20'000);
+        while (!server_.canReadLine() && !deadline.hasExpired() && server_.state() == QProcess::Running) {
+            server_.waitForReadyRead(200);
+        }
+        const QString number = QString::fromUtf8(server_.readLine()).trimmed();
+        if (!number.isEmpty()) {
+            display_ = QLatin1Char(':') + number;
+        }
+    }
+    ~OwnXServer() {
+        server_.terminate();
+        server_.waitForFinished(10'000);
+    }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+    /// ":N", or empty when no X server could be started.
+    const QString& display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// `xdotool` on that display: its output, or nothing when it failed.
+std::optional<QString> XDoTool(const QString& display, const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(10'000) || tool.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// Another program destroys the game's window outright (no close request, no close event): the game still
+// saves and quits, rather than run on with no window and its save folder locked.
+TEST(WindowDestroyedFromOutside, SavesAndQuits) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps --bench) to destroy a real X window";
+    }
+    const OwnXServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WindowProcess window;
+    window.Set("QT_QPA_PLATFORM", "xcb");
+    window.Set("DISPLAY", server.display());
+    window.Start(folder.path());
+    ASSERT_TRUE(window.WaitFor(kPlaying, 120'000)) << window.output().toStdString();
+    QThread::msleep(2'000);
+    const std::optional<QString> shown =
+        XDoTool(server.display(), {"search", "--onlyvisible", "--name", "^Vellomir$"});
+    ASSERT_TRUE(shown && !shown->isEmpty()) << "the window is not on the X server";
+    ASSERT_TRUE(XDoTool(server.display(), {"windowclose", shown->split('\n').first()}));
+    ASSERT_TRUE(window.Finish(60'000)) << "the window's process runs on without its window";
+
+    EXPECT_EQ(window.process().exitStatus(), QProcess::NormalExit) << window.output().toStdString();
+    EXPECT_EQ(window.process().exitCode(), 0) << window.output().toStdString();
+    EXPECT_TRUE(window.output().contains("Another program destroyed the window"))
+        << window.output().toStdString();
+    EXPECT_GE(StoredPlayTime(folder.path()), 1.5) << "the save on the way out holds the play";
+}
 
 // Every file of the folder with its bytes.
 std::map<QString, QByteArray> FolderContent(const QString& folder) {

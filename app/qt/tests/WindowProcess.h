@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -36,6 +37,7 @@ public:
     void Start(const QString& dataFolder, const QStringList& extra = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert(set_);
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(QStringLiteral(VELLOMIR_WINDOW_BINARY),
@@ -65,10 +67,14 @@ public:
         return finished;
     }
 
+    /// Starts the window with this in its environment (before `Start`).
+    void Set(const QString& name, const QString& value) { set_.insert(name, value); }
+
     QProcess& process() { return process_; }
     const QString& output() const { return output_; }
 
 private:
+    QProcessEnvironment set_;
     QProcess process_;
     QString output_;
 };
