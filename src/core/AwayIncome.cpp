@@ -1,9 +1,8 @@
 #include "core/AwayIncome.h"
 
-#include <algorithm>
+#include "core/DurationText.h"
+
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 
 namespace vellomir {
 
@@ -30,7 +29,7 @@ AwayIncomeQuote QuoteAwayIncome(double awaySeconds, float awayIncomeMaxDurationM
         quote.colorTag = "<color=green>";
     }
     quote.reachedCap = quote.secondsPaid >= cap;
-    quote.timeText = prefix + FormatAwayTime(secondsShown);
+    quote.timeText = prefix + DurationText(secondsShown);
     return quote;
 }
 
@@ -38,18 +37,6 @@ double IdleIncome(double gpsRaw, double extraCoinsPerKill, float speedStepMaxEff
                   float awayIncomePercent, double idleSeconds) {
     return gpsRaw * extraCoinsPerKill * idleSeconds * static_cast<double>(speedStepMaxEffective) *
            static_cast<double>(awayIncomePercent);
-}
-
-std::string FormatAwayTime(double seconds) {
-    const std::int64_t whole =
-        std::isfinite(seconds) && seconds > 0.0 ? static_cast<std::int64_t>(std::min(seconds, 9.2e15)) : 0;
-    const std::int64_t days = whole / 86'400;
-    const int hours = static_cast<int>(whole / 3'600 % 24);
-    const int minutes = static_cast<int>(whole / 60 % 60);
-    const int secs = static_cast<int>(whole % 60);
-    char clock[40];
-    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", hours, minutes, secs);
-    return days > 0 ? std::to_string(days) + "." + clock : std::string(clock);
 }
 
 } // namespace vellomir

@@ -42,8 +42,4 @@ AwayIncomeQuote QuoteAwayIncome(double awaySeconds, float awayIncomeMaxDurationM
 double IdleIncome(double gpsRaw, double extraCoinsPerKill, float speedStepMaxEffective,
                   float awayIncomePercent, double idleSeconds);
 
-/// Whole days, hours, minutes and seconds as "hh:mm:ss", or "d.hh:mm:ss" once there are whole days;
-/// fractions of a second are dropped.
-std::string FormatAwayTime(double seconds);
-
 } // namespace vellomir

@@ -1,7 +1,7 @@
 #include "ui/SaveTransferMenu.h"
 
 #include "core/NumberFormatting.h"
-#include "core/PlayTimeText.h"
+#include "core/DurationText.h"
 #include "core/TextFormat.h"
 #include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"
@@ -50,7 +50,7 @@ PastedSave ReadPasted(std::string_view pasted) {
     }
     const SavePreview& preview = read.preview;
     return {true, Translated("SAVES.PREVIEW",
-                             {PlayTimeText(preview.timeActivePlay),
+                             {DurationText(preview.timeActivePlay),
                               NumberFormatting::ReturnNumberFormatted(preview.gold),
                               std::to_string(preview.ascensions), preview.lastPlayed.ToReadable()})};
 }
@@ -60,7 +60,7 @@ std::vector<std::string> SnapshotRows() {
     if (SaveLoadManager* saves = SaveLoadManager::instance()) {
         for (const SnapshotInfo& snapshot : saves->Snapshots().List()) {
             rows.push_back(Translated("SAVES.SNAPSHOT",
-                                      {snapshot.time.ToReadable(), PlayTimeText(snapshot.timeActivePlay),
+                                      {snapshot.time.ToReadable(), DurationText(snapshot.timeActivePlay),
                                        NumberFormatting::ReturnNumberFormatted(snapshot.gold)}));
         }
     }

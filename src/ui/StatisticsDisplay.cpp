@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityController.h"
 #include "core/Data.h"
+#include "core/DurationText.h"
 #include "core/MainControllerState.h"
 #include "core/NumberFormatting.h"
 #include "enemies/EnemyCatalogue.h"
@@ -151,14 +152,6 @@ std::string StatisticsDisplay::RoundInaccurateFloat(double percent) {
     return Plain(std::round(percent * scale) / scale) + "%";
 }
 
-std::string StatisticsDisplay::Span(double seconds) {
-    const long long whole = std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(seconds) : 0;
-    char text[40];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 86400, whole / 3600 % 24,
-                  whole / 60 % 60);
-    return text;
-}
-
 std::string StatisticsDisplay::Plain(double number) {
     if (!std::isfinite(number)) {
         return Notation(number);
@@ -189,10 +182,10 @@ std::vector<std::string> StatisticsDisplay::Values(const StatisticsSources& sour
             "% <sprite=10>)",
         std::to_string(r.daysPlayedDifferent),
         std::to_string(r.daysPlayedConsecutive),
-        Span(r.timeActivePlay),
-        Span(r.timeSpeedStepMaxed),
-        Span(sources.timeThisSessionSeconds),
-        Span(r.timeThisAscension),
+        DurationText(r.timeActivePlay),
+        DurationText(r.timeSpeedStepMaxed),
+        DurationText(sources.timeThisSessionSeconds),
+        DurationText(r.timeThisAscension),
         NotationOf(l, r.goldTotalLifetime, r.goldTotalAscension),
         NotationOf(l, r.goldMaxLifetime, r.goldMaxAscension),
         Notation(r.goldDestroyedByAscending),

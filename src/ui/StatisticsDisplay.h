@@ -72,8 +72,6 @@ public:
     /// A chance (already ×100) with as many decimals as its first significant digit needs: two from 1
     /// on, four significant digits below ("0.01235"). Found on the number itself, never on its text.
     static std::string RoundInaccurateFloat(double percent);
-    /// A span of seconds as days, hours and minutes: "01:02:03".
-    static std::string Span(double seconds);
     /// The number's own short text (0.5, 45, 1.25), with the player's decimal separator.
     static std::string Plain(double number);
 

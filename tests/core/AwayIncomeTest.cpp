@@ -58,21 +58,5 @@ TEST(AwayIncome, IdleIncomeMultipliesEveryFactor) {
     EXPECT_DOUBLE_EQ(IdleIncome(0.0, 1.5, 4.0f, 0.0035f, 3'600.0), 0.0) << "no buildings, no away income";
 }
 
-TEST(AwayIncome, TimeTextDropsFractionsAndShowsDaysWithAPoint) {
-    const struct {
-        double seconds;
-        const char* text;
-    } cases[] = {
-        {0.0, "00:00:00"},
-        {59.999, "00:00:59"},
-        {86'399.0, "23:59:59"},
-        {86'400.0, "1.00:00:00"},
-        {10 * 86'400.0 + 61.0, "10.00:01:01"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FormatAwayTime(c.seconds), c.text) << c.seconds;
-    }
-}
-
 } // namespace
 } // namespace vellomir

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(BackupsCommandTest, ListsTheSnapshotsNewestFirst) {
     EXPECT_EQ(RunBackupsCommand(options, out, err), 0);
-    EXPECT_EQ(out.str(), "1  2026-05-02 21:30:05  play 1d 02:03:04  gold 1.50e30\n"
+    EXPECT_EQ(out.str(), "1  2026-05-02 21:30:05  play 1.02:03:04  gold 1.50e30\n"
                          "2  2026-05-01 09:00:00  play 00:00:59  gold 1.23e03\n");
     EXPECT_EQ(err.str(), "");
 }

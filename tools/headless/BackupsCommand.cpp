@@ -2,7 +2,7 @@
 
 #include "core/GameSettings.h"
 #include "core/NumberFormatting.h"
-#include "core/PlayTimeText.h"
+#include "core/DurationText.h"
 #include "engine/Clock.h"
 #include "persistence/RecordSnapshots.h"
 #include "persistence/SaveFilePaths.h"
@@ -41,7 +41,7 @@ int RunBackupsCommand(const HeadlessOptions& options, std::ostream& out, std::os
     std::size_t number = 0;
     for (const SnapshotInfo& snapshot : listed) {
         out << ++number << "  " << snapshot.time.ToReadable() << "  play "
-            << PlayTimeText(snapshot.timeActivePlay) << "  gold "
+            << DurationText(snapshot.timeActivePlay) << "  gold "
             << NumberFormatting::ReturnNumberFormatted(snapshot.gold, NumberFormatting::nrScientific) << "\n";
     }
     return 0;

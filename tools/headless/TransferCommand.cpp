@@ -2,7 +2,7 @@
 
 #include "core/GameSettings.h"
 #include "core/NumberFormatting.h"
-#include "core/PlayTimeText.h"
+#include "core/DurationText.h"
 #include "engine/Clock.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
@@ -80,7 +80,7 @@ int RunImportCommand(const HeadlessOptions& options, const std::vector<std::stri
         err << "import: " << save.problem << " Nothing was changed.\n";
         return kFailed;
     }
-    out << "play time " << PlayTimeText(save.preview.timeActivePlay) << "  gold "
+    out << "play time " << DurationText(save.preview.timeActivePlay) << "  gold "
         << NumberFormatting::ReturnNumberFormatted(save.preview.gold, NumberFormatting::nrScientific)
         << "  ascensions " << save.preview.ascensions << "  last played "
         << save.preview.lastPlayed.ToReadable() << "\n";
