@@ -137,6 +137,22 @@ TEST_F(AchievementManagerTest, EarningKeepsTheDateCountsForTheIncomeAndAsksForAS
     EXPECT_EQ(AchievementManager::state().achievementsTotal, 11);
 }
 
+// A retuned catalogue can raise a goal past what an old save holds: what the player earned stays earned
+// and keeps paying its income bonus.
+TEST_F(AchievementManagerTest, AnEarnedAchievementStaysEarnedWhenItsGoalIsNoLongerMet) {
+    record().achievements[0][2] = true; // a million gold, earned when the goal was lower
+    record().goldTotalAscension = 5;
+    manager.Setup();
+    EXPECT_EQ(AchievementManager::state().achievementsDone, 1);
+
+    manager.UpdateAchievementProgress();
+    EXPECT_TRUE(Earned(0, 2));
+    EXPECT_FALSE(Earned(0, 0));
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(AchievementManager::state().achievementsDone, 1);
+    EXPECT_EQ(EconomyInputs::state().achievementsDone, 1);
+}
+
 TEST_F(AchievementManagerTest, TheIncomeBonusGrowsWithEveryAchievementEarned) {
     Upgrade::state().upgrade.gpsExtraForAchievements = 0.05f;
     EXPECT_DOUBLE_EQ(manager.IncomeBonus(), 0.0);

@@ -28,7 +28,51 @@ BUILDING_TITLES = ["Fields of {0}", "Timber {0}", "Deep Seam {0}", "Full Tables 
                    "High Walls {0}", "Heavy Coffers {0}"]
 # Per-building lists in list order: Farm (25) to Citadel (39), then the Treasury (44).
 BUILDING_LISTS = list(range(25, 40)) + [44]
-BUILDING_LEVELS = [1, 10, 25, 50, 100, 150, 200, 300, 400, 500]
+
+# What a keen player reaches in 90 days of mixed play (`make pacing`: the headless autoplayer, six
+# five-minute sessions a day, the lowest of three seeds). The economy's ramps are tuned against these, so
+# that they pay out over the whole three months instead of all in the first week, and none asks for more
+# than the game gives: gold in one ascension ends near 10^111, income near 10^98, the levels of all
+# buildings together near 16,000, and each building's own level below. Each ramp's last goal lies at
+# that reach: some players get there within the three months, the rest a little later on the same climb.
+GOLD_REACHED_DECADE = 111
+INCOME_REACHED_DECADE = 98
+BUILDING_LEVELS_TOTAL_REACHED = 16000
+BUILDING_LEVEL_REACHED = [1165, 1165, 1160, 1145, 1130, 1115, 1090, 1065, 1030, 1005, 970, 930, 890, 845, 775,
+                          685]
+
+# Gold earned in one ascension, as powers of ten: the first hour (their income bonus helps towards the
+# first ascension), the first days' fast climb from ascension to ascension, then a decade every few weeks
+# while the runs grow only with the elixir bonus.
+GOLD_DECADES = (2, 5, 9, 14, 20, 30, 45, 60, 75, 85, 100, 105, 108, 109, 110, 111)
+# Gold per second as (mantissa, power of ten), on the same slope.
+INCOME_TARGETS = ((1, 1), (1, 3), (1, 5), (1, 8), (1, 12), (1, 16), (1, 22), (1, 30), (1, 45), (1, 60), (1, 75),
+                  (1, 85), (1, 92), (1, 95), (1, 97), (1, 98), (2, 98))
+BUILDING_LEVELS_TOTAL = (10, 100, 250, 500, 1000, 2500, 5000, 10000, 13000, 15000, 16000)
+# One building's levels: five for its first hours, then shares of what it reaches in 90 days. Late in the
+# game every building stands at nearly the same share of its own reach, so the shares keep each ladder's
+# pace alike however late the building opens.
+BUILDING_LEVEL_FIRST = (1, 10, 25, 50, 100)
+BUILDING_LEVEL_SHARES = (0.5, 0.75, 0.9, 0.95, 1.0)
+
+
+def building_levels(number):
+    """The level goals of building `number`: the first few, then shares of its reach, by fives."""
+    reach = BUILDING_LEVEL_REACHED[number]
+    return list(BUILDING_LEVEL_FIRST) + [5 * round(share * reach / 5) for share in BUILDING_LEVEL_SHARES]
+
+
+def check_ramps():
+    """No ramp may go backwards or ask for more than the game reaches."""
+    ramps = [("gold", GOLD_DECADES, GOLD_REACHED_DECADE),
+             ("income", [p + (m > 1) / 2 for m, p in INCOME_TARGETS], INCOME_REACHED_DECADE + 0.5),
+             ("building levels", BUILDING_LEVELS_TOTAL, BUILDING_LEVELS_TOTAL_REACHED)]
+    ramps += [(BUILDINGS[n], building_levels(n), BUILDING_LEVEL_REACHED[n]) for n in range(len(BUILDINGS))]
+    for name, goals, most in ramps:
+        assert all(a < b for a, b in zip(goals, goals[1:])), f"the {name} ramp must climb: {goals}"
+        assert goals[-1] <= most, f"the {name} ramp ends at {goals[-1]}, past what the game reaches ({most})"
+    income = [m * 10.0 ** p for m, p in INCOME_TARGETS]
+    assert all(a < b for a, b in zip(income, income[1:])), "the income ramp must climb"
 
 CATEGORIES = {
     "GENERAL": "General", "GOLD": "Gold", "COINS": "Coins and gems", "BUILDINGS": "Buildings",
@@ -197,7 +241,7 @@ def gems(sub, targets):
 def lists():
     L = {}
     L[0] = ("gold", ramp(0, "sprite-9",
-        [money("moneyTotalDOU", 1, p) for p in (2, 4, 6, 9, 12, 15, 20, 25, 30, 40, 50, 75, 100, 150, 200, 300)],
+        [money("moneyTotalDOU", 1, p) for p in GOLD_DECADES],
         ["Pocket Money", "Full Purse", "Merchant's Fortune", "Gold Baron", "Golden Valley", "Dragon's Hoard",
          "Treasure Fleet", "Province of Gold", "Golden Empire", "River of Gold", "Sea of Gold",
          "Golden Sky", "Beyond Counting", "Gold Without End", "Sun of Gold", "The Last Coin"]))
@@ -220,7 +264,7 @@ def lists():
     L[6] = ("coins", ramp(6, "achievement-diamond", gems("DiamondsCollectedINT", (1, 10, 100, 1000, 10000)),
         ["First Diamond", "Diamond Pouch", "Diamond Chest", "Diamond Vault", "Diamond Crown"]))
     L[7] = ("gold", ramp(7, "sprite-10",
-        [money("moneyPerSecondDOU", 1, p) for p in (1, 3, 5, 7, 10, 13, 16, 20, 25, 30, 40, 50, 75, 100, 150, 200, 250)],
+        [money("moneyPerSecondDOU", m, p) for m, p in INCOME_TARGETS],
         ["Trickle", "Steady Stream", "Brook of Gold", "River of Income", "Golden Flow", "Tide of Gold",
          "Golden Torrent", "Golden Cascade", "Golden Waterfall", "Flood of Income", "Income of a Kingdom",
          "Income of an Empire", "Income of the World", "Income of the Stars", "Income Beyond Measure",
@@ -232,7 +276,7 @@ def lists():
          "Overnight Town", "A Thousand Roofs"]))
     L[9] = ("buildings", ramp(9, "sprite-13",
         [count("buildings", "buildings", "levelBuildingTotalINT", "buildingInt", t)
-         for t in (10, 50, 100, 250, 500, 1000, 2000, 3000, 5000, 7500, 10000)],
+         for t in BUILDING_LEVELS_TOTAL],
         ["Hamlet", "Village", "Town", "Market Town", "City", "Great City", "Capital", "Metropolis",
          "Province", "Kingdom", "Empire of Roofs"]))
     L[10] = ("upgrades", ramp(10, "sprite-5",
@@ -364,8 +408,8 @@ def lists():
     for number, list_id in enumerate(BUILDING_LISTS):
         L[list_id] = ("buildingLevel", ramp(list_id, f"building-{number:02d}",
             [count("buildings", "buildings", "levelBuildingInduvidualINT", "buildingInt", level, buildingIndex=number)
-             for level in BUILDING_LEVELS],
-            [BUILDING_TITLES[number]] * len(BUILDING_LEVELS)))
+             for level in building_levels(number)],
+            [BUILDING_TITLES[number]] * len(building_levels(number))))
     L[40] = ("energy", ramp(40, "energy",
         [flag("abilityEnergy", "abilityEnergy", "energyUnlocked")]
         + [count("abilityEnergy", "abilityEnergy", "energyTimeTotalFLOAT", "energyFloat", t) for t in (600, 3600, 36000, 360000)]
@@ -425,6 +469,7 @@ LIST_NAMES += ["achievementsEnergy", "achievementsGeneral", "achievementsChallen
 
 
 def catalogue():
+    check_ramps()
     designed = lists()
     result = []
     for list_id, name in enumerate(LIST_NAMES):

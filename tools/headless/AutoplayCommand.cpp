@@ -1,5 +1,7 @@
 #include "headless/AutoplayCommand.h"
 
+#include "achievements/AchievementCatalogue.h"
+#include "headless/AchievementTimes.h"
 #include "headless/Autoplayer.h"
 #include "headless/DeferredSyncFileSystem.h"
 #include "headless/HeadlessClock.h"
@@ -67,10 +69,12 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
 
     nlohmann::ordered_json summary;
     bool allSaved = true;
+    std::shared_ptr<const PlayerData> lastRecord; // the record the latest session left
     if (options.mixedDays == 0) {
-        summary =
-            PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err)
-                .summary;
+        PlayedSession played =
+            PlaySession(options, clock, options.seconds, options.seed, autoplayer.hand(), everySecond, err);
+        summary = std::move(played.summary);
+        lastRecord = std::move(played.record);
         if (summary.contains("saveFolderInUse")) {
             return kExitSaveFolderInUse;
         }
@@ -78,7 +82,6 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
     }
     // Every session draws afresh, and the same seed plays the same days.
     std::uint32_t sessionSeed = options.seed;
-    std::shared_ptr<const PlayerData> dayRecord; // the record the day's latest session left
     for (int day = 0; day < options.mixedDays && QuitSignals::Received() == 0; ++day) {
         for (const double hour : kMixedPlaySessionHours) {
             if (QuitSignals::Received() != 0) {
@@ -92,14 +95,14 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
             PlayedSession played = PlaySession(options, clock, options.seconds, sessionSeed++,
                                                autoplayer.hand(), everySecond, err);
             summary = std::move(played.summary);
-            dayRecord = std::move(played.record);
+            lastRecord = std::move(played.record);
             if (summary.contains("saveFolderInUse")) {
                 return kExitSaveFolderInUse;
             }
             allSaved = allSaved && summary["saved"].get<bool>();
         }
-        if (dayRecord != nullptr) {
-            timeline.Mark("day " + std::to_string(day + 1), timeline.latest(), *dayRecord);
+        if (lastRecord != nullptr) {
+            timeline.Mark("day " + std::to_string(day + 1), timeline.latest(), *lastRecord);
         }
         autoplayer.challenger().Mark("day " + std::to_string(day + 1));
     }
@@ -122,6 +125,10 @@ int RunAutoplayCommand(const HeadlessOptions& options, std::ostream& out, std::o
         const nlohmann::ordered_json play = summary.value("run", nlohmann::ordered_json::object());
         report["play"] = play;
         report["challenges"] = autoplayer.challenger().Json();
+        if (lastRecord != nullptr) {
+            report["achievements"] = AchievementTimesJson(
+                AchievementCatalogue::Load(AchievementCatalogue::DefaultPath()), *lastRecord, start);
+        }
         const std::filesystem::path path = options.reportFile;
         if (!WriteText(path, report.dump(2) + "\n") ||
             !WriteText(SummaryPath(path),

@@ -170,7 +170,11 @@ void PacingTimeline::Observe(PacingTime now, BuildingManager& buildings, Upgrade
     latest_ = now;
     buildingGps_ = BuildingManager::state().moneyPerSecond;
     buildingLevels_ = BuildingManager::state().buildingsTotal;
+    goldThisAscensionMost_ = std::max(goldThisAscensionMost_, data.goldTotalAscension);
+    gpsFullMost_ = std::max(gpsFullMost_, data.gpsFull);
+    buildingLevelsMost_ = std::max(buildingLevelsMost_, buildingLevels_);
     for (std::size_t id = 0; id < buildingSeen_.size(); ++id) {
+        buildingLevelMost_[id] = std::max(buildingLevelMost_[id], static_cast<int>(data.buildingLevel[id]));
         if (!buildingSeen_[id] && data.buildingLevel[id] > 0) {
             buildingSeen_[id] = true;
             Note(now, "building", buildingNames_[id]);
@@ -263,7 +267,12 @@ nlohmann::ordered_json PacingTimeline::Snapshot(const std::string& label, Pacing
             {"kills", data.enemiesDestroyedTotalLifetime},
             {"awayIncome", data.awayIncomeEarnedLifetime},
             {"awayIncomeTakenTwice", data.awayIncomeBankOpened},
-            {"unlocks", unlocks}};
+            {"unlocks", unlocks},
+            {"most",
+             {{"goldThisAscension", goldThisAscensionMost_},
+              {"gpsFull", gpsFullMost_},
+              {"buildingLevels", buildingLevelsMost_},
+              {"buildingLevel", buildingLevelMost_}}}};
 }
 
 void PacingTimeline::Mark(const std::string& label, PacingTime now, const PlayerData& record) {

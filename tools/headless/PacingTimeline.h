@@ -124,6 +124,11 @@ private:
     // The building manager's totals as last observed (the manager is gone between sessions).
     double buildingGps_ = 0.0;
     int buildingLevels_ = 0;
+    // The most each achievement ramp's figure has reached so far (gold and levels reset with ascension).
+    double goldThisAscensionMost_ = 0.0;
+    double gpsFullMost_ = 0.0;
+    int buildingLevelsMost_ = 0;
+    std::array<int, BuildingCatalogue::buildingCount> buildingLevelMost_{};
 };
 
 } // namespace vellomir
