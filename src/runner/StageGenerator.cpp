@@ -252,7 +252,7 @@ void StageGenerator::ChangeWeather(bool enable, bool transition) {
     GameObject& atmosphere = scene.CreateObject(chosen.atmosphere, &root);
     SpriteRenderer& sprite = atmosphere.AddComponent<SpriteRenderer>();
     sprite.sprite = chosen.atmosphere;
-    sprite.size = {20, 12};
+    sprite.size = StageWeather::atmosphereSize;
     sprite.sortingLayer = "Foreground";
     weather.atmosphere = &atmosphere;
     weather.StartParallaxGenerating(*this, transition);

@@ -9,6 +9,8 @@
 #include "runner/StageCatalogue.h"
 #include "runner/StageGenerator.h"
 
+#include <algorithm>
+
 namespace vellomir {
 
 void StageWeather::StartParallaxGenerating(StageGenerator& generator, bool useTransition) {
@@ -72,8 +74,22 @@ void StageWeather::LateUpdate() {
     }
     if (atmosphere != nullptr) {
         atmosphere->transform.localPosition += moved;
+        CoverTheView();
     }
     lastCameraPosition = camera;
+}
+
+// The haze is centred on the camera; a portrait window sees taller than its least size, and without this
+// its top and bottom edges would cross the sky as hard lines.
+void StageWeather::CoverTheView() {
+    const Camera* camera = cameraTransform->GetComponent<Camera>();
+    SpriteRenderer* sprite = atmosphere->GetComponent<SpriteRenderer>();
+    if (camera == nullptr || sprite == nullptr) {
+        return;
+    }
+    constexpr float margin = 0.5f;
+    sprite->size = {std::max(atmosphereSize.x, 2 * camera->HalfWidth() + margin),
+                    std::max(atmosphereSize.y, 2 * camera->orthographicSize + margin)};
 }
 
 } // namespace vellomir

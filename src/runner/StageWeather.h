@@ -18,6 +18,9 @@ class StageWeather : public Component {
 public:
     static constexpr float fadeTime = StageFade::fadeTime;
     static constexpr float lifetimeMax = 600.0f;
+    /// The atmosphere's least size in world units: a landscape view and a little more. A taller or wider
+    /// view stretches it to fill the view.
+    static constexpr Vector2 atmosphereSize{20, 12};
 
     const WeatherTemplate* weather = nullptr;
     std::vector<GameObject*> particleLayers;
@@ -37,6 +40,7 @@ public:
 
 private:
     void ApplyAlpha();
+    void CoverTheView();
 };
 
 } // namespace vellomir

@@ -2,6 +2,9 @@
 #include "core/RunSeams.h"
 #include "enemies/LivingEnemies.h"
 #include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
 #include "runner/EnemyWaveCatalogue.h"
 #include "runner/SectionEnd.h"
 #include "runner/StageConfigurationTileset.h"
@@ -121,6 +124,32 @@ TEST_F(StageAndWaves, AHolidaySpellRunningAtStartShowsAtOnceAndEndsWithAFade) {
     EXPECT_FLOAT_EQ(Record().weatherTimerNow, 90.0f);
     Play(10.0f);
     EXPECT_TRUE(Live<StageWeather>().empty());
+}
+
+TEST_F(StageAndWaves, TheSnowHazeFillsTheWholeViewInEveryWindowShape) {
+    struct Window {
+        int width;
+        int height;
+    };
+    for (const Window window : {Window{1280, 720}, Window{720, 1280}, Window{400, 800}, Window{1920, 320}}) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        Screen::state().width = window.width;
+        Screen::state().height = window.height;
+        EconomyInputs::state().christmasActive = true;
+        Record().weatherTimerNow = 60.0f;
+        Generator().HolidayWeatherCheck(true);
+        Play(0.5f);
+        ASSERT_EQ(Live<StageWeather>().size(), 1u);
+        const GameObject& haze = *Live<StageWeather>()[0]->atmosphere;
+        const Vector2 size = haze.GetComponent<SpriteRenderer>()->size;
+        const Camera& camera = *Camera::main();
+        const Vector2 offset = haze.transform.position() - camera.transform().position();
+        EXPECT_GE(size.y / 2 - std::abs(offset.y), camera.orthographicSize) << "top and bottom covered";
+        EXPECT_GE(size.x / 2 - std::abs(offset.x), camera.HalfWidth()) << "both sides covered";
+        Generator().ChangeWeather(false, false);
+        Play(StageWeather::fadeTime + 1.0f);
+    }
+    Screen::state() = {};
 }
 
 TEST_F(StageAndWaves, ABrandNewSaveMeetsTheTutorialWaveFirstUnthinnedAndOffTheAbilitiesList) {
