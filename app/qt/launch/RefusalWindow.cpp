@@ -2,12 +2,14 @@
 
 #include "hud/HudState.h"
 #include "launch/GameWindow.h"
+#include "platform/QuitSignals.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QtDebug>
 
@@ -48,6 +50,12 @@ int RunAlreadyRunningWindow(const QString& message, const QString& closeText,
             window->close();
         });
     }
+    // A logout, a closed terminal or Ctrl+C closes it as its button does.
+    QSocketNotifier quitSignal(QuitSignals::WakeDescriptor(), QSocketNotifier::Read);
+    QObject::connect(&quitSignal, &QSocketNotifier::activated, window, [window, &quitSignal] {
+        quitSignal.setEnabled(false);
+        window->close();
+    });
     QGuiApplication::exec();
     return kExitSaveFolderInUse;
 }

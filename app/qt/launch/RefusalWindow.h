@@ -20,8 +20,8 @@ QQuickWindow* LoadAlreadyRunningWindow(QQmlApplicationEngine& engine, HudState& 
                                        const QString& message, const QString& closeText);
 
 /// Tells the player in a small window of its own that Vellomir already runs with this save, until they
-/// close it; in scripted play it is photographed ("already-running.png") and closes by itself. Nothing
-/// is written. Returns the process's exit code.
+/// close it or a quit signal comes; in scripted play it is photographed ("already-running.png") and closes
+/// by itself. Nothing is written. Returns the process's exit code.
 int RunAlreadyRunningWindow(const QString& message, const QString& closeText, const FrontEndOptions& options);
 
 } // namespace vellomir

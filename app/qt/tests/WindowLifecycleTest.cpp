@@ -167,8 +167,19 @@ TEST(WindowSecondCopy, IsRefusedWithAMessageAndWritesNothing) {
     EXPECT_EQ(second.process().exitCode(), 3) << second.output().toStdString();
     EXPECT_TRUE(second.output().contains("Vellomir is already running with this save."))
         << second.output().toStdString();
+    EXPECT_FALSE(second.output().contains("qrc:/")) << "a QML warning: " << second.output().toStdString();
     const QImage message(QDir(shots.path()).filePath("already-running.png"));
     EXPECT_FALSE(message.isNull()) << "the message was not shown";
+    EXPECT_EQ(FolderContent(folder.path()), before) << "a refused copy wrote into the save folder";
+
+    // Started by a player, the refusal waits to be read; a logout or Ctrl+C closes it all the same.
+    WindowProcess waiting;
+    waiting.StartAsPlayer(folder.path());
+    ASSERT_TRUE(waiting.WaitFor("Vellomir is already running with this save.", 60'000))
+        << waiting.output().toStdString();
+    ::kill(static_cast<pid_t>(waiting.process().processId()), SIGTERM);
+    ASSERT_TRUE(waiting.Finish(30'000)) << "the refusal did not close on SIGTERM";
+    EXPECT_EQ(waiting.process().exitCode(), 3) << waiting.output().toStdString();
     EXPECT_EQ(FolderContent(folder.path()), before) << "a refused copy wrote into the save folder";
 
     ::kill(static_cast<pid_t>(first.process().processId()), SIGCONT);

@@ -35,15 +35,13 @@ inline QJsonObject SavedRecord(const QString& dataFolder) {
 class WindowProcess {
 public:
     void Start(const QString& dataFolder, const QStringList& extra = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert(set_);
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral(VELLOMIR_WINDOW_BINARY),
-                       QStringList{"--data-dir", dataFolder, "--assets-dir", VELLOMIR_WINDOW_ASSETS_DIR,
-                                   "--play-seconds", "100000", "--screenshot-dir", dataFolder + "/shots"} +
-                           extra);
+        StartWith(QStringList{"--data-dir", dataFolder, "--assets-dir", VELLOMIR_WINDOW_ASSETS_DIR,
+                              "--play-seconds", "100000", "--screenshot-dir", dataFolder + "/shots"} +
+                  extra);
+    }
+    /// As a player starts it: no scripted play, so it waits for the player.
+    void StartAsPlayer(const QString& dataFolder) {
+        StartWith({"--data-dir", dataFolder, "--assets-dir", VELLOMIR_WINDOW_ASSETS_DIR});
     }
 
     /// Waits until the window printed a line containing `text`; false when it did not within the time.
@@ -74,6 +72,15 @@ public:
     const QString& output() const { return output_; }
 
 private:
+    void StartWith(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert(set_);
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QStringLiteral(VELLOMIR_WINDOW_BINARY), arguments);
+    }
+
     QProcessEnvironment set_;
     QProcess process_;
     QString output_;
