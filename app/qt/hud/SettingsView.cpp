@@ -2,8 +2,10 @@
 
 #include "core/Data.h"
 #include "core/DataLocal.h"
+#include "core/HUDEvents.h"
 #include "core/NumberFormatting.h"
 #include "core/PlayerControls.h"
+#include "core/TextFormat.h"
 #include "hud/StatePalette.h"
 #include "localization/LanguageManager.h"
 #include "persistence/DebugLogger.h"
@@ -180,8 +182,15 @@ void SettingsView::openLink(const QString& link) {
         return;
     }
     for (const auto& [name, known] : kLinks) {
-        if (link == QLatin1String(name)) {
-            SocialSharing::Open(known);
+        if (link == QLatin1String(name) && !SocialSharing::Open(known) && HUDEvents::instance() != nullptr) {
+            // A desktop with no browser or viewer set up: the player learns where the page is instead of
+            // seeing nothing happen.
+            std::string address = SocialSharing::Address(known);
+            if (const std::string_view local = "file://"; address.starts_with(local)) {
+                address.erase(0, local.size());
+            }
+            HUDEvents::instance()->ToastEvent(
+                FilledOrAsWritten(LanguageManager::GetTranslation("MENU.LINK.NOTOPENED"), {address}), true);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/NumberFormatting.h"
 #include "core/PlayerControls.h"
 #include "platform/CountingAudioOutput.h"
+#include "platform/ExternalLinks.h"
 #include "progression/Upgrade.h"
 #include "ui/HUDManager.h"
 
@@ -123,6 +124,30 @@ TEST_F(SettingsWindow, NotationAndSeparatorChangeTheNumbersAtOnceAndAfterARestar
     EXPECT_EQ(NumberFormatting::DecimalSeparator(), ".");
     ClickSetting(QStringLiteral("separator0"));
     EXPECT_EQ(PlayerControls::Live().decimalSeparator, "");
+}
+
+// A desktop with no browser or document viewer set up.
+class RefusingLinks final : public ExternalLinks {
+public:
+    bool Open(const std::string& /*url*/) override { return false; }
+};
+
+TEST_F(SettingsWindow, ADocumentNothingCouldOpenSaysWhereItIs) {
+    OpenSettings();
+    ClickSetting(QStringLiteral("link0"));
+    Play(0.5);
+    EXPECT_FALSE(hud->toastShown()) << "opened: nothing to say";
+
+    RefusingLinks refusing;
+    ExternalLinks::SetActive(&refusing);
+    ClickSetting(QStringLiteral("link0"));
+    const bool told = WaitFor([this] { return hud->toastShown(); });
+    ExternalLinks::SetActive(nullptr);
+    ASSERT_TRUE(told) << "the click did nothing the player could see";
+    EXPECT_TRUE(hud->toastError()) << "it stays until the player has read the path";
+    EXPECT_TRUE(hud->toastText().contains(QStringLiteral("/docs/privacy-policy.html")))
+        << hud->toastText().toStdString();
+    EXPECT_FALSE(hud->toastText().contains(QStringLiteral("file://")));
 }
 
 TEST_F(SettingsWindow, SoundSwitchesAndVolumesReachTheSpeakersAndAreKept) {
