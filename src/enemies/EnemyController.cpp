@@ -45,13 +45,6 @@ void RollRareColour(bool& flag) {
     }
 }
 
-// A plain event record for kills that set off nothing: type none, locked, no chance or duration.
-FireflyEvent& NoEvent() {
-    static FireflyEvent none;
-    none = FireflyEvent{};
-    return none;
-}
-
 } // namespace
 
 void EnemyController::Setup(int healthMaxImport) {
@@ -127,7 +120,8 @@ void EnemyController::Destroyed(Ability ability, bool critical) {
     PlayerData* data = Data::data().get();
     if (coin != nullptr && data != nullptr) {
         const Upgrades& upgrades = Upgrade::state().upgrade;
-        FireflyEvent* eventActivated = &NoEvent();
+        FireflyEvent none; // a kill that sets off nothing: type none, locked, no chance or duration
+        FireflyEvent* eventActivated = &none;
         bool useSpeedMultiplier = true;
         bool noCoins = false;
         KillPrice price;

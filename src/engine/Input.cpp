@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include "engine/Camera.h"
+#include "engine/Runtime.h"
 
 #include <array>
 #include <vector>
@@ -24,7 +25,9 @@ struct QueuedEvent {
     KeyCode key = KeyCode::escape;
 };
 
+// What the player holds and what the host has queued since the last frame: a fresh game holds nothing.
 struct InputState {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
     KeyState pointer;
     bool pointerTouch = false;
     Vector2 pointerPosition;
@@ -33,8 +36,7 @@ struct InputState {
 };
 
 InputState& State() {
-    static InputState state;
-    return state;
+    return Runtime::State<InputState>();
 }
 
 KeyState& Key(KeyCode key) {
@@ -138,10 +140,6 @@ void Input::BeginFrame() {
         }
     }
     state.queue.clear();
-}
-
-void Input::Reset() {
-    State() = InputState{};
 }
 
 } // namespace vellomir

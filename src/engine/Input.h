@@ -42,8 +42,6 @@ public:
 
     /// The frame's input phase: forgets last frame's presses and applies the queue in order.
     static void BeginFrame();
-    /// Nothing held, nothing queued (a new `Runtime`).
-    static void Reset();
 };
 
 } // namespace vellomir

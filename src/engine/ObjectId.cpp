@@ -12,6 +12,10 @@ struct SlotTable {
     std::uint32_t live = 0;
 };
 
+// The one piece of engine state that outlives its runtime on purpose: an id is never handed out twice in
+// one process. A handle can outlive its game (the headless autoplayer's hand carries its handles from one
+// day's game into the next); a table started afresh with every runtime would let such a handle name the
+// object the next game builds in the same place.
 SlotTable& Table() {
     static SlotTable table;
     return table;

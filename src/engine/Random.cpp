@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include "engine/Runtime.h"
+
 #include <array>
 
 namespace vellomir {
@@ -30,9 +32,14 @@ State Seeded(std::uint32_t seed) {
     return state;
 }
 
+// A fresh game draws from the default seed until something seeds it.
+struct RandomState {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
+    State words = Seeded(Random::kDefaultSeed);
+};
+
 State& CurrentState() {
-    static State state = Seeded(Random::kDefaultSeed);
-    return state;
+    return Runtime::State<RandomState>().words;
 }
 
 constexpr float kFloatSteps = 16777215.0f; // 2^24 - 1: the largest step count a float holds exactly

@@ -4,7 +4,6 @@
 #include "engine/ErrorLog.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
-#include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 
@@ -14,16 +13,6 @@
 namespace vellomir {
 
 namespace {
-
-struct StaticReset {
-    std::function<void()> reset;
-    Runtime::ResetOn when;
-};
-
-std::vector<StaticReset>& StaticResets() {
-    static std::vector<StaticReset> resets;
-    return resets;
-}
 
 // Fixed steps are due when the accumulator reaches a step within this margin, so 50 steps of 0.02 s
 // fit in one second of 1/60 s frames despite rounding.
@@ -36,10 +25,6 @@ Runtime::Runtime() {
         ErrorLog::Write("A second Runtime replaces the live one");
     }
     current_ = this;
-    Input::Reset();
-    Random::InitState(Random::kDefaultSeed);
-    RunStaticResets(ResetOn::newRuntime);
-    RunStaticResets(ResetOn::sceneBuild);
 }
 
 Runtime::~Runtime() {
@@ -51,19 +36,6 @@ Runtime::~Runtime() {
     objects_.clear();
     if (current_ == this) {
         current_ = nullptr;
-    }
-}
-
-bool Runtime::RegisterStaticReset(std::function<void()> reset, ResetOn when) {
-    StaticResets().push_back(StaticReset{std::move(reset), when});
-    return true;
-}
-
-void Runtime::RunStaticResets(ResetOn when) {
-    for (const StaticReset& entry : StaticResets()) {
-        if (entry.when == when) {
-            entry.reset();
-        }
     }
 }
 
@@ -113,7 +85,6 @@ void Runtime::PerformLoad(int sceneIndex) {
     TearDownScene(loaded_);
     FreeTornDown();
     timedDestroys_.clear();
-    RunStaticResets(ResetOn::sceneBuild);
     classStates_.ResetForSceneBuild();
     loaded_.index_ = sceneIndex;
     loaded_.name_ = std::string(kSceneNames[static_cast<std::size_t>(sceneIndex)]);

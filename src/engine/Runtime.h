@@ -45,16 +45,10 @@ public:
     /// The live runtime's copy of a class's shared state (see `ClassStates`): `Runtime::State<T>()`.
     template <class T> static T& State() { return current_->classStates_.Get<T>(); }
 
-    /// Registers a reset of static game state (class-wide fields such as the game mode). Returns true so a
-    /// class can register from a static initialiser:
-    ///     `const bool registered = Runtime::RegisterStaticReset([] { MainControllerState::Live().gameMode =
-    ///     ...;
-    ///     });`
-    static bool RegisterStaticReset(std::function<void()> reset, ResetOn when = ResetOn::sceneBuild);
-
     /// Sets the builder of "start" or "game" (an unknown name is logged and ignored).
     void SetSceneBuilder(std::string_view sceneName, SceneBuilder builder);
-    /// Destroys the loaded scene's objects (survivors stay), runs the static resets and builds the
+    /// Destroys the loaded scene's objects (survivors stay), returns the scene's class states to their
+    /// defaults and builds the
     /// scene again. Asked for during a frame it happens at the end of that frame; asked for during a
     /// load (from an `Awake`), once that load is complete.
     void LoadScene(std::string_view sceneName);
@@ -132,7 +126,6 @@ private:
     GameObject& CreateObject(Scene& scene, std::string name, GameObject* parent);
     void PerformLoad(int sceneIndex);
     void RunPendingLoad();
-    static void RunStaticResets(ResetOn when);
     void RunPendingStarts();
     void RunFixedSteps();
     void DeliverTriggers();

@@ -157,5 +157,21 @@ TEST_F(Destroying, AHandleToAnObjectThatTookAFreedSlotStillReadsEmpty) {
     EXPECT_EQ(Handle<GameObject>(next).Get(), &next);
 }
 
+// The headless autoplayer's hand keeps its handles from one day's game into the next: a fresh game that
+// builds the same objects in the same order must not let them name its own.
+TEST(HandlesOfAnEndedGame, NameNothingInTheNextGameEvenWhereItBuildsTheSameObjects) {
+    Handle<GameObject> stale;
+    {
+        Runtime earlier;
+        stale = Handle<GameObject>(earlier.activeScene().CreateObject("events"));
+        ASSERT_TRUE(stale);
+    }
+    Runtime fresh;
+    GameObject& again = fresh.activeScene().CreateObject("events");
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_EQ(Handle<GameObject>(again).Get(), &again);
+}
+
 } // namespace
 } // namespace vellomir

@@ -57,12 +57,16 @@ TEST_F(InputFrames, KeysReportDownHeldAndUp) {
     EXPECT_FALSE(Input::GetKey(KeyCode::escape));
 }
 
-TEST_F(InputFrames, ANewRuntimeForgetsHeldInput) {
-    Input::QueuePointerDown({1, 1});
-    runtime.Frame(0.01f);
-    Input::QueueKeyDown(KeyCode::space);
-    Input::Reset();
-    runtime.Frame(0.01f);
+TEST(InputOfAFreshGame, ANewRuntimeForgetsHeldAndQueuedInput) {
+    {
+        Runtime earlier;
+        Input::QueuePointerDown({1, 1});
+        earlier.Frame(0.01f);
+        ASSERT_TRUE(Input::GetPointer());
+        Input::QueueKeyDown(KeyCode::space);
+    }
+    Runtime fresh;
+    fresh.Frame(0.01f);
     EXPECT_FALSE(Input::GetPointer());
     EXPECT_FALSE(Input::GetKey(KeyCode::space));
 }

@@ -10,6 +10,12 @@
 namespace vellomir {
 namespace {
 
+// The draws belong to the live game.
+class RandomDraws : public ::testing::Test {
+protected:
+    Runtime runtime;
+};
+
 std::vector<std::uint32_t> Draws(std::uint32_t seed, int count) {
     Random::InitState(seed);
     std::vector<std::uint32_t> draws;
@@ -19,16 +25,20 @@ std::vector<std::uint32_t> Draws(std::uint32_t seed, int count) {
     return draws;
 }
 
-TEST(Random, TheSameSeedRepeatsTheSequenceAndAnotherSeedDoesNot) {
+TEST_F(RandomDraws, TheSameSeedRepeatsTheSequenceAndAnotherSeedDoesNot) {
     EXPECT_EQ(Draws(42, 100), Draws(42, 100));
     EXPECT_NE(Draws(42, 100), Draws(43, 100));
     EXPECT_NE(Draws(0, 100), std::vector<std::uint32_t>(100, 0)) << "seed 0 still gives a live sequence";
 }
 
-TEST(Random, ANewRuntimeStartsFromTheDefaultSeed) {
-    const std::vector<std::uint32_t> expected = Draws(Random::kDefaultSeed, 10);
-    Random::InitState(7);
-    Random::Next();
+TEST(RandomOfAFreshGame, ANewRuntimeStartsFromTheDefaultSeed) {
+    std::vector<std::uint32_t> expected;
+    {
+        Runtime earlier;
+        expected = Draws(Random::kDefaultSeed, 10);
+        Random::InitState(7);
+        Random::Next();
+    }
     Runtime fresh;
     std::vector<std::uint32_t> drawn;
     for (int i = 0; i < 10; ++i) {
@@ -37,7 +47,7 @@ TEST(Random, ANewRuntimeStartsFromTheDefaultSeed) {
     EXPECT_EQ(drawn, expected);
 }
 
-TEST(Random, IntegerRangeCoversEveryValueAndNeverTheTop) {
+TEST_F(RandomDraws, IntegerRangeCoversEveryValueAndNeverTheTop) {
     struct Case {
         int low;
         int high;
@@ -55,12 +65,12 @@ TEST(Random, IntegerRangeCoversEveryValueAndNeverTheTop) {
     }
 }
 
-TEST(Random, IntegerRangeWithNoRoomGivesTheBottom) {
+TEST_F(RandomDraws, IntegerRangeWithNoRoomGivesTheBottom) {
     EXPECT_EQ(Random::Range(3, 3), 3);
     EXPECT_EQ(Random::Range(3, -5), 3);
 }
 
-TEST(Random, IntegerRangeSpanningAllIntsStaysInside) {
+TEST_F(RandomDraws, IntegerRangeSpanningAllIntsStaysInside) {
     Random::InitState(9);
     for (int i = 0; i < 1000; ++i) {
         const int drawn = Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -68,7 +78,7 @@ TEST(Random, IntegerRangeSpanningAllIntsStaysInside) {
     }
 }
 
-TEST(Random, IntegerDrawsAreEvenlySpread) {
+TEST_F(RandomDraws, IntegerDrawsAreEvenlySpread) {
     Random::InitState(5);
     std::vector<int> counts(6, 0);
     constexpr int kDraws = 60000;
@@ -80,7 +90,7 @@ TEST(Random, IntegerDrawsAreEvenlySpread) {
     }
 }
 
-TEST(Random, FloatRangeStaysWithinBothEndsEitherWayRound) {
+TEST_F(RandomDraws, FloatRangeStaysWithinBothEndsEitherWayRound) {
     Random::InitState(3);
     float lowest = 1;
     float highest = 0;

@@ -15,12 +15,16 @@ using ::testing::Not;
 
 /// Stands for the game's managers: one published instance and some class-wide state.
 struct Manager : Component, SingleInstance<Manager> {
-    static inline int gameMode = 0;        // reset whenever a scene is built
-    static inline bool bootupDone = false; // holds for the whole run, reset by a new runtime
+    struct State {
+        int gameMode = 0; // back to its default whenever a scene is built
+    };
+    struct RunState {
+        static constexpr ResetOn resetOn = ResetOn::newRuntime;
+        bool bootupDone = false; // holds for the whole run
+    };
+    static int& gameMode() { return Runtime::State<State>().gameMode; }
+    static bool& bootupDone() { return Runtime::State<RunState>().bootupDone; }
 };
-const bool kManagerResetsRegistered =
-    Runtime::RegisterStaticReset([] { Manager::gameMode = 0; }) &&
-    Runtime::RegisterStaticReset([] { Manager::bootupDone = false; }, Runtime::ResetOn::newRuntime);
 
 class SceneLoading : public QuietLog {
 protected:
@@ -30,7 +34,6 @@ protected:
 
     void SetUp() override {
         QuietLog::SetUp();
-        ASSERT_TRUE(kManagerResetsRegistered);
         runtime.SetSceneBuilder("game", [this](Scene& scene) {
             ++gameBuilds;
             GameObject& controller = scene.CreateObject("MainController");
@@ -69,25 +72,24 @@ TEST_F(SceneLoading, InstancePointsAtTheRebuiltObjectAndClearsWithIt) {
     EXPECT_EQ(Manager::instance(), nullptr);
 }
 
-TEST_F(SceneLoading, StaticResetsRunOnSceneBuildOrOnlyForANewRuntime) {
+TEST_F(SceneLoading, ClassStatesReturnOnSceneBuildOrOnlyForANewRuntime) {
     runtime.LoadScene("game");
-    Manager::gameMode = 1;
-    Manager::bootupDone = true;
+    Manager::gameMode() = 1;
+    Manager::bootupDone() = true;
     runtime.LoadScene("game");
-    EXPECT_EQ(Manager::gameMode, 0);
-    EXPECT_TRUE(Manager::bootupDone) << "a reload within the run keeps it";
+    EXPECT_EQ(Manager::gameMode(), 0);
+    EXPECT_TRUE(Manager::bootupDone()) << "a reload within the run keeps it";
 }
 
-TEST(SceneLoadingFresh, ANewRuntimeResetsEveryStatic) {
-    ASSERT_TRUE(kManagerResetsRegistered);
+TEST(SceneLoadingFresh, ANewRuntimeStartsEveryClassStateAfresh) {
     {
         Runtime earlier;
-        Manager::gameMode = 1;
-        Manager::bootupDone = true;
+        Manager::gameMode() = 1;
+        Manager::bootupDone() = true;
     }
     Runtime fresh;
-    EXPECT_EQ(Manager::gameMode, 0);
-    EXPECT_FALSE(Manager::bootupDone);
+    EXPECT_EQ(Manager::gameMode(), 0);
+    EXPECT_FALSE(Manager::bootupDone());
 }
 
 TEST_F(SceneLoading, SurvivorsKeepTheirObjectsAndChildrenThroughLoads) {

@@ -12,9 +12,10 @@ namespace vellomir {
 
 namespace {
 
+// A fresh game starts with an empty world; the world goes with its runtime, after the objects in it.
 struct PhysicsState {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
     std::unique_ptr<PhysicsWorld> world;
-    Runtime* installedOn = nullptr;
     /// In the order they awoke: the order bodies and boxes are synchronised in.
     std::vector<Rigidbody2D*> bodies;
     std::vector<BoxCollider2D*> colliders;
@@ -23,13 +24,8 @@ struct PhysicsState {
 };
 
 PhysicsState& State() {
-    static PhysicsState state;
-    return state;
+    return Runtime::State<PhysicsState>();
 }
-
-// A fresh game starts with an empty world; the old one's bodies belonged to objects that are gone.
-const bool registered =
-    Runtime::RegisterStaticReset([] { State() = PhysicsState{}; }, Runtime::ResetOn::newRuntime);
 
 template <class T> void Remove(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -39,12 +35,9 @@ template <class T> void Remove(std::vector<T*>& list, T* item) {
 
 PhysicsWorld& Physics2D::World() {
     PhysicsState& state = State();
-    Runtime& runtime = Runtime::Current();
-    if (!state.world || state.installedOn != &runtime) {
-        state = PhysicsState{};
+    if (!state.world) {
         state.world = std::make_unique<PhysicsWorld>();
-        state.installedOn = &runtime;
-        runtime.SetPhysicsStep(&Physics2D::Step);
+        Runtime::Current().SetPhysicsStep(&Physics2D::Step);
     }
     return *state.world;
 }
