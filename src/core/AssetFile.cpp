@@ -1,5 +1,7 @@
 #include "core/AssetFile.h"
 
+#include "engine/Runtime.h"
+
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -7,18 +9,24 @@
 namespace vellomir {
 
 namespace {
-std::string& CurrentAssetsFolder() {
-    static std::string folder = VELLOMIR_DEFAULT_ASSETS_DIR;
-    return folder;
-}
+
+const std::string kInstalledFolder = VELLOMIR_DEFAULT_ASSETS_DIR;
+
+// The game's content folder, chosen by its session; a fresh game reads the installed content.
+struct AssetsFolderState {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
+    std::string folder = kInstalledFolder;
+};
+
 } // namespace
 
 const std::string& AssetsFolder() {
-    return CurrentAssetsFolder();
+    // A tool that runs no game reads the installed content.
+    return Runtime::Exists() ? Runtime::State<AssetsFolderState>().folder : kInstalledFolder;
 }
 
 void SetAssetsFolder(std::string folder) {
-    CurrentAssetsFolder() = folder.empty() ? std::string(VELLOMIR_DEFAULT_ASSETS_DIR) : std::move(folder);
+    Runtime::State<AssetsFolderState>().folder = folder.empty() ? kInstalledFolder : std::move(folder);
 }
 
 std::string AssetPath(std::string_view relativePath) {

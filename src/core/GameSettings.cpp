@@ -2,6 +2,7 @@
 
 #include "core/AssetFile.h"
 #include "engine/ErrorLog.h"
+#include "engine/Runtime.h"
 
 #include <fstream>
 
@@ -9,10 +10,11 @@ namespace vellomir {
 
 namespace {
 
-std::optional<GameSettings>& Installed() {
-    static std::optional<GameSettings> settings;
-    return settings;
-}
+// The settings a game runs with: read from its content folder when first asked for, unless installed.
+struct GameSettingsState {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
+    std::optional<GameSettings> installed;
+};
 
 std::size_t CountCharacters(const std::string& utf8) {
     std::size_t count = 0;
@@ -121,7 +123,12 @@ std::filesystem::path GameSettings::DefaultFile() {
 }
 
 const GameSettings& GameSettings::Active() {
-    std::optional<GameSettings>& installed = Installed();
+    if (!Runtime::Exists()) {
+        // A tool that runs no game (reading saves) uses the installed content's settings, read once.
+        static const GameSettings installedContent = LoadFile(DefaultFile());
+        return installedContent;
+    }
+    std::optional<GameSettings>& installed = Runtime::State<GameSettingsState>().installed;
     if (!installed) {
         installed = LoadFile(DefaultFile());
     }
@@ -129,7 +136,7 @@ const GameSettings& GameSettings::Active() {
 }
 
 void GameSettings::SetActive(std::optional<GameSettings> settings) {
-    Installed() = std::move(settings);
+    Runtime::State<GameSettingsState>().installed = std::move(settings);
 }
 
 } // namespace vellomir

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "core/DecimalDigits.h"
+#include "engine/Runtime.h"
 
 #include <cmath>
 #include <cstddef>
@@ -87,10 +88,13 @@ static_assert(LongIndexEnd(kEngineeringEnd) <= kEntries<NumberFormatting::notati
 static_assert((LongIndexEnd(kAlphabeticLongEnd) - 1) * 3 < kEntries<NumberFormatting::notationAlphabetical>);
 static_assert(ShortIndexEnd(kAlphabeticShortEnd) <= kEntries<NumberFormatting::notationAlphabetical>);
 
-std::string& DecimalSeparatorSetting() {
-    static std::string separator = ".";
-    return separator;
-}
+const std::string kPoint = ".";
+
+// The device region's separator, set as the game starts; a fresh game writes "." until then.
+struct DecimalSeparatorState {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
+    std::string separator = kPoint;
+};
 
 std::string NonFiniteText(double number) {
     if (std::isnan(number)) {
@@ -255,11 +259,12 @@ std::string NumberFormatting::ElixirFormatting(double elixir) {
 }
 
 void NumberFormatting::SetDecimalSeparator(std::string_view separator) {
-    DecimalSeparatorSetting() = separator.empty() ? "." : std::string(separator);
+    Runtime::State<DecimalSeparatorState>().separator = separator.empty() ? kPoint : std::string(separator);
 }
 
 const std::string& NumberFormatting::DecimalSeparator() {
-    return DecimalSeparatorSetting();
+    // A tool that runs no game (listing the saves' snapshots) writes the point.
+    return Runtime::Exists() ? Runtime::State<DecimalSeparatorState>().separator : kPoint;
 }
 
 } // namespace vellomir

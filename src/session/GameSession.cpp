@@ -65,10 +65,9 @@ GameSession::~GameSession() {
 }
 
 GameSession::SaveFolderInUseTexts GameSession::SaveFolderInUse(const std::filesystem::path& assetsFolder) {
-    SetAssetsFolder(assetsFolder.string());
     // Read before any game runs: the texts come from a table of their own.
     TranslationTable texts;
-    texts.LoadFolder(AssetPath("i18n"));
+    texts.LoadFolder((assetsFolder / "i18n").string());
     // The record, and with it the player's language, belongs to the other copy.
     texts.SetCurrentLanguage("English");
     return {LanguageManager::GetTranslation(texts, "GENERAL.ALREADYRUNNING"),

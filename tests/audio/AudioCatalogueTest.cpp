@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "core/AssetFile.h"
+#include "engine/Runtime.h"
 #include "runner/StageCatalogue.h"
 #include "support/QuietLog.h"
 #include "support/TemporaryFolder.h"
@@ -58,6 +59,7 @@ struct BadEntry {
 TEST_F(AudioCatalogueTest, BadEntriesAreLoggedAndLeftOutAndAMissingFileKeepsNoClip) {
     testing::TemporaryFolder assets;
     testing::WriteWholeFile(assets / "here.ogg", "clip");
+    Runtime game; // whose content folder the catalogue reads
     SetAssetsFolder(assets.Path().string());
     const BadEntry cases[] = {
         {R"({"volume": 0.5, "length": 1})", "lacks 'file'"},
@@ -83,7 +85,6 @@ TEST_F(AudioCatalogueTest, BadEntriesAreLoggedAndLeftOutAndAMissingFileKeepsNoCl
     EXPECT_TRUE(catalogue.Find("gone")->sound.empty());
     EXPECT_TRUE(ErrorLog::Contains("no such file: gone.ogg"));
     EXPECT_EQ(catalogue.Find("here")->sound, "here.ogg");
-    SetAssetsFolder("");
 }
 
 } // namespace

@@ -30,7 +30,6 @@ protected:
         Build({});
     }
     void TearDown() override {
-        SetAssetsFolder("");
         AudioOutput::SetActive(nullptr);
         DataLocal::dataLocal() = PlayerDataLocal{};
         QuietLog::TearDown();

@@ -77,7 +77,6 @@ protected:
     void TearDown() override {
         SessionFixture::TearDown();
         ExternalLinks::SetActive(nullptr);
-        GameSettings::SetActive(std::nullopt);
     }
     RecordingLinks opener;
 };

@@ -24,7 +24,6 @@ protected:
     void TearDown() override {
         HudWindow::TearDown();
         AudioOutput::SetActive(nullptr);
-        NumberFormatting::SetDecimalSeparator(".");
     }
     /// Scrolls the options until the named control is in view, then clicks it.
     void ClickSetting(const QString& name) { ClickInList(QStringLiteral("settingsOptions"), name); }
@@ -115,8 +114,7 @@ TEST_F(SettingsWindow, NotationAndSeparatorChangeTheNumbersAtOnceAndAfterARestar
     EXPECT_TRUE(hud->gold().contains(QStringLiteral("1,23e06"))) << hud->gold().toStdString();
 
     Stop();
-    NumberFormatting::SetDecimalSeparator(".");
-    Start();
+    Start(); // a new game, which starts from the point until the record's choice is applied
     EXPECT_EQ(Data::data()->numberNotationActive, 2);
     EXPECT_EQ(NumberFormatting::DecimalSeparator(), ",");
     OpenSettings();
