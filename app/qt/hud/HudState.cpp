@@ -78,7 +78,7 @@ HudState* HudState::create(QQmlEngine* engine, QJSEngine* /*scriptEngine*/) {
 }
 
 QString HudState::rich(const QString& text, double pixels) const {
-    return RichTextToQt(text.toStdString(), {iconFolderUrl_, pixels});
+    return RichTextToQt(text.toStdString(), {pixels});
 }
 
 QString HudState::tr(const QString& key, const QString& /*language*/) {

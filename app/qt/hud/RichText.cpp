@@ -1,5 +1,7 @@
 #include "hud/RichText.h"
 
+#include "hud/IconImageProvider.h"
+
 #include <QColor>
 #include <QHash>
 #include <cmath>
@@ -104,8 +106,8 @@ std::optional<double> SizePixels(QStringView value, double basePixels) {
     return ok && pixels > 0 ? std::optional<double>(pixels) : std::nullopt;
 }
 
-QString Pixels(double pixels) {
-    return QString::number(std::max(1L, std::lround(pixels)));
+int Pixels(double pixels) {
+    return static_cast<int>(std::max(1L, std::lround(pixels)));
 }
 
 class Converter {
@@ -233,11 +235,9 @@ private:
                 return false;
             }
             if (IconExists(index)) {
-                const QString side = Pixels(CurrentPixels() * 1.15);
-                out_ += QStringLiteral(
-                            "<img src=\"%1sprite-%2.svg\" width=\"%3\" height=\"%3\" align=\"middle\"/>")
-                            .arg(style_.iconFolderUrl)
-                            .arg(index)
+                const int side = Pixels(CurrentPixels() * 1.15);
+                out_ += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\" align=\"middle\"/>")
+                            .arg(IconImageProvider::Source(side, QStringLiteral("sprite-%1.svg").arg(index)))
                             .arg(side);
             }
             return true;

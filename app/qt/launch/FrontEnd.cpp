@@ -2,6 +2,7 @@
 
 #include "host/GameHost.h"
 #include "hud/HudState.h"
+#include "hud/IconImageProvider.h"
 #include "launch/ContentFolder.h"
 #include "launch/DesktopSession.h"
 #include "launch/FrameBench.h"
@@ -169,6 +170,9 @@ int RunFrontEnd(int argc, char* argv[], const HostedGameFactory& makeGame) {
     SpriteArt art = SpriteArt::Load(QDir(options.assetsFolder).filePath(QStringLiteral("art")));
     QQmlApplicationEngine engine;
     engine.addImageProvider(QLatin1String(LookImageProvider::kName), new LookImageProvider(art));
+    engine.addImageProvider(
+        QLatin1String(IconImageProvider::kName),
+        new IconImageProvider(QDir(options.assetsFolder).filePath(QStringLiteral("icons"))));
     QQuickWindow* window = LoadGameWindow(engine, hud, firstChoice);
     auto* stage = window != nullptr ? window->findChild<StageItem*>(QStringLiteral("stage")) : nullptr;
     if (stage == nullptr) {

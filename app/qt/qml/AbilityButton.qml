@@ -25,7 +25,7 @@ Rectangle {
     }
     Image {
         anchors.centerIn: parent
-        width: parent.width * 0.6
+        width: Math.round(parent.width * 0.6)
         height: width
         sourceSize: Qt.size(width, height)
         source: HudState.icon(button.iconName)

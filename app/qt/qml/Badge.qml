@@ -17,7 +17,7 @@ Rectangle {
         spacing: 6 * u
         Image {
             anchors.verticalCenter: parent.verticalCenter
-            width: 22 * u
+            width: Math.round(22 * u)
             height: width
             sourceSize: Qt.size(width, height)
             source: HudState.icon(iconName)

@@ -71,6 +71,7 @@ Item {
                 spacing: 8 * row.u
                 Text {
                     id: levelText
+                    objectName: "buildingLevel" + row.index
                     Pop { id: levelPop; target: levelText; peak: 1.25 }
                     transformOrigin: Item.Left
                     text: row.level

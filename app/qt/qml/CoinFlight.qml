@@ -40,7 +40,7 @@ Item {
             id: flier
             required property int index
             readonly property bool gemstone: source.toString() !== flight.coinPicture
-            width: (gemstone ? 40 : 30) * flight.u
+            width: Math.round((gemstone ? 40 : 30) * flight.u)
             height: width
             sourceSize: Qt.size(width, height)
             visible: path.running

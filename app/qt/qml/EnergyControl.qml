@@ -33,7 +33,7 @@ Rectangle {
         spacing: 8 * control.u
         Image {
             anchors.verticalCenter: parent.verticalCenter
-            width: control.height * 0.62
+            width: Math.round(control.height * 0.62)
             height: width
             sourceSize: Qt.size(width, height)
             source: HudState.icon("energy.svg")

@@ -212,19 +212,27 @@ Item {
             height: killText.implicitHeight + 8 * root.u
             radius: height / 2
             color: Qt.rgba(0.07, 0.09, 0.14, 0.72)
-            // What the sum is: the gold the last kills paid, counted on while they come in a row.
-            Text {
-                objectName: "killIncomeLabel"
+            // What the sum is: the gold the last kills paid, counted on while they come in a row. It sits
+            // on a tab of the counter's dark rather than in an outline, which would draw it five times
+            // every frame.
+            Rectangle {
                 anchors.bottom: parent.top
                 anchors.bottomMargin: 2 * root.u
                 anchors.left: parent.left
-                anchors.leftMargin: 6 * root.u
-                text: HudState.tr("HUD.KILLINCOMELABEL", HudState.language)
-                color: "#f4f1ea"
-                style: Text.Outline
-                styleColor: "#1b2131"
-                font.pixelSize: HudState.textSize(16 * root.u)
-                font.bold: true
+                anchors.leftMargin: 10 * root.u
+                width: killLabel.implicitWidth + 14 * root.u
+                height: killLabel.implicitHeight + 2 * root.u
+                radius: height / 2
+                color: parent.color
+                Text {
+                    id: killLabel
+                    objectName: "killIncomeLabel"
+                    anchors.centerIn: parent
+                    text: HudState.tr("HUD.KILLINCOMELABEL", HudState.language)
+                    color: "#f4f1ea"
+                    font.pixelSize: HudState.textSize(16 * root.u)
+                    font.bold: true
+                }
             }
             RichLabel {
                 id: killText

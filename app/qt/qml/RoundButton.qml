@@ -14,7 +14,7 @@ Rectangle {
     border.color: "#5a6690"
     Image {
         anchors.centerIn: parent
-        width: parent.width * 0.55
+        width: Math.round(parent.width * 0.55)
         height: width
         sourceSize: Qt.size(width, height)
         source: HudState.icon(button.iconName)

@@ -63,7 +63,7 @@ Item {
             border.color: HudState.toastRarityColour !== "#00000000" ? HudState.toastRarityColour : "#8fa0e0"
             Image {
                 anchors.centerIn: parent
-                width: parent.width * 0.62
+                width: Math.round(parent.width * 0.62)
                 height: width
                 sourceSize: Qt.size(width, height)
                 source: HudState.toastAchievementIcon !== "" ? HudState.icon(HudState.toastAchievementIcon) : ""

@@ -6,6 +6,7 @@
 #include "host/GameHost.h"
 #include "host/RuntimeGame.h"
 #include "hud/HudState.h"
+#include "hud/IconImageProvider.h"
 #include "launch/GameWindow.h"
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
@@ -54,6 +55,15 @@ inline void ExpectReadableTexts(QQuickItem* item, const QSize& window, const QSt
     }
 }
 
+/// How many of the item's drawn children (not its repeater) are on screen.
+inline int ShownChildren(QQuickItem* item) {
+    int shown = 0;
+    for (QQuickItem* child : item->childItems()) {
+        shown += child->isVisible() && !child->inherits("QQuickRepeater") ? 1 : 0;
+    }
+    return shown;
+}
+
 // The real game in the real window (offscreen), pressed with the mouse as a player would.
 class HudWindow : public ::testing::Test {
 protected:
@@ -89,6 +99,10 @@ protected:
                          });
         SpriteArt art = SpriteArt::Load(QDir(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)).filePath("art"));
         engine->addImageProvider(QLatin1String(LookImageProvider::kName), new LookImageProvider(art));
+        engine->addImageProvider(
+            QLatin1String(IconImageProvider::kName),
+            new IconImageProvider(
+                QDir(QStringLiteral(VELLOMIR_WINDOW_ASSETS_DIR)).filePath(QStringLiteral("icons"))));
         window = LoadGameWindow(*engine, *hud, *firstChoice);
         ASSERT_NE(window, nullptr);
         auto* stage = window->findChild<StageItem*>(QStringLiteral("stage"));

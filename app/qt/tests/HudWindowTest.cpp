@@ -862,15 +862,6 @@ TEST_F(HudWindow, F11AndAltEnterTurnFullScreenOnAndOff) {
     }
 }
 
-/// How many of the item's drawn children (not its repeater) are on screen.
-int ShownChildren(QQuickItem* item) {
-    int shown = 0;
-    for (QQuickItem* child : item->childItems()) {
-        shown += child->isVisible() && !child->inherits("QQuickRepeater") ? 1 : 0;
-    }
-    return shown;
-}
-
 TEST_F(HudWindow, AKillSendsItsCoinsToTheGoldAndAMilestoneFlaresOnItsRowThenNothingMoves) {
     QQuickItem* flight = Item(QStringLiteral("coinFlight"));
     ASSERT_NE(flight, nullptr);

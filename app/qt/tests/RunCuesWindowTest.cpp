@@ -7,6 +7,7 @@
 #include "runner/PlayerController.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vellomir {
@@ -94,7 +95,16 @@ TEST_F(RunCuesWindow, TheHintsCanBeSkippedAndStaySkippedAfterARestart) {
     EXPECT_TRUE(Cues().hint().isEmpty());
 }
 
-TEST_F(RunCuesWindow, RunningIntoAnEnemyShowsTheSpeedStepsItCost) {
+/// The window sizes a player turns the game to: the usual landscape, a phone upright and a small one.
+struct WindowSize {
+    const char* name;
+    QSize size;
+};
+constexpr WindowSize kLandscape{"landscape", {1280, 720}};
+constexpr WindowSize kPortrait{"portrait", {720, 1280}};
+constexpr WindowSize kSmallPortrait{"400x800", {400, 800}};
+
+TEST_F(RunCuesWindow, RunningIntoAnEnemyShowsTheSpeedStepsItCostAtEverySize) {
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     Data::data()->GoldIncrease(1e6);
     Click(QStringLiteral("tab1"));
@@ -104,24 +114,84 @@ TEST_F(RunCuesWindow, RunningIntoAnEnemyShowsTheSpeedStepsItCost) {
     ASSERT_TRUE(WaitFor([this] { return hud->speedStepShown(); }, 5'000));
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
-    ASSERT_TRUE(PressKatanaUntil([] { return PlayerController::state().speedStepNow >= 3; }));
-    EXPECT_TRUE(Cues().hint().isEmpty()) << "the Farm was bought and research opened before their hints came";
-
-    // Then the player stops pressing and runs into the next enemy.
-    ASSERT_TRUE(WaitFor([this] { return Cues().speedLosses() > 0; }, 60'000)) << "never ran into an enemy";
-    Play(0.3);
     QQuickItem* cue = Item(QStringLiteral("speedLostCue"));
     ASSERT_NE(cue, nullptr);
-    EXPECT_TRUE(cue->isVisible());
-    EXPECT_GT(cue->opacity(), 0.5);
-    const QString said = cue->property("text").toString();
-    EXPECT_TRUE(
-        said.contains(QStringLiteral("%1 → %2").arg(Cues().speedLostFrom()).arg(Cues().speedLostTo())))
-        << said.toStdString();
-    EXPECT_GT(Cues().speedLostFrom(), Cues().speedLostTo());
-    Photograph(QStringLiteral("speed-lost-landscape.png"));
-    Play(1.5);
-    EXPECT_FALSE(cue->isVisible()) << "it fades";
+    for (const WindowSize& shape : {kLandscape, kPortrait, kSmallPortrait}) {
+        SCOPED_TRACE(shape.name);
+        Turn(shape.size);
+        ASSERT_TRUE(PressKatanaUntil([] { return PlayerController::state().speedStepNow >= 3; }));
+        EXPECT_TRUE(Cues().hint().isEmpty())
+            << "the Farm was bought and research opened before their hints came";
+
+        // Then the player stops pressing and runs into the next enemy.
+        const int losses = Cues().speedLosses();
+        ASSERT_TRUE(WaitFor([&] { return Cues().speedLosses() > losses; }, 60'000))
+            << "never ran into an enemy";
+        Play(0.3);
+        EXPECT_TRUE(cue->isVisible());
+        EXPECT_GT(cue->opacity(), 0.5);
+        const QString said = cue->property("text").toString();
+        EXPECT_TRUE(
+            said.contains(QStringLiteral("%1 → %2").arg(Cues().speedLostFrom()).arg(Cues().speedLostTo())))
+            << said.toStdString();
+        EXPECT_GT(Cues().speedLostFrom(), Cues().speedLostTo());
+        const QRectF shown = cue->mapRectToScene(QRectF(0, 0, cue->width(), cue->height()));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), shape.size).contains(shown))
+            << "the cue is cut off: " << shown.x() << ", " << shown.y() << " " << shown.width() << " x "
+            << shown.height();
+        Photograph(QStringLiteral("speed-lost-%1.png").arg(QLatin1String(shape.name)));
+        Play(1.5);
+        EXPECT_FALSE(cue->isVisible()) << "it fades";
+    }
+}
+
+TEST_F(RunCuesWindow, AKillReadsInUprightWindowsAndABuildingBoughtThereShowsIt) {
+    QQuickItem* flight = Item(QStringLiteral("coinFlight"));
+    ASSERT_NE(flight, nullptr);
+    Scene& stage = PlayerController::instance()->gameObject().scene();
+    for (const WindowSize& shape : {kPortrait, kSmallPortrait}) {
+        SCOPED_TRACE(shape.name);
+        Turn(shape.size);
+        const int pops = hud->killIncomePops();
+        ASSERT_TRUE(PressKatanaUntil([&] { return hud->killIncomePops() > pops; })) << "no kill was paid";
+        EXPECT_FALSE(stage.FindObjectsOfType<FallingBody>().empty()) << "the enemy vanished at once";
+        EXPECT_GT(ShownChildren(flight), 0) << "no coin in the air";
+        for (QQuickItem* coin : flight->childItems()) {
+            if (coin->isVisible() && !coin->inherits("QQuickRepeater")) {
+                const QPointF at = coin->mapToScene(QPointF(coin->width() / 2, coin->height() / 2));
+                EXPECT_TRUE(QRectF(QPointF(0, 0), shape.size).contains(at))
+                    << "a coin flies outside the window at " << at.x() << ", " << at.y();
+            }
+        }
+        for (int frame = 0; frame < 6; ++frame) {
+            Photograph(QStringLiteral("frames-kill-%1-%2.png").arg(QLatin1String(shape.name)).arg(frame));
+            if (frame == 2) {
+                Photograph(QStringLiteral("kill-coins-%1.png").arg(QLatin1String(shape.name)));
+            }
+            Play(0.1);
+        }
+        Play(1.0);
+        EXPECT_EQ(ShownChildren(flight), 0) << "the coins landed and are gone";
+        EXPECT_TRUE(stage.FindObjectsOfType<FallingBody>().empty()) << "the fallen enemy is gone";
+    }
+
+    // Upright, the open menu is a sheet under the run: a level bought there pops its row.
+    Turn(kPortrait.size);
+    Data::data()->GoldIncrease(1000);
+    Click(QStringLiteral("menuButton"));
+    ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    Play(0.4);
+    QQuickItem* level = Item(QStringLiteral("buildingLevel0"));
+    ASSERT_NE(level, nullptr);
+    Click(QStringLiteral("buyBuilding0"));
+    ASSERT_EQ(Data::data()->buildingLevel[0], 1);
+    double peak = level->scale();
+    for (int frame = 0; frame < 4; ++frame) {
+        Photograph(QStringLiteral("frames-purchase-portrait-%1.png").arg(frame));
+        Play(0.06);
+        peak = std::max(peak, level->scale());
+    }
+    EXPECT_GT(peak, 1.05) << "the bought level does not pop";
 }
 
 TEST_F(RunCuesWindow, AGameStartedAgainFromAReplacedSaveShowsNoSpeedLossItNeverHad) {
