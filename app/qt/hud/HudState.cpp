@@ -72,7 +72,7 @@ HudState* HudState::create(QQmlEngine* engine, QJSEngine* /*scriptEngine*/) {
         qWarning() << "The window asked for its HUD before one was given to it.";
         return nullptr;
     }
-    // The front end owns the state; the engine must not collect it with its singletons.
+    // The front end owns the state: unless told so, the engine would delete it with its singletons.
     QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
     return state;
 }

@@ -151,11 +151,14 @@ class HudState : public QObject {
     Q_PROPERTY(QObject* cues READ cues CONSTANT)
 
 public:
-    /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...).
+    /// `iconFolderUrl` holds the interface icons ("sprite-9.svg", "building-00.svg", ...). No default
+    /// constructor: QML would make a blank state of its own for each engine instead of asking `create`.
     explicit HudState(QString iconFolderUrl, QObject* parent = nullptr);
 
     /// The QML that `engine` loads from now on reads this state as its `HudState`; each window's engine
-    /// has its own. The state must outlive the engine.
+    /// has its own. The state must outlive the engine. (One registration for the whole process would go
+    /// on naming the first window's state after that window closed, and every later window would read
+    /// nothing.)
     void ServeTo(QQmlEngine& engine);
     /// The state served to `engine`, as the engine asks for its singleton; null (with a warning) when
     /// none was.
