@@ -410,16 +410,6 @@ Item {
              : atMenu ? root.goldColumnBottom + 16 * root.u
              : corner.y + corner.height + 18 * root.u
         }
-
-        // Toasts keep clear of the gold and its badges, the corner buttons and the open menu.
-        Toast {
-            objectName: "toast"
-            u: root.u
-            areaLeft: root.landscape ? root.goldColumnRight + 16 * root.u : 0
-            areaRight: root.landscape && HudState.menuOpen ? sideMenu.x - 10 * root.u : safe.width
-            topMargin: root.landscape ? corner.y + corner.height + 10 * root.u
-                                      : root.goldColumnBottom + 10 * root.u
-        }
     }
 
     // A challenge level's bar, its end splash and its pause menu; the key popouts before a first play.
@@ -435,6 +425,23 @@ Item {
         objectName: "welcomeBack"
         anchors.fill: parent
         u: root.u
+    }
+
+    // Toasts keep clear of the gold and its badges, the corner buttons and the open menu, and show over
+    // the popouts: a save that failed must not hide behind the welcome back.
+    Item {
+        x: safe.x
+        y: safe.y
+        width: safe.width
+        height: safe.height
+        Toast {
+            objectName: "toast"
+            u: root.u
+            areaLeft: root.landscape ? root.goldColumnRight + 16 * root.u : 0
+            areaRight: root.landscape && HudState.menuOpen ? sideMenu.x - 10 * root.u : safe.width
+            topMargin: root.landscape ? corner.y + corner.height + 10 * root.u
+                                      : root.goldColumnBottom + 10 * root.u
+        }
     }
 
     // The pause menu dims everything and waits.

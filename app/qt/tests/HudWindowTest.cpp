@@ -18,6 +18,7 @@
 #include "host/RuntimeGame.h"
 #include "hud/HudState.h"
 #include "launch/GameWindow.h"
+#include "localization/LanguageManager.h"
 #include "menus/FirstChoiceModel.h"
 #include "menus/LookImageProvider.h"
 #include "persistence/KeyedStore.h"
@@ -53,6 +54,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -986,6 +988,45 @@ TEST_F(HudWindow, UnderReducedMotionKillsAndMilestonesMoveNothing) {
     ASSERT_EQ(Data::data()->buildingLevel[0], 10);
     Play(0.1);
     EXPECT_FALSE(Item(QStringLiteral("milestoneBurst0"))->isVisible());
+}
+
+// The item the player sees at a point of the window: the last item drawn there, in the order the scene
+// graph paints them (an item over its parent, a later or higher sibling over an earlier one).
+QQuickItem* TopmostDrawnAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || item->opacity() <= 0) {
+        return nullptr;
+    }
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* found = TopmostDrawnAt(*child, scenePoint)) {
+            return found;
+        }
+    }
+    const bool draws = item->flags().testFlag(QQuickItem::ItemHasContents);
+    return draws && item->contains(item->mapFromScene(scenePoint)) ? item : nullptr;
+}
+
+TEST_F(HudWindow, AnErrorToastShowsOverTheWelcomeBack) {
+    HUDManager::instance()->ShowWelcomeBack("<color=green>01:00:00</color>", 1234.0);
+    ASSERT_TRUE(WaitFor([this] { return Item(QStringLiteral("welcomeBack"))->isVisible(); }));
+    HUDEvents::instance()->ToastEvent(LanguageManager::GetTranslation("GENERAL.SAVEFAILED"), true);
+    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
+    for (const QSize size : {QSize(1280, 720), QSize(720, 1280), QSize(320, 320)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        Turn(size);
+        Play(0.5);
+        ASSERT_TRUE(Item(QStringLiteral("welcomeBack"))->isVisible()) << name.toStdString();
+        QQuickItem* toast = Item(QStringLiteral("toast"));
+        const QPointF middle = toast->mapToScene(QPointF(toast->width() / 2, toast->height() / 2));
+        QQuickItem* seen = TopmostDrawnAt(window->contentItem(), middle);
+        ASSERT_NE(seen, nullptr) << name.toStdString();
+        EXPECT_TRUE(seen == toast || toast->isAncestorOf(seen))
+            << name.toStdString() << ": the toast is under " << seen->metaObject()->className() << " "
+            << seen->objectName().toStdString();
+        Photograph(QStringLiteral("toast-over-welcome-back-%1.png").arg(name));
+    }
 }
 
 } // namespace
