@@ -54,6 +54,8 @@ Item {
     readonly property real goldColumnBottom: eventTimers.visible ? eventTimers.y + eventTimers.height
                                            : doubleIncome.visible ? doubleIncome.y + doubleIncome.height
                                                                   : stepBadges.y + stepBadges.height
+    // The room across for what hangs under the gold: up to the open menu in landscape, else the window.
+    readonly property real goldColumnRoom: (landscape && HudState.menuOpen ? sideMenu.x : safe.width) - goldPanel.x - 8 * u
 
     EventCue {
         objectName: "eventCue"
@@ -125,29 +127,42 @@ Item {
             }
         }
 
-        Row {
+        // Beside the open menu of a small window the badges keep to the room it leaves: their figures
+        // alone, one under the other if need be.
+        Item {
             id: stepBadges
             objectName: "stepBadges"
             anchors.top: goldPanel.bottom
             anchors.topMargin: 8 * root.u
             x: goldPanel.x
-            spacing: 8 * root.u
-            StepBadge {
-                objectName: "speedStepBadge"
-                visible: HudState.speedStepShown
-                entrance: HudState.speedStepScale
-                u: root.u
-                iconName: "speed.svg"
-                label: HudState.tr("HUD.SPEEDSTEP", HudState.language) + " " + HudState.speedStep
-                value: parseInt(HudState.speedStep) || 0
-            }
-            StepBadge {
-                visible: HudState.coinMultiplierShown
-                entrance: HudState.coinMultiplierScale
-                u: root.u
-                iconName: "sprite-0.svg"
-                label: HudState.tr("HUD.COINMULTIPLIER", HudState.language) + " " + HudState.coinMultiplier
-                value: parseInt(HudState.coinMultiplier.substring(1)) || 0
+            width: badgeFlow.implicitWidth
+            height: badgeFlow.implicitHeight
+            Flow {
+                id: badgeFlow
+                width: root.goldColumnRoom
+                spacing: 8 * root.u
+                StepBadge {
+                    objectName: "speedStepBadge"
+                    visible: HudState.speedStepShown
+                    entrance: HudState.speedStepScale
+                    u: root.u
+                    iconName: "speed.svg"
+                    label: HudState.tr("HUD.SPEEDSTEP", HudState.language) + " " + HudState.speedStep
+                    shortLabel: HudState.speedStep
+                    maxWidth: root.goldColumnRoom
+                    value: parseInt(HudState.speedStep) || 0
+                }
+                StepBadge {
+                    objectName: "coinMultiplierBadge"
+                    visible: HudState.coinMultiplierShown
+                    entrance: HudState.coinMultiplierScale
+                    u: root.u
+                    iconName: "sprite-0.svg"
+                    label: HudState.tr("HUD.COINMULTIPLIER", HudState.language) + " " + HudState.coinMultiplier
+                    shortLabel: HudState.coinMultiplier
+                    maxWidth: root.goldColumnRoom
+                    value: parseInt(HudState.coinMultiplier.substring(1)) || 0
+                }
             }
         }
 
@@ -158,12 +173,16 @@ Item {
             anchors.top: stepBadges.bottom
             anchors.topMargin: 8 * root.u
             x: goldPanel.x
-            width: doubleText.implicitWidth + 30 * root.u
-            height: Math.max(52 * root.u, doubleText.implicitHeight + 10 * root.u)
+            // Narrower than its text beside the open menu of a small window: the text takes two lines.
+            width: Math.min(doubleText.implicitWidth + 30 * root.u, root.goldColumnRoom)
+            height: Math.max(52 * root.u, doubleText.height + 10 * root.u)
             onClicked: HudState.doubleIncomeBank()
             RichLabel {
                 id: doubleText
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 30 * root.u)
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
                 rich: HudState.doubleIncome
                 px: 22 * root.u
                 color: "white"

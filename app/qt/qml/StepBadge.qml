@@ -8,6 +8,8 @@ Item {
     property real u: 1
     property alias iconName: badge.iconName
     property alias label: badge.label
+    property alias shortLabel: badge.shortLabel
+    property alias maxWidth: badge.maxWidth
     property real entrance: 1
     property int value: 0
     property int shownValue: value

@@ -771,8 +771,23 @@ TEST_F(HudWindow, TextsStayReadableAtTheSmallestWindowsAndTheLayoutMakesRoomForT
             EXPECT_FALSE(button.intersects(badges)) << what << " covers the speed step";
         }
     };
+    // What hangs under the gold keeps to the room beside the open menu: the badges and the bank's button.
+    const auto expectGoldColumnBesideTheMenu = [this](const QString& where) {
+        const QRectF menu = SceneRect(Item(QStringLiteral("sideMenu")));
+        for (const char* name : {"speedStepBadge", "coinMultiplierBadge", "doubleIncome"}) {
+            QQuickItem* item = Item(QString::fromUtf8(name));
+            if (item != nullptr && item->isVisible()) {
+                EXPECT_FALSE(SceneRect(item).intersects(menu))
+                    << where.toStdString() << ": the menu covers " << name;
+                EXPECT_GE(SceneRect(item).left(), 0) << where.toStdString() << ": " << name;
+            }
+        }
+    };
     Data::data()->GoldIncrease(1e6);
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    // The bank holds a night's income.
+    Data::data()->awayIncomeBanked = 1.5e6;
+    HUDManager::instance()->DoubleIncomeAvailableCheck();
     // The speed step's badge hangs under the gold, where the corner buttons go on a small window.
     Click(QStringLiteral("tab1"));
     ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 1; }));
@@ -792,6 +807,8 @@ TEST_F(HudWindow, TextsStayReadableAtTheSmallestWindowsAndTheLayoutMakesRoomForT
         Play(0.5);
         ExpectReadableTexts(window->contentItem(), size, name + " buildings");
         expectCornerButtonsClear(name);
+        ASSERT_TRUE(Item(QStringLiteral("doubleIncome"))->isVisible()) << name.toStdString();
+        expectGoldColumnBesideTheMenu(name);
         QQuickItem* buy = Item(QStringLiteral("buyBuilding0"));
         for (QQuickItem* label : buy->childItems()) {
             EXPECT_LE(label->implicitWidth(), buy->width())
