@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Vellomir
+import QtQuick.Controls
 
 // The side menu: tab buttons, the buy-quantity selector, the buildings and research lists, the
 // ascension tab, the achievements, the challenges, the settings, and the statistics page over them.
@@ -23,6 +23,28 @@ Rectangle {
     // Tabs share the bar's width between those shown.
     readonly property int shownTabs: Math.max(1, pages.filter(function(tab) {
         return HudState.tabsShown.length > tab && HudState.tabsShown[tab] }).length)
+    readonly property real tabWidth: (width - 20 * u - shownTabs * tabBar.spacing - statisticsButton.width) / shownTabs
+    // One look for the whole bar, whatever the window: every tab with its icon and name, else every tab
+    // with its name alone, else every tab with its icon alone; the names all at one size, the size the
+    // longest of them fits its tab at (never above the usual, never below the smallest readable).
+    readonly property real tabNameSize: HudState.textSize(20 * u)
+    readonly property real tabNameSmallest: HudState.textSize(10 * u)
+    readonly property real tabIconRoom: 38 * u // the icon and the space after it
+    readonly property real tabMargins: 16 * u
+    readonly property real widestTabName: {
+        let widest = 1
+        for (let i = 0; i < tabRepeater.count; ++i) {
+            const tab = tabRepeater.itemAt(i)
+            if (tab !== null && tab.shown) widest = Math.max(widest, tab.nameWidth)
+        }
+        return widest
+    }
+    function nameSizeFor(room) {
+        return Math.floor(Math.min(tabNameSize, tabNameSize * room / widestTabName))
+    }
+    readonly property bool tabIconsShown: !tabNamesShown || nameSizeFor(tabWidth - tabMargins - tabIconRoom) >= tabNameSmallest
+    readonly property bool tabNamesShown: nameSizeFor(tabWidth - tabMargins) >= tabNameSmallest
+    readonly property int tabNamePixels: Math.max(tabNameSmallest, nameSizeFor(tabWidth - tabMargins - (tabIconsShown ? tabIconRoom : 0)))
 
     Row {
         id: tabBar
@@ -30,42 +52,48 @@ Rectangle {
         y: 10 * menu.u
         spacing: 8 * menu.u
         Repeater {
+            id: tabRepeater
             model: menu.pages
             delegate: Rectangle {
                 required property int modelData
                 readonly property bool active: HudState.activeTab === modelData
-                visible: HudState.tabsShown.length > modelData && HudState.tabsShown[modelData]
+                readonly property bool shown: HudState.tabsShown.length > modelData && HudState.tabsShown[modelData]
+                // The name's width at the usual size, bold as the open tab's.
+                readonly property real nameWidth: nameMetrics.advanceWidth
+                visible: shown
                 objectName: "tab" + modelData
-                width: (menu.width - 20 * menu.u - menu.shownTabs * tabBar.spacing - statisticsButton.width) /
-                    menu.shownTabs
+                width: menu.tabWidth
                 height: Math.max(54 * menu.u, tabLabel.implicitHeight + 10 * menu.u)
                 radius: 10 * menu.u
                 color: active ? "#4a5585" : "#262c40"
                 border.color: active ? "#8fa0e0" : "#3b4562"
+                TextMetrics {
+                    id: nameMetrics
+                    text: tabLabel.text
+                    font.pixelSize: menu.tabNameSize
+                    font.bold: true
+                }
                 Row {
                     anchors.centerIn: parent
                     spacing: 8 * menu.u
                     Image {
+                        objectName: "tabIcon" + modelData
+                        visible: menu.tabIconsShown
                         anchors.verticalCenter: parent.verticalCenter
                         width: 30 * menu.u
                         height: width
                         sourceSize: Qt.size(width, height)
                         source: HudState.icon(menu.tabIcons[modelData])
                     }
-                    // A name shrinks to fit its tab; only a tab too narrow for it even at the smallest
-                    // readable size shows its icon alone.
                     Text {
                         id: tabLabel
-                        visible: parent.parent.width - 54 * menu.u >= implicitWidth * minimumPixelSize / font.pixelSize
+                        objectName: "tabName" + modelData
+                        visible: menu.tabNamesShown
                         anchors.verticalCenter: parent.verticalCenter
-                        // A long name shrinks to fit its tab when many tabs share the bar.
-                        width: Math.min(implicitWidth, parent.parent.width - 54 * menu.u)
-                        fontSizeMode: Text.HorizontalFit
                         verticalAlignment: Text.AlignVCenter
-                        minimumPixelSize: HudState.textSize(10 * menu.u)
                         text: HudState.tr(menu.tabKeys[modelData], HudState.language)
                         color: "#f4f1ea"
-                        font.pixelSize: HudState.textSize(20 * menu.u)
+                        font.pixelSize: menu.tabNamePixels
                         font.bold: parent.parent.active
                     }
                 }

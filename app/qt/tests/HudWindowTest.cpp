@@ -61,6 +61,7 @@
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(VellomirPlugin)
 
@@ -1043,6 +1044,70 @@ TEST_F(HudWindow, AnErrorToastShowsOverTheWelcomeBack) {
             << name.toStdString() << ": the toast is under " << seen->metaObject()->className() << " "
             << seen->objectName().toStdString();
         Photograph(QStringLiteral("toast-over-welcome-back-%1.png").arg(name));
+    }
+}
+
+// One tab bar reads one way at every size: all its tabs with icon and name, or all with the name alone,
+// or all with the icon alone; the names at one readable size, inside their tabs.
+TEST_F(HudWindow, EveryTabOfTheBarShowsTheSameParts) {
+    const auto expectOneLook = [this](const std::string& where) {
+        std::vector<QQuickItem*> tabs;
+        for (int page : {0, 1, 2, 3, 4, 6}) {
+            QQuickItem* tab = Item(QStringLiteral("tab%1").arg(page));
+            if (tab != nullptr && tab->isVisible()) {
+                tabs.push_back(tab);
+            }
+        }
+        ASSERT_GE(tabs.size(), 2u) << where;
+        struct Tab {
+            QQuickItem* tab;
+            QQuickItem* name;
+            QQuickItem* icon;
+        };
+        std::vector<Tab> parts;
+        for (QQuickItem* tab : tabs) {
+            const QString page = tab->objectName().mid(3);
+            parts.push_back({tab, HudWindow::Find(tab, QStringLiteral("tabName") + page),
+                             HudWindow::Find(tab, QStringLiteral("tabIcon") + page)});
+            ASSERT_TRUE(parts.back().name != nullptr && parts.back().icon != nullptr)
+                << where << " tab " << page.toStdString();
+        }
+        const bool named = parts[0].name->isVisible();
+        const bool iconed = parts[0].icon->isVisible();
+        EXPECT_TRUE(named || iconed) << where;
+        const int size = parts[0].name->property("font").value<QFont>().pixelSize();
+        for (const Tab& part : parts) {
+            const std::string what = where + " " + part.tab->objectName().toStdString();
+            EXPECT_EQ(part.name->isVisible(), named) << what;
+            EXPECT_EQ(part.icon->isVisible(), iconed) << what;
+            if (named) {
+                EXPECT_EQ(part.name->property("font").value<QFont>().pixelSize(), size) << what;
+                EXPECT_GE(size, 12) << what;
+                EXPECT_LE(part.name->implicitWidth() + (iconed ? part.icon->width() : 0.0), part.tab->width())
+                    << what;
+            }
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    const QSize sizes[] = {{1280, 720}, {720, 1280}, {480, 320}, {320, 320}, {400, 800}, {800, 480}};
+    for (const QSize size : sizes) {
+        Turn(size);
+        Play(0.3);
+        expectOneLook(QStringLiteral("%1x%2, three tabs").arg(size.width()).arg(size.height()).toStdString());
+    }
+    Photograph(QStringLiteral("tabs-three-800x480.png"));
+    // Later in the game every tab is open: the trophy wall, the ascension and the challenges researched.
+    Data::data()->upgrades[2][0] = 1;
+    Data::data()->upgrades[8][0] = 1;
+    Data::data()->upgrades[10][0] = 1;
+    Data::data()->upgrades[10][1] = 1;
+    MainController::instance()->RefreshRun();
+    ASSERT_TRUE(WaitFor([this] { return hud->tabsShown().size() > 4 && hud->tabsShown()[4].toBool(); }));
+    for (const QSize size : sizes) {
+        Turn(size);
+        Play(0.3);
+        expectOneLook(QStringLiteral("%1x%2, six tabs").arg(size.width()).arg(size.height()).toStdString());
+        Photograph(QStringLiteral("tabs-six-%1x%2.png").arg(size.width()).arg(size.height()));
     }
 }
 
