@@ -6,7 +6,7 @@
 Reads mixed-SEED.json (the report's "achievements" member: every achievement earned, with the seconds of
 the clock from the first session to when it was earned) for seeds 1, 7 and 42 unless told otherwise, and
 prints two tables: for every kind of achievement how many of its entries were earned by day 1, 7, 30, 60
-and 90, and for the ramps that follow the economy (gold, income, building levels) the day each entry was
+and 90, and for the ramps that follow the economy (gold, income, building levels, elixir) the day each entry was
 reached.
 """
 
@@ -20,7 +20,8 @@ DAYS = (1, 7, 30, 60, 90)
 EACH_BUILDING = "achievementsBuildingLevelInduavidual"
 # The ramps that follow the economy, and how their targets read.
 RAMPS = [("achievementsGoldTotal", "gold in one ascension"), ("achievementsGoldPerSecond", "gold a second"),
-         ("achievementsBuildingLevelTotal", "building levels in all")]
+         ("achievementsBuildingLevelTotal", "building levels in all"),
+         ("achievementsElixirInOneAscension", "elixir in one ascension")]
 
 
 def kind_of(name):
@@ -31,6 +32,8 @@ def target(goal):
     if "moneyCoinsDouble" in goal:
         mantissa = goal["moneyCoinsDouble"]
         return ("" if mantissa == 1 else f"{mantissa:g}·") + f"10^{goal.get('notationNr', 0)}"
+    if "elixirAscensionDouble" in goal:
+        return f"{goal['elixirAscensionDouble']:.3g}"
     for key in ("buildingInt", "moneyCoinsInt"):
         if key in goal:
             return f"{goal[key]:,}"

@@ -33,10 +33,12 @@ BUILDING_LISTS = list(range(25, 40)) + [44]
 # five-minute sessions a day, the lowest of three seeds). The economy's ramps are tuned against these, so
 # that they pay out over the whole three months instead of all in the first week, and none asks for more
 # than the game gives: gold in one ascension ends near 10^111, income near 10^98, the levels of all
-# buildings together near 16,000, and each building's own level below. Each ramp's last goal lies at
+# buildings together near 16,000, and each building's own level below; the most elixir one ascension
+# pays follows from the gold, near 1.5·10^17. Each ramp's last goal lies at
 # that reach: some players get there within the three months, the rest a little later on the same climb.
 GOLD_REACHED_DECADE = 111
 INCOME_REACHED_DECADE = 98
+ELIXIR_IN_ONE_ASCENSION_REACHED = 1.5e17
 BUILDING_LEVELS_TOTAL_REACHED = 16000
 BUILDING_LEVEL_REACHED = [1165, 1165, 1160, 1145, 1130, 1115, 1090, 1065, 1030, 1005, 970, 930, 890, 845, 775,
                           685]
@@ -49,6 +51,8 @@ GOLD_DECADES = (2, 5, 9, 14, 20, 30, 45, 60, 75, 85, 100, 105, 108, 109, 110, 11
 INCOME_TARGETS = ((1, 1), (1, 3), (1, 5), (1, 8), (1, 12), (1, 16), (1, 22), (1, 30), (1, 45), (1, 60), (1, 75),
                   (1, 85), (1, 92), (1, 95), (1, 97), (1, 98), (2, 98))
 BUILDING_LEVELS_TOTAL = (10, 100, 250, 500, 1000, 2500, 5000, 10000, 13000, 15000, 16000)
+# Elixir in one ascension: a power of 0.16 of the gold, so past the first week it climbs by halves.
+ELIXIR_IN_ONE_ASCENSION = (1e3, 1e6, 1e9, 1e12, 1e16, 5e16, 1e17, 1.5e17)
 # One building's levels: five for its first hours, then shares of what it reaches in 90 days. Late in the
 # game every building stands at nearly the same share of its own reach, so the shares keep each ladder's
 # pace alike however late the building opens.
@@ -66,7 +70,8 @@ def check_ramps():
     """No ramp may go backwards or ask for more than the game reaches."""
     ramps = [("gold", GOLD_DECADES, GOLD_REACHED_DECADE),
              ("income", [p + (m > 1) / 2 for m, p in INCOME_TARGETS], INCOME_REACHED_DECADE + 0.5),
-             ("building levels", BUILDING_LEVELS_TOTAL, BUILDING_LEVELS_TOTAL_REACHED)]
+             ("building levels", BUILDING_LEVELS_TOTAL, BUILDING_LEVELS_TOTAL_REACHED),
+             ("elixir in one ascension", ELIXIR_IN_ONE_ASCENSION, ELIXIR_IN_ONE_ASCENSION_REACHED)]
     ramps += [(BUILDINGS[n], building_levels(n), BUILDING_LEVEL_REACHED[n]) for n in range(len(BUILDINGS))]
     for name, goals, most in ramps:
         assert all(a < b for a, b in zip(goals, goals[1:])), f"the {name} ramp must climb: {goals}"
@@ -305,7 +310,7 @@ def lists():
          "The Whole Tree"]))
     L[13] = ("ascension", ramp(13, "sprite-6",
         [count("elixirAscension", "elixirAscension", "elixirInOneAscensionDOU", "elixirAscensionDouble", t)
-         for t in (1e3, 1e4, 1e6, 1e9, 1e12, 1e18, 1e24, 1e30)],
+         for t in ELIXIR_IN_ONE_ASCENSION],
         ["Good Harvest", "Rich Harvest", "Great Distillation", "Alchemist's Dream", "Philosopher's Draught",
          "Elixir of Ages", "Elixir of Legends", "Elixir of the Gods"]))
     speed = [count("speedStep", "speedStep", "reachStep", "speedStepInt", t) for t in (3, 5, 8, 10, 12)]
