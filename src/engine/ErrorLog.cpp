@@ -7,42 +7,39 @@
 namespace vellomir {
 
 namespace {
-std::deque<std::string>& RecentLines() {
-    static std::deque<std::string> lines;
-    return lines;
-}
-bool& EchoEnabled() {
-    static bool echo = true;
-    return echo;
-}
-std::function<void(std::string_view)>& Sink() {
-    static std::function<void(std::string_view)> sink;
-    return sink;
-}
-// The saves are written on a thread of their own and log from there.
-std::mutex& Guard() {
-    static std::mutex guard;
-    return guard;
+// The one log of the process, not of a game: the saves are written on a thread of their own and log from
+// there, and tools and the start-up log before any game runs (or after it ended). Everything in it is
+// reached under its guard.
+struct SharedLog {
+    std::mutex guard;
+    std::deque<std::string> lines;
+    bool echo = true;
+    std::function<void(std::string_view)> sink;
+};
+
+SharedLog& Log() {
+    static SharedLog log;
+    return log;
 }
 } // namespace
 
 void ErrorLog::Write(std::string_view line) {
-    std::lock_guard lock(Guard());
-    auto& lines = RecentLines();
-    lines.emplace_back(line);
-    if (lines.size() > kRecentLinesKept) {
-        lines.pop_front();
+    SharedLog& log = Log();
+    std::lock_guard lock(log.guard);
+    log.lines.emplace_back(line);
+    if (log.lines.size() > kRecentLinesKept) {
+        log.lines.pop_front();
     }
-    if (EchoEnabled()) {
+    if (log.echo) {
         std::cerr << line << '\n';
     }
-    if (Sink()) {
-        Sink()(line);
+    if (log.sink) {
+        log.sink(line);
     }
 }
 
 const std::deque<std::string>& ErrorLog::Recent() {
-    return RecentLines();
+    return Log().lines;
 }
 
 bool ErrorLog::Contains(std::string_view text) {
@@ -50,27 +47,31 @@ bool ErrorLog::Contains(std::string_view text) {
 }
 
 std::size_t ErrorLog::CountContaining(std::string_view text) {
-    std::lock_guard lock(Guard());
+    SharedLog& log = Log();
+    std::lock_guard lock(log.guard);
     std::size_t count = 0;
-    for (const std::string& line : RecentLines()) {
+    for (const std::string& line : log.lines) {
         count += line.find(text) != std::string::npos ? 1 : 0;
     }
     return count;
 }
 
 void ErrorLog::Clear() {
-    std::lock_guard lock(Guard());
-    RecentLines().clear();
+    SharedLog& log = Log();
+    std::lock_guard lock(log.guard);
+    log.lines.clear();
 }
 
 void ErrorLog::SetEcho(bool echo) {
-    std::lock_guard lock(Guard());
-    EchoEnabled() = echo;
+    SharedLog& log = Log();
+    std::lock_guard lock(log.guard);
+    log.echo = echo;
 }
 
 void ErrorLog::SetSink(std::function<void(std::string_view)> sink) {
-    std::lock_guard lock(Guard());
-    Sink() = std::move(sink);
+    SharedLog& log = Log();
+    std::lock_guard lock(log.guard);
+    log.sink = std::move(sink);
 }
 
 } // namespace vellomir

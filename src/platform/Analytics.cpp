@@ -11,7 +11,7 @@ Analytics* activeAnalytics = nullptr;
 } // namespace
 
 Analytics& Analytics::Active() {
-    static DiscardingAnalytics discarding;
+    static DiscardingAnalytics discarding; // keeps nothing: every game may share it
     return activeAnalytics != nullptr ? *activeAnalytics : discarding;
 }
 

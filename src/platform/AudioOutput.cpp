@@ -1,5 +1,6 @@
 #include "platform/AudioOutput.h"
 
+#include "engine/Runtime.h"
 #include "platform/CountingAudioOutput.h"
 
 namespace vellomir {
@@ -8,12 +9,17 @@ namespace {
 
 AudioOutput* active = nullptr;
 
+// A machine without a sound device and the headless driver play through this silent output; a fresh game
+// has played nothing.
+struct SilentOutput {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
+    CountingAudioOutput output;
+};
+
 } // namespace
 
 AudioOutput& AudioOutput::Active() {
-    // A machine without a sound device and the headless driver play through this silent output.
-    static CountingAudioOutput silent;
-    return active != nullptr ? *active : silent;
+    return active != nullptr ? *active : Runtime::State<SilentOutput>().output;
 }
 
 void AudioOutput::SetActive(AudioOutput* output) {

@@ -1,14 +1,21 @@
 #include "platform/LocalNotifications.h"
 
+#include "engine/Runtime.h"
+
 namespace vellomir {
 
 namespace {
 LocalNotifications* activeNotifications = nullptr;
+
+// Without a desktop's notifications a game's reminders are only noted; a fresh game has noted none.
+struct NotedReminders {
+    static constexpr ResetOn resetOn = ResetOn::newRuntime;
+    RecordingNotifications recording;
+};
 } // namespace
 
 LocalNotifications& LocalNotifications::Active() {
-    static RecordingNotifications recording;
-    return activeNotifications != nullptr ? *activeNotifications : recording;
+    return activeNotifications != nullptr ? *activeNotifications : Runtime::State<NotedReminders>().recording;
 }
 
 void LocalNotifications::SetActive(LocalNotifications* notifications) {

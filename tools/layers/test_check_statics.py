@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The class-wide field check on small made-up headers: it names each mutable static field and lets
-constants, functions and the runtime's own root pass."""
+"""The statics check on small made-up sources: it names each mutable static field, function-local static
+and namespace-scope variable, and lets constants, functions, declarations and the allowed ones pass."""
 
 import importlib.machinery
 import importlib.util
@@ -37,19 +37,54 @@ class StaticsCheck(unittest.TestCase):
             with self.subTest(line=line):
                 self.assertEqual([name for _, name in check_statics.fields(line + "\n")], expected)
 
-    def test_a_tree_names_the_field_and_lets_the_root_pass(self):
+    def test_each_kind_of_source(self):
+        cases = [
+            # function-local statics
+            ("int& Count() {\n    static int count = 0;\n    return count;\n}\n", [(2, "count")]),
+            ("auto& Sink() {\n    static std::function<void(std::string_view)> sink;\n    return sink;\n}\n",
+             [(2, "sink")]),
+            ("void F() {\n    if (x) {\n        static thread_local std::vector<int> seen{1, 2};\n    }\n}\n",
+             [(3, "seen")]),
+            ("void F() {\n    auto g = [] {\n        static bool once = true;\n    };\n}\n", [(3, "once")]),
+            ("const std::string& Name() {\n    static const std::string name = \"a;{\";\n    return name;\n}\n", []),
+            ("int F() {\n    static constexpr int kSteps = 3;\n    return kSteps;\n}\n", []),
+            ("void F() {\n    // static int commentedOut = 0;\n    int local = 0;\n    static_cast<void>(local);\n}\n", []),
+            ("void F() {\n    struct Local {\n        static int Twice(int a) { return 2 * a; }\n    };\n}\n", []),
+            # namespace-scope variables
+            ("namespace {\nFileSystem* deviceFileSystem = nullptr;\n}\n", [(2, "deviceFileSystem")]),
+            ("namespace {\nconst Clock* deviceClock = nullptr;\n}\n", [(2, "deviceClock")]),
+            ("static std::vector<int> table{1, 2};\n", [(1, "table")]),
+            ("namespace a::b {\nint counts[4] = {};\n}\n", [(2, "counts")]),
+            ("namespace {\nClock* const fixed = &clock;\nconstexpr std::array<int, 2> kSteps{1, 2};\n"
+             "const std::string kPoint = \".\";\n}\n", []),
+            ("namespace {\nint Count();\nstatic int Helper(int a) {\n    return a;\n}\nusing Maker = int (*)();\n"
+             "extern int elsewhere;\nstruct Plain {\n    int field = 0;\n};\nenum class Kind { a, b };\n}\n", []),
+            ("template <class T> T& Get() {\n    return value<T>;\n}\nstatic_assert(sizeof(int) == 4);\n", []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text=text):
+                self.assertEqual([(number, name) for number, _, name in check_statics.mutable_statics(text)],
+                                 expected)
+
+    def test_a_tree_names_the_state_and_lets_the_allowed_pass(self):
         base = tempfile.mkdtemp()
         for path, text in {
             "src/engine/Runtime.h": "class Runtime {\n    static inline Runtime* current_ = nullptr;\n};\n",
+            "src/engine/ClassStates.cpp": "auto& Makers() {\n    static std::vector<Maker> makers;\n"
+                                          "    return makers;\n}\n",
             "src/ui/Menu.h": "struct Menu {\n    static inline bool open = false;\n};\n",
-            "src/ui/Menu.cpp": "static int notAHeader = 0;\n",
+            "src/ui/Menu.cpp": "namespace {\nint opened = 0;\nstruct Tab {\n    static inline int count = 0;\n};\n}\n",
+            "tools/headless/Options.cpp": "namespace {\nint verbosity = 0;\n}\n",
         }.items():
             os.makedirs(os.path.dirname(os.path.join(base, path)), exist_ok=True)
             with open(os.path.join(base, path), "w", encoding="utf-8") as out:
                 out.write(text)
-        problems = check_statics.check(base, ["src"])
-        self.assertEqual(len(problems), 1)
-        self.assertTrue(problems[0].startswith("src/ui/Menu.h:2: mutable static field `open`"))
+        problems = check_statics.check(base, ["src", "tools"])
+        self.assertEqual([problem.split(";")[0] for problem in problems], [
+            "src/ui/Menu.cpp:2: mutable namespace-scope variable `opened`",
+            "src/ui/Menu.cpp:4: mutable static field `count`",
+            "src/ui/Menu.h:2: mutable static field `open`",
+        ])
 
 
 if __name__ == "__main__":
