@@ -19,7 +19,9 @@
 #include "session/RunScene.h"
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -68,11 +70,21 @@ void BM_RunFramePopulatedStage(benchmark::State& state) {
         for (int i = 0; i < 60 * 20; ++i) {
             frame();
         }
+        // The enemies in play come and go with the waves: a count taken at the last frame alone can read 0
+        // on a busy stage, so the mean and the fewest over the timed frames say how busy it was.
+        std::size_t listedTotal = 0;
+        std::size_t listedFewest = SIZE_MAX;
         for (auto _ : state) {
             frame();
+            const std::size_t listed = LivingEnemies::state().enemyList.size();
+            listedTotal += listed;
+            listedFewest = std::min(listedFewest, listed);
         }
         state.counters["objects"] = static_cast<double>(runtime.objects().size());
-        state.counters["enemiesListed"] = static_cast<double>(LivingEnemies::state().enemyList.size());
+        state.counters["enemiesListedMean"] =
+            static_cast<double>(listedTotal) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["enemiesListedFewest"] = static_cast<double>(listedFewest);
     }
 }
 BENCHMARK(BM_RunFramePopulatedStage)->Unit(benchmark::kMicrosecond);
