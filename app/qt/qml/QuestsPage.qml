@@ -243,32 +243,52 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Row {
+        // The pack's close button, title, bar and stars; on a narrow page the bar and the stars go under
+        // the title. As tall as what it holds, so nothing reaches into the level buttons.
+        Item {
             id: packHeader
-            spacing: 12 * page.u
-            height: 56 * page.u
+            objectName: "packHeader"
+            width: parent.width
+            readonly property real gap: 12 * page.u
+            readonly property real smallestBar: 60 * page.u
+            readonly property bool stacked: closePack.width + packTitle.implicitWidth + smallestBar + packStars.implicitWidth
+                                            + 3 * gap > width
+            readonly property real firstLine: Math.max(56 * page.u, closePack.height, packTitle.implicitHeight)
+            height: stacked ? firstLine + gap / 2 + packStars.implicitHeight : firstLine
             RoundButton {
+                id: closePack
                 objectName: "levelWindowClose"
-                anchors.verticalCenter: parent.verticalCenter
+                y: (packHeader.firstLine - height) / 2
                 u: page.u * 0.8
                 iconName: "close.svg"
                 onClicked: page.view.closePack()
             }
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                id: packTitle
+                objectName: "packTitle"
+                x: closePack.width + packHeader.gap
+                y: (packHeader.firstLine - height) / 2
+                width: Math.min(implicitWidth, packHeader.width - x)
+                elide: Text.ElideRight
                 text: page.view.packTitle
                 color: "#f4f1ea"
                 font.pixelSize: HudState.textSize(26 * page.u)
                 font.bold: true
             }
             Meter {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 110 * page.u
+                id: packBar
+                objectName: "packBar"
+                x: packHeader.stacked ? packTitle.x : packTitle.x + packTitle.width + packHeader.gap
+                y: packStars.y + (packStars.height - height) / 2
+                width: Math.max(0, Math.min(110 * page.u, packHeader.width - x - packHeader.gap - packStars.implicitWidth))
                 height: 10 * page.u
                 fraction: page.view.packFraction
             }
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                id: packStars
+                objectName: "packStars"
+                x: packBar.x + packBar.width + packHeader.gap
+                y: packHeader.stacked ? packHeader.firstLine + packHeader.gap / 2 : (packHeader.firstLine - height) / 2
                 text: page.view.packStars
                 color: "#ffd166"
                 font.pixelSize: HudState.textSize(18 * page.u)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vellomir {
 namespace {
@@ -269,6 +270,49 @@ TEST_F(StarUpgradeWindow, TheQuestsTabFitsSmallWindows) {
         });
         EXPECT_GE(texts, 12) << "the header's four texts and the tiles' titles, stars and lock lines";
         Photograph(QStringLiteral("challenge-packs-%1x%2.png").arg(size.width()).arg(size.height()));
+    }
+}
+
+// A pack's level window keeps its header whole on small windows: the close button, the title, the bar
+// and the stars inside the page and apart, and all of them above the level buttons.
+TEST_F(ChallengeWindow, TheLevelWindowsHeaderFitsSmallWindows) {
+    Data::data()->upgrades[8][0] = 1;
+    MainController::instance()->RefreshRun();
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
+    Click(QStringLiteral("tab4"));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    Play(0.3);
+    Click(QStringLiteral("packTile1"));
+    ASSERT_TRUE(WaitFor([this] { return view().levelWindowOpen(); }));
+    const auto shown = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(480, 320), QSize(400, 800), QSize(320, 320)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Turn(size);
+        Play(0.3);
+        const QRectF page = shown(Item(QStringLiteral("levelWindow")));
+        const QRectF grid = shown(Item(QStringLiteral("levelGrid")));
+        const char* names[] = {"levelWindowClose", "packTitle", "packBar", "packStars"};
+        std::vector<QRectF> parts;
+        for (const char* name : names) {
+            QQuickItem* item = Item(QString::fromLatin1(name));
+            ASSERT_NE(item, nullptr) << name;
+            ASSERT_TRUE(item->isVisible()) << name;
+            const QRectF part = shown(item);
+            EXPECT_GE(part.left(), page.left() - 1) << name;
+            EXPECT_LE(part.right(), page.right() + 1) << name;
+            EXPECT_LE(part.bottom(), grid.top()) << name << " reaches into the level buttons";
+            parts.push_back(part);
+        }
+        EXPECT_GT(parts[2].width(), 0) << "the bar has room";
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                EXPECT_FALSE(parts[a].intersects(parts[b])) << names[a] << " meets " << names[b];
+            }
+        }
+        ExpectReadableTexts(Item(QStringLiteral("levelWindow")), size, QStringLiteral("level window"));
+        Photograph(QStringLiteral("challenge-levels-%1x%2.png").arg(size.width()).arg(size.height()));
     }
 }
 
