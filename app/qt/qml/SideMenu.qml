@@ -29,7 +29,9 @@ Rectangle {
     // longest of them fits its tab at (never above the usual, never below the smallest readable).
     readonly property real tabNameSize: HudState.textSize(20 * u)
     readonly property real tabNameSmallest: HudState.textSize(10 * u)
-    readonly property real tabIconRoom: 38 * u // the icon and the space after it
+    // An icon a finger and an eye can still find on the smallest windows.
+    readonly property real tabIconSize: Math.max(30 * u, 18)
+    readonly property real tabIconRoom: tabIconSize + 8 * u // the icon and the space after it
     readonly property real tabMargins: 16 * u
     readonly property real widestTabName: {
         let widest = 1
@@ -80,7 +82,7 @@ Rectangle {
                         objectName: "tabIcon" + modelData
                         visible: menu.tabIconsShown
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 30 * menu.u
+                        width: menu.tabIconSize
                         height: width
                         sourceSize: Qt.size(width, height)
                         source: HudState.icon(menu.tabIcons[modelData])
