@@ -16,8 +16,10 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 58 * page.u
+        // Tall enough for both lines at the smallest text size too.
+        height: Math.max(58 * page.u, headerLines.implicitHeight + 8 * page.u)
         Column {
+            id: headerLines
             anchors.left: parent.left
             anchors.leftMargin: 8 * page.u
             anchors.verticalCenter: parent.verticalCenter
@@ -30,6 +32,7 @@ Item {
                 color: "#d9b3ff"
             }
             RichLabel {
+                objectName: "elixirBonusNow"
                 visible: page.view.bonusNow.length > 0
                 rich: page.view.bonusNow
                 px: 16 * page.u

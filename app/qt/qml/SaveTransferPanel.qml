@@ -12,6 +12,8 @@ Flickable {
     // The snapshot waiting for its confirmation (-1: none), and an import waiting for its own.
     property int restoring: -1
     property bool confirmingImport: false
+    // A question left open is not answered later by a stray click: it goes with the section.
+    onVisibleChanged: if (!visible) restoring = -1
     function t(key) { return HudState.tr(key, HudState.language) }
 
     contentHeight: column.implicitHeight + 20 * u
@@ -113,7 +115,8 @@ Flickable {
                 required property int index
                 required property string modelData
                 width: column.width
-                height: Math.max(56 * panel.u, rowText.implicitHeight + 12 * panel.u)
+                height: Math.max(56 * panel.u, rowText.implicitHeight + 12 * panel.u,
+                                 rowButtons.implicitHeight + 12 * panel.u)
                 Rectangle {
                     anchors.fill: parent
                     radius: 8 * panel.u
@@ -124,7 +127,7 @@ Flickable {
                     id: rowText
                     anchors.left: parent.left
                     anchors.leftMargin: 10 * panel.u
-                    anchors.right: restoreButton.left
+                    anchors.right: rowButtons.left
                     anchors.rightMargin: 10 * panel.u
                     anchors.verticalCenter: parent.verticalCenter
                     width: undefined
@@ -132,21 +135,31 @@ Flickable {
                           ? panel.t("SAVES.CONFIRMRESTORE").replace("{0}", panel.view.snapshotTime(row.index))
                           : row.modelData
                 }
-                PanelButton {
-                    id: restoreButton
-                    objectName: "saveRestore" + row.index
+                Column {
+                    id: rowButtons
                     anchors.right: parent.right
                     anchors.rightMargin: 4 * panel.u
                     anchors.verticalCenter: parent.verticalCenter
-                    label: panel.t(panel.restoring === row.index ? "SAVES.CONFIRM" : "SAVES.RESTORE")
-                    baseColor: panel.restoring === row.index ? "#2f7a52" : "#4a5585"
-                    onClicked: {
-                        if (panel.restoring !== row.index && HudState.settings.confirms("restore")) {
-                            panel.restoring = row.index
-                            return
+                    spacing: 6 * panel.u
+                    PanelButton {
+                        objectName: "saveRestore" + row.index
+                        label: panel.t(panel.restoring === row.index ? "SAVES.CONFIRM" : "SAVES.RESTORE")
+                        baseColor: panel.restoring === row.index ? "#2f7a52" : "#4a5585"
+                        onClicked: {
+                            if (panel.restoring !== row.index && HudState.settings.confirms("restore")) {
+                                panel.restoring = row.index
+                                return
+                            }
+                            panel.restoring = -1
+                            panel.view.restore(row.index)
                         }
-                        panel.restoring = -1
-                        panel.view.restore(row.index)
+                    }
+                    // The player who thought better of it keeps the save they play.
+                    PanelButton {
+                        objectName: "saveRestoreCancel" + row.index
+                        visible: panel.restoring === row.index
+                        label: panel.t("SAVES.CANCEL")
+                        onClicked: panel.restoring = -1
                     }
                 }
             }

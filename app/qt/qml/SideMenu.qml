@@ -125,7 +125,8 @@ Rectangle {
 
     Row {
         id: quantities
-        visible: HudState.activeTab === 0 && HudState.buyQuantityShown
+        // The buildings' quantities, not the statistics' when that page covers the tab.
+        visible: HudState.activeTab === 0 && HudState.buyQuantityShown && !HudState.statistics.open
         anchors.top: tabBar.bottom
         anchors.topMargin: 8 * menu.u
         x: 10 * menu.u

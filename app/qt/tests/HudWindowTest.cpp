@@ -607,11 +607,15 @@ TEST_F(HudWindow, TheStatisticsShowEveryLineAndTheIncomeChartOfTheLastHoursDaysA
 
     Click(QStringLiteral("menuButton"));
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
+    BuildingManager::instance()->UnlockBuyQuantity(false);
     Play(0.2);
+    ASSERT_TRUE(Item(QStringLiteral("buyQuantity0"))->isVisible());
     Click(QStringLiteral("statisticsOpen"));
     Play(0.3);
     QObject* statistics = hud->statistics();
     ASSERT_TRUE(Item(QStringLiteral("statisticsPage"))->isVisible());
+    EXPECT_FALSE(Item(QStringLiteral("buyQuantity0"))->isVisible())
+        << "the buildings' quantities over the statistics";
     const QStringList lines = statistics->property("lines").toStringList();
     ASSERT_EQ(lines.size(), 71);
     EXPECT_TRUE(lines[36].contains(QStringLiteral("4'321"))) << lines[36].toStdString();
@@ -638,6 +642,7 @@ TEST_F(HudWindow, TheStatisticsShowEveryLineAndTheIncomeChartOfTheLastHoursDaysA
     Click(QStringLiteral("statisticsClose"));
     Play(0.2);
     EXPECT_FALSE(Item(QStringLiteral("statisticsPage"))->isVisible());
+    EXPECT_TRUE(Item(QStringLiteral("buyQuantity0"))->isVisible()) << "back on the buildings tab";
 }
 
 TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
@@ -679,6 +684,17 @@ TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
     window->resize(720, 1280);
     Play(1.0);
     Photograph(QStringLiteral("ascension-tab-portrait.png"));
+    // In the narrowest portrait sheet both lines of the header stay between the tab bar and the tree.
+    Turn(QSize(400, 800));
+    const auto onScene = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    ASSERT_TRUE(Item(QStringLiteral("elixirBonusNow"))->isVisible());
+    EXPECT_GE(onScene(Item(QStringLiteral("elixirNow"))).top(),
+              onScene(Item(QStringLiteral("ascensionPage"))).top());
+    EXPECT_LE(onScene(Item(QStringLiteral("elixirBonusNow"))).bottom(),
+              onScene(Item(QStringLiteral("skillTree"))).top());
+    Turn(QSize(720, 1280));
     Click(QStringLiteral("elementsButton"));
     Play(0.2);
     ASSERT_TRUE(Item(QStringLiteral("elementMenu"))->isVisible());

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vellomir {
@@ -92,6 +93,27 @@ TEST_F(SaveTransferWindow, ASnapshotIsListedAndRestoredAfterAConfirmation) {
     Turn(QSize(720, 1280));
     Photograph(QStringLiteral("settings-saves-portrait.png"));
     Turn(QSize(1280, 720));
+    const auto asking = [this] {
+        const QQuickItem* cancel = Item(QStringLiteral("saveRestoreCancel1"));
+        return cancel != nullptr && cancel->isVisible() &&
+               Item(QStringLiteral("saveRestore1"))->property("label").toString() ==
+                   QStringLiteral("Yes, go on");
+    };
+    // The question can be taken back with its Cancel, and goes away with the menu.
+    Click(QStringLiteral("saveRestore1"));
+    Play(0.2);
+    ASSERT_TRUE(asking());
+    Click(QStringLiteral("saveRestoreCancel1"));
+    Play(0.2);
+    EXPECT_FALSE(asking());
+    Click(QStringLiteral("saveRestore1"));
+    Play(0.2);
+    ASSERT_TRUE(asking()) << "after a cancel the button asks again";
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([this] { return !hud->menuOpen(); }));
+    OpenSaves();
+    EXPECT_FALSE(asking()) << "a question left open when the menu closed";
+
     Click(QStringLiteral("saveRestore1")); // the older one: asks first
     Play(0.2);
     EXPECT_GE(Data::data()->gold, goldBefore) << "nothing is restored before the confirmation";
