@@ -44,7 +44,9 @@ Item {
             width: Math.min(520 * hint.u, hint.maxWidth, Math.max(300 * hint.u, column.implicitWidth + 36 * hint.u))
             height: column.implicitHeight + 24 * hint.u
             radius: 14 * hint.u
-            color: Qt.rgba(0.07, 0.09, 0.14, 0.94)
+            // Opaque: the software renderer blends a see-through fill this tall on its pooled threads,
+            // waking them several times every frame the hint is on screen.
+            color: Qt.rgba(0.07, 0.09, 0.14, 1)
             border.color: "#ffd166"
             border.width: 2 * hint.u
             Column {
