@@ -456,10 +456,15 @@ Item {
         Toast {
             objectName: "toast"
             u: root.u
-            areaLeft: root.landscape ? root.goldColumnRight + 16 * root.u : 0
-            areaRight: root.landscape && HudState.menuOpen ? sideMenu.x - 10 * root.u : safe.width
-            topMargin: root.landscape ? corner.y + corner.height + 10 * root.u
-                                      : root.goldColumnBottom + 10 * root.u
+            readonly property real leftBeside: root.landscape ? root.goldColumnRight + 16 * root.u : 0
+            readonly property real rightBeside: root.landscape && HudState.menuOpen ? sideMenu.x - 10 * root.u : safe.width
+            // Beside the gold and the open menu of a small window there is no room for it: it takes the
+            // window's width, under the gold, the badges and the corner buttons.
+            readonly property bool roomBeside: rightBeside - leftBeside >= 200
+            areaLeft: roomBeside ? leftBeside : 0
+            areaRight: roomBeside ? rightBeside : safe.width
+            topMargin: roomBeside && root.landscape ? corner.y + corner.height + 10 * root.u
+                     : Math.max(root.goldColumnBottom, corner.y + corner.height) + 10 * root.u
         }
     }
 

@@ -583,6 +583,21 @@ TEST_F(HudWindow, AToastKeepsClearOfTheGoldItsBadgesTheCornerButtonsAndTheOpenMe
             QStringLiteral("hud-toast-%1.png").arg(size.width() > size.height() ? "landscape" : "portrait"));
         ASSERT_TRUE(WaitFor([this] { return !hud->toastShown(); }, 60'000)) << "the toast never closed";
     }
+    // Beside the gold and the open menu of the smallest window there is no room: the toast takes the
+    // window's width over the menu, still clear of the gold, its badges and the corner buttons.
+    Turn(QSize(320, 320));
+    HUDEvents::instance()->ToastEvent(
+        "Away for <color=green>05:00:59</color><br><size=70%>474.58 T <sprite=9></size>", false);
+    ASSERT_TRUE(WaitFor([this] { return hud->toastShown() && hud->toastPhase() == "shown"; }));
+    Play(0.1);
+    const QRectF toast = sceneRect(Item(QStringLiteral("toast")));
+    EXPECT_GE(toast.width(), 150) << "the toast has its whole width, not what the menu leaves";
+    EXPECT_TRUE(QRectF(0, 0, 320, 320).contains(toast)) << "the toast stays inside the window";
+    for (const QString& name : {QStringLiteral("goldPanel"), QStringLiteral("stepBadges"),
+                                QStringLiteral("doubleIncome"), QStringLiteral("cornerButtons")}) {
+        EXPECT_FALSE(toast.intersects(sceneRect(Item(name)))) << "the toast covers " << name.toStdString();
+    }
+    Photograph(QStringLiteral("hud-toast-320x320.png"));
 }
 
 TEST_F(HudWindow, TheStatisticsShowEveryLineAndTheIncomeChartOfTheLastHoursDaysAndAscensions) {
