@@ -16,7 +16,7 @@ TEST_F(ChallengeContent, TheShippedPacksLoadCleanWithTwentyFivePlayableLevelsEac
     const ChallengeCatalogue catalogue =
         ChallengeCatalogue::Load(ChallengeCatalogue::DefaultPath(), RunContent::Shipped().enemies);
     EXPECT_TRUE(ErrorLog::Recent().empty()) << ErrorLog::Recent().front();
-    ASSERT_EQ(catalogue.packs.size(), 4u);
+    ASSERT_EQ(catalogue.packs.size(), 6u);
     int threshold = -1;
     for (const ChallengePackTemplate& pack : catalogue.packs) {
         SCOPED_TRACE(pack.pack);
@@ -40,7 +40,7 @@ TEST_F(ChallengeContent, TheShippedPacksLoadCleanWithTwentyFivePlayableLevelsEac
 TEST_F(ChallengeContent, EveryLevelIsFinishedByAPlayersHandAndTheRecordedIdealPlayEarnsThreeStars) {
     const std::vector<ChallengeLevelCheck> checks = CheckChallengeLevels(
         *session, [this](double seconds) { clock.AdvanceSeconds(seconds); }, *Challenges().catalogue);
-    ASSERT_EQ(checks.size(), 100u);
+    ASSERT_EQ(checks.size(), 150u);
     for (const ChallengeLevelCheck& check : checks) {
         EXPECT_TRUE(check.Passed()) << check.Line();
         EXPECT_EQ(check.replayed.slashFrames, check.ideal.slashFrames) << check.Line();

@@ -298,7 +298,7 @@ TEST_F(ChallengeFlow, ALevelThatDoesNotExistIsRefusedWithItsNameBeforeAKeyIsSpen
         const char* logged;
     };
     for (const Case c :
-         {Case{5, 0, "Bad active Challenge Pack (5/0)"}, Case{1, 25, "Bad active Challenge Level (1/25)"}}) {
+         {Case{7, 0, "Bad active Challenge Pack (7/0)"}, Case{1, 25, "Bad active Challenge Level (1/25)"}}) {
         ChallengeManager::state().packActive = c.pack;
         ChallengeManager::state().levelActive = c.level;
         ChallengeEvents::instance()->ChallengeStart(true);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 namespace vellomir {
 namespace {
@@ -67,7 +68,13 @@ TEST_F(StarUpgrades, TheShippedGridReadsCleanWithRowsOpeningByStarsSpent) {
         EXPECT_FALSE(row.buttons.empty());
         for (const StarUpgradeEntry& entry : row.buttons) {
             EXPECT_NE(Stars().Title(entry), "") << entry.debugTitle;
-            EXPECT_EQ(Stars().Description(entry).find("{0}"), std::string::npos) << entry.debugTitle;
+            const std::string description = Stars().Description(entry);
+            EXPECT_EQ(description.find("{0}"), std::string::npos) << entry.debugTitle;
+            // Every step's total shows, as a figure: "+10%/20%/30%".
+            const std::regex figure(R"(lightblue>\d)");
+            const auto figures = std::distance(
+                std::sregex_iterator(description.begin(), description.end(), figure), std::sregex_iterator());
+            EXPECT_EQ(figures, entry.maxStep) << entry.debugTitle << ": " << description;
         }
     }
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Writes assets/data/challenges.json, the four challenge packs of 25 levels each, from the ramp below.
+"""Writes assets/data/challenges.json, the six challenge packs of 25 levels each, from the ramp below.
 
 A level is a fixed line of enemies run at one speed step. Inside a pack the speed step, the number of
-enemies and the tightness of their groups rise level by level; each pack starts a little above the end
-of the one before and brings in one more kind of enemy. The first level of pack 1 is a handful of
-samurai at a walking pace; the last levels of pack 4 are long, fast lines of every kind, dense enough
-that a three-star run wants the upgraded abilities. Every pattern is drawn from a fixed seed per level,
+enemies and the tightness of their groups rise level by level; each of the first four packs starts a
+little above the end of the one before and brings in one more kind of enemy. The first level of pack 1
+is a handful of samurai at a walking pace; the last levels of pack 4 are long, fast lines of every kind,
+dense enough that a three-star run wants the upgraded abilities. The last two packs ask for something
+else than speed: pack 5 is a march of long lines led by shieldbearers at a middling pace, where the
+third star is a run without one miss in forty or fifty enemies; pack 6 is a hunt, fast and short, of
+hounds and ronin charging in pairs and threes. Every pattern is drawn from a fixed seed per level,
 so the file is the same at every run and a change of the ramp shows as a change of the numbers.
 
 A level the game's own check finds unfair (`vellomir-headless challenge-check`: the ideal play, a slash on
@@ -27,7 +30,8 @@ import sys
 LEVELS = 25
 # Per pack: stars of the tiles before it that open it, the speed steps of its first and last level,
 # its enemy counts (first, last), the gaps between enemies in units (widest, tightest), the kinds it
-# uses with their weights, and the share of levels run without the rope hook.
+# uses with their weights, the share of levels run without the rope hook and, where a pack sets it, the
+# weights of pairs and trios at its last level (they grow from none at its first).
 PACKS = [
     dict(pack=1, stars=0, steps=(1, 6), count=(4, 14), gap=(4.0, 2.4),
          kinds={"samurai": 6, "spearman": 2}, noRope=1.0),
@@ -37,6 +41,12 @@ PACKS = [
          kinds={"samurai": 4, "spearman": 3, "hellhound": 3, "shieldbearer": 2}, noRope=0.3),
     dict(pack=4, stars=180, steps=(12, 20), count=(18, 34), gap=(2.6, 1.4),
          kinds={"samurai": 3, "spearman": 3, "hellhound": 3, "shieldbearer": 3, "ronin": 2}, noRope=0.2),
+    dict(pack=5, stars=250, steps=(5, 11), count=(30, 48), gap=(3.4, 2.5),
+         kinds={"samurai": 3, "spearman": 2, "hellhound": 1, "shieldbearer": 3, "ronin": 1}, noRope=0.4,
+         groups=(0.4, 0.1)),
+    dict(pack=6, stars=320, steps=(9, 17), count=(16, 30), gap=(3.2, 2.2),
+         kinds={"samurai": 2, "spearman": 2, "hellhound": 3, "shieldbearer": 1, "ronin": 2}, noRope=0.5,
+         groups=(0.8, 0.5)),
 ]
 # Shapes a line is built of: a lone enemy, a pair, a trio (the runner cuts through them one by one).
 GROUPS = [(1, 1.0), (2, 1.0), (3, 1.0)]
@@ -68,7 +78,8 @@ def make_level(pack_ramp, index, redraws):
     kinds = list(pack_ramp["kinds"])
     weights = [pack_ramp["kinds"][k] for k in kinds]
     # Groups come in as the pack goes on: early levels are single enemies only.
-    group_weights = [1.0, ramp(0.0, 0.6, t), ramp(0.0, 0.3, t) if pack_ramp["pack"] > 1 else 0.0]
+    pairs, trios = pack_ramp.get("groups", (0.6, 0.3 if pack_ramp["pack"] > 1 else 0.0))
+    group_weights = [1.0, ramp(0.0, pairs, t), ramp(0.0, trios, t)]
     enemies, x = [], FIRST_ENEMY_AT
     while len(enemies) < count:
         size, tight = rng.choices(GROUPS, weights=group_weights)[0]

@@ -36,7 +36,8 @@ void AutoplayAscender::BuySkills(Ascending& ascending, PacingTimeline& timeline,
             const double price = ascending.GetElementPrice(type).price;
             ascending.UpdateUpgradeText(std::nullopt, type);
             ascending.ButtonBuySkill();
-            timeline.NoteSkill(now, VocabularyName(type), price);
+            timeline.NoteSkill(now, VocabularyName(type), price,
+                               type == ElementType::wind ? "keys" : "elixir");
         }
     }
 }
@@ -61,7 +62,8 @@ bool AutoplayAscender::Visit(Ascending& ascending, PacingTimeline& timeline, Pac
     }
     const float bonusBefore = Data::data()->elixirBonusGps;
     ascending.Ascend(true);
-    timeline.NoteAscension(now, yield, Data::data()->elixirBonusGps - bonusBefore, Data::data()->elixirBonusGps);
+    timeline.NoteAscension(now, yield, Data::data()->elixirBonusGps - bonusBefore,
+                           Data::data()->elixirBonusGps);
     BuySkills(ascending, timeline, now);
     return true;
 }

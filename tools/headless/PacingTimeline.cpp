@@ -124,9 +124,10 @@ void PacingTimeline::NoteAscension(PacingTime at, double elixir, float bonusGain
     Note(at, "ascension", Amount(elixir) + " elixir, income bonus +" + Amount(bonusHeld * 100.0) + "%");
 }
 
-void PacingTimeline::NoteSkill(PacingTime at, const std::string& name, double price) {
+void PacingTimeline::NoteSkill(PacingTime at, const std::string& name, double price,
+                               std::string_view currency) {
     skills_.push_back({{"active", at.active}, {"clock", at.clock}, {"skill", name}, {"price", price}});
-    Note(at, "skill", name + " for " + Amount(price) + " elixir");
+    Note(at, "skill", name + " for " + Amount(price) + " " + std::string(currency));
 }
 
 void PacingTimeline::ObserveChallenges(PacingTime now, int levelsCleared, int starUpgradeSteps) {

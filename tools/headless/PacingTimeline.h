@@ -5,6 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellomir {
@@ -42,8 +43,9 @@ public:
     void Observe(PacingTime now, BuildingManager& buildings, UpgradeManager& research);
     /// An ascension: the elixir it paid, the income bonus it added and the bonus now held.
     void NoteAscension(PacingTime at, double elixir, float bonusGained, float bonusHeld);
-    /// A skill or element level bought, and its price.
-    void NoteSkill(PacingTime at, const std::string& name, double price);
+    /// A skill or element level bought, and its price in `currency` (elixir, or keys for wind).
+    void NoteSkill(PacingTime at, const std::string& name, double price,
+                   std::string_view currency = "elixir");
     /// The challenge figures now: every challenge level cleared for the first time and every star upgrade
     /// step bought since the last look is news.
     void ObserveChallenges(PacingTime now, int levelsCleared, int starUpgradeSteps);

@@ -417,7 +417,9 @@ def catalogue():
 
 # Away income per hour is the buildings' hour times the extra coins per kill, the top speed step and the
 # away share (with its bonuses). Even taken twice with the double-income button it must never beat
-# leaving the game open, so with every research step and every skill bought it stays at half of it.
+# leaving the game open, so with every research step, every skill and every star upgrade bought it stays
+# at half of it. The sums and the product follow the game: extra coins and speed steps add up, the steps
+# of one away-share bonus add up (three steps of +10 % are +30 %), and different bonuses multiply.
 AWAY_SHARE_BASE = 0.0035
 AWAY_PER_BUILDING_INCOME_MOST = 0.5
 SPEED_STEPS_WITHOUT_BONUS = 4
@@ -427,27 +429,35 @@ EXTRA_COINS = {"EnemySamuraiExtraCoinDropped", "EnemyHoundExtraCoinDropped", "En
 
 def away_per_building_income(upgrades):
     """What an hour away pays for every gold an hour of the buildings pays, with `upgrades` (research
-    steps and skills, each as its variable and how many times it is bought) in place."""
+    steps, skills and star upgrades, each as its variable and how many times it is bought) in place."""
     extra = 0.0
     speed_steps = SPEED_STEPS_WITHOUT_BONUS
     share_factor = 1.0
     for variable, times in upgrades:
-        amount = variable.get("incrementBy", 0) * times
+        step = variable.get("incrementBy", 0)
         sub_type = next((value for key, value in variable.items() if key.startswith("upgrade") and
                          key != "upgradeType"), None)
         if sub_type in EXTRA_COINS:
-            extra += amount
+            extra += step * times
         elif sub_type == "SpeedStepMaxMod":
-            speed_steps += amount
+            speed_steps += step * times
         elif sub_type == "AwayIncomePercentBonus":
-            share_factor *= 1 + amount
+            share_factor *= 1 + step * times
     return extra * speed_steps * AWAY_SHARE_BASE * share_factor
 
 
-def check_away_income(document):
-    skills_path = pathlib.Path(__file__).resolve().parents[2] / "assets" / "data" / "skills.json"
-    skills = json.loads(skills_path.read_text(encoding="utf-8"))["skills"]
+def bought_outside_research():
+    """Every skill once and every star upgrade at its last step: what a player can own beside research."""
+    data = pathlib.Path(__file__).resolve().parents[2] / "assets" / "data"
+    skills = json.loads((data / "skills.json").read_text(encoding="utf-8"))["skills"]
+    rows = json.loads((data / "star-upgrades.json").read_text(encoding="utf-8"))["rows"]
     upgrades = [(skill["upgradeVariable"], 1) for skill in skills]
+    upgrades += [(button["upgradeVariable"], max(button["maxStep"], 1)) for row in rows for button in row["buttons"]]
+    return upgrades
+
+
+def check_away_income(document):
+    upgrades = bought_outside_research()
     for entry in document["tiers"]:
         upgrades += [(upgrade["upgradeVariable"], upgrade["maxStep"]) for upgrade in entry["upgrades"]]
         ratio = away_per_building_income(upgrades)

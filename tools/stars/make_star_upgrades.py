@@ -15,13 +15,16 @@ import json
 import pathlib
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "research"))
+# The figure a bonus shown as authored reads (minutes, seconds, a percentage of a chance), as research writes it.
+from make_research_catalogue import AUTHORED_VISUAL  # noqa: E402
+
 SUBTYPE_FIELD = {
     "gps": "upgradeGps", "coin": "upgradeCoin", "elixir": "upgradeElixir", "energy": "upgradeEnergy",
     "critical": "upgradeCritical", "speedStep": "upgradeSpeedStep", "fireflyEvent": "upgradeFireflyEvent",
 }
 PERCENT = {"GpsMod", "CoinBaseValue", "AwayIncomePercentBonus", "GemstoneValueIncrease", "CriticalChance",
-           "CoinExtraDropChance", "ChallengesGoldMultiplier"}
-UNIT = {"EnergyTimerMax": " s", "EnergyTimeGotPerEnemy": " s", "CriticalMultiplier": "×"}
+           "ChallengesGoldMultiplier"}
 
 ROWS = [
     (0, [("Starlit fields", "sprite-10", "gps", "GpsMod", 0.10, 3),
@@ -29,7 +32,9 @@ ROWS = [
          ("Trial purse", "sprite-11", "elixir", "ChallengesGoldMultiplier", 0.25, 3)]),
     (15, [("Night breath", "energy", "energy", "EnergyTimerMax", 5, 3),
           ("Keen starlight", "katana", "critical", "CriticalChance", 0.01, 3),
-          ("Dreaming income", "sprite-10", "gps", "AwayIncomePercentBonus", 0.10, 3)]),
+          # Longer dreams, not a richer share: with the research's share, the extra coins and "Star runner"
+          # a richer one would let an hour away pay more than half an hour of the buildings.
+          ("Long dreams", "sprite-10", "gps", "AwayDuration", 60, 3)]),
     (45, [("Constellation", "sprite-10", "gps", "GpsMod", 0.15, 3),
           ("Polished stars", "gem", "coin", "GemstoneValueIncrease", 0.10, 3),
           ("Second breath", "energy", "energy", "EnergyTimeGotPerEnemy", 0.2, 3)]),
@@ -47,8 +52,10 @@ def button(row, position, entry):
     variable = {"upgradeType": kind, SUBTYPE_FIELD[kind]: subtype, "incrementBy": amount}
     if subtype in PERCENT:
         variable["incrementByVisualEnding"] = "%"
-    elif subtype in UNIT:
-        variable["incrementByVisualEnding"] = UNIT[subtype]
+    elif subtype in AUTHORED_VISUAL:
+        factor, unit = AUTHORED_VISUAL[subtype]
+        variable["incrementByVisual"] = round(amount * factor, 4)
+        variable["incrementByVisualEnding"] = unit
     return {"id": position, "debugTitle": title, "icon": icon, "maxStep": steps, "upgradeVariable": variable}
 
 

@@ -16,6 +16,7 @@
 #include "ui/Popout.h"
 
 #include <QVariantMap>
+#include <map>
 #include <set>
 
 namespace vellomir {
@@ -38,7 +39,22 @@ ChallengeManager* Manager() {
     return ChallengeManager::instance();
 }
 
-// A tile shows the enemy its pack brings in first (the first kind no earlier pack has).
+// The enemy a pack holds most of: the face of a pack that brings in no new kind.
+const EnemyTemplate* MostPlaced(const ChallengePackTemplate& tile) {
+    std::map<const EnemyTemplate*, int> counts;
+    const EnemyTemplate* most = nullptr;
+    for (const ChallengeLevel& level : tile.levels) {
+        for (const EnemyPlacement& placed : level.course.enemies) {
+            if (++counts[placed.enemy] > (most != nullptr ? counts[most] : 0)) {
+                most = placed.enemy;
+            }
+        }
+    }
+    return most;
+}
+
+// A tile shows the enemy its pack brings in first (the first kind no earlier pack has), or, when every
+// kind it uses was met before, the one it is built around.
 std::string LeadSprite(const ChallengeCatalogue& catalogue, int pack) {
     std::set<const EnemyTemplate*> seen;
     for (const ChallengePackTemplate& tile : catalogue.packs) {
@@ -51,6 +67,7 @@ std::string LeadSprite(const ChallengeCatalogue& catalogue, int pack) {
             }
         }
         if (tile.pack == pack) {
+            lead = lead != nullptr ? lead : MostPlaced(tile);
             return lead != nullptr ? lead->sprite : std::string();
         }
         for (const ChallengeLevel& level : tile.levels) {

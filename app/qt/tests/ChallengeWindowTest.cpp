@@ -34,10 +34,21 @@ TEST_F(ChallengeWindow, TheQuestsTabStartsALevelThatRunsWithItsBarAndEndsOnTheSp
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     ASSERT_TRUE(WaitFor([this] { return hud->tabsShown().size() > 4 && hud->tabsShown()[4].toBool(); }));
     Click(QStringLiteral("tab4"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 6; }));
     Play(0.3);
     EXPECT_EQ(view().keys(), QStringLiteral("<sprite=11> 3"));
     Photograph(QStringLiteral("challenge-packs-landscape.png"));
+    // Every tile has its enemy, the last packs too, which bring in no kind of their own.
+    for (const QVariant& tile : view().packs()) {
+        EXPECT_FALSE(tile.toMap()[QStringLiteral("picture")].toString().endsWith(QLatin1Char('/')))
+            << tile.toMap()[QStringLiteral("pack")].toInt();
+    }
+    QObject* tiles = window->findChild<QObject*>(QStringLiteral("packTiles"));
+    ASSERT_NE(tiles, nullptr);
+    QMetaObject::invokeMethod(tiles, "positionViewAtEnd");
+    Play(0.3);
+    Photograph(QStringLiteral("challenge-packs-last-landscape.png"));
+    QMetaObject::invokeMethod(tiles, "positionViewAtBeginning");
 
     Click(QStringLiteral("packTile1"));
     ASSERT_TRUE(WaitFor([this] { return view().levelWindowOpen(); }));
@@ -85,7 +96,7 @@ TEST_F(ChallengeWindow, APortraitLevelShowsItsBarAndEndsOnItsSplash) {
     ASSERT_TRUE(WaitFor([this] { return hud->menuOpen(); }));
     ASSERT_TRUE(WaitFor([this] { return hud->tabsShown().size() > 4 && hud->tabsShown()[4].toBool(); }));
     Click(QStringLiteral("tab4"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 6; }));
     Click(QStringLiteral("packTile1"));
     ASSERT_TRUE(WaitFor([this] { return view().levelWindowOpen(); }));
     Play(0.3);
@@ -146,7 +157,7 @@ TEST_F(StarUpgradeWindow, AStepBoughtRaisesTheIncomeOpensRowsAndTheResetGivesEve
     Data::data()->AmberIncrease(40);
     BuyTheFirstFarm();
     Click(QStringLiteral("tab4"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 6; }));
     Click(QStringLiteral("starUpgradesOpen"));
     ASSERT_TRUE(WaitFor([this] { return stars().open() && stars().rows().size() == 5; }));
     Play(0.3);
@@ -235,7 +246,7 @@ TEST_F(StarUpgradeWindow, TheQuestsTabFitsSmallWindows) {
     MainController::instance()->RefreshRun();
     BuyTheFirstFarm();
     Click(QStringLiteral("tab4"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 6; }));
     const auto shown = [](const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     };
@@ -280,7 +291,7 @@ TEST_F(ChallengeWindow, TheLevelWindowsHeaderFitsSmallWindows) {
     MainController::instance()->RefreshRun();
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
     Click(QStringLiteral("tab4"));
-    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 4; }));
+    ASSERT_TRUE(WaitFor([this] { return hud->activeTab() == 4 && view().packs().size() == 6; }));
     Play(0.3);
     Click(QStringLiteral("packTile1"));
     ASSERT_TRUE(WaitFor([this] { return view().levelWindowOpen(); }));
