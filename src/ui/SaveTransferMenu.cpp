@@ -1,7 +1,7 @@
 #include "ui/SaveTransferMenu.h"
 
-#include "core/NumberFormatting.h"
 #include "core/DurationText.h"
+#include "core/NumberFormatting.h"
 #include "core/TextFormat.h"
 #include "localization/LanguageManager.h"
 #include "persistence/SaveLoadManager.h"

@@ -1,8 +1,8 @@
 #include "headless/TransferCommand.h"
 
+#include "core/DurationText.h"
 #include "core/GameSettings.h"
 #include "core/NumberFormatting.h"
-#include "core/DurationText.h"
 #include "engine/Clock.h"
 #include "persistence/SaveFileLoader.h"
 #include "persistence/SaveFilePaths.h"
