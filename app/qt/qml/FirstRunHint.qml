@@ -9,9 +9,10 @@ Item {
     property real u: 1
     // Which hint ("katana", "firstFarm", "research"); empty hides it.
     property string name: ""
-    // Where the pointer goes: "down" (the bubble stands above its subject), "up" (below it) or "right"
-    // (to the left of it).
+    // Where the pointer goes: "down" (the bubble stands above its subject), "up" (below it), "right"
+    // (to the left of it) or "left" (to the right of it).
     property string pointing: "down"
+    property real minWidth: 300 * u
     property real maxWidth: 520 * u
     readonly property bool calm: HudState.settings.reducedMotion
     readonly property var keys: ({ katana: "HINT.KATANA", firstFarm: "HINT.FARM", research: "HINT.RESEARCH" })
@@ -29,19 +30,23 @@ Item {
         // picture would cost the software renderer a scaled draw every frame).
         Text {
             id: pointer
-            text: hint.pointing === "down" ? "\u25BC" : hint.pointing === "up" ? "\u25B2" : "\u25B6"
+            text: hint.pointing === "down" ? "\u25BC" : hint.pointing === "up" ? "\u25B2"
+                : hint.pointing === "left" ? "\u25C0" : "\u25B6"
             color: "#ffd166"
             font.pixelSize: HudState.textSize(28 * hint.u)
             x: hint.pointing === "right" ? bubble.width - 2 * hint.u
+             : hint.pointing === "left" ? 2 * hint.u - width
              : hint.pointing === "up" ? bubble.width - width - 30 * hint.u : 30 * hint.u
             y: hint.pointing === "down" ? bubble.height - height * 0.3
              : hint.pointing === "up" ? -height * 0.7
+             : hint.pointing === "left" ? (bubble.height - height) / 2
              : Math.min(bubble.height - height - 10 * hint.u, 16 * hint.u)
         }
         Rectangle {
             id: bubble
             objectName: "hintBubble"
-            width: Math.min(520 * hint.u, hint.maxWidth, Math.max(300 * hint.u, column.implicitWidth + 36 * hint.u))
+            width: Math.min(Math.max(520 * hint.u, hint.minWidth), hint.maxWidth,
+                            Math.max(hint.minWidth, column.implicitWidth + 36 * hint.u))
             height: column.implicitHeight + 24 * hint.u
             radius: 14 * hint.u
             // Opaque: the software renderer blends a see-through fill this tall on its pooled threads,

@@ -415,16 +415,23 @@ Item {
             u: root.u
             name: HudState.cues.hint
             readonly property bool atKatana: name === "katana"
+            // The runner stands right above the katana: the hint goes beside the button, low and wide, so
+            // that the player sees the ninja the hint is about (over the portrait sheet the katana keeps to
+            // the right, and the hint stands above it).
+            readonly property bool besideKatana: atKatana && !root.sheet
             readonly property bool atMenu: !atKatana && HudState.menuOpen
-            pointing: atKatana ? "down" : atMenu && root.landscape ? "right" : atMenu ? "down" : "up"
+            pointing: besideKatana ? "left" : atKatana ? "down" : atMenu && root.landscape ? "right" : atMenu ? "down" : "up"
+            minWidth: besideKatana ? 460 * root.u : 300 * root.u
             // Never wider than the window, and always inside it.
             maxWidth: safe.width - 16 * root.u
             x: Math.max(8 * root.u, Math.min(safe.width - width - 8 * root.u, place))
-            readonly property real place: atKatana ? katana.x
+            readonly property real place: besideKatana ? katana.x + katana.width + 22 * root.u
+             : atKatana ? katana.x
              : atMenu && root.landscape ? sideMenu.x - width - 14 * root.u
              : atMenu ? (safe.width - width) / 2
              : Math.max(0, corner.x + corner.width - width)
-            y: atKatana ? katana.y - height - 18 * root.u
+            y: besideKatana ? Math.min(safe.height - height - 8 * root.u, katana.y + (katana.height - height) / 2)
+             : atKatana ? katana.y - height - 18 * root.u
              : atMenu && root.landscape ? sideMenu.y + 60 * root.u
              : atMenu ? root.goldColumnBottom + 16 * root.u
              : corner.y + corner.height + 18 * root.u

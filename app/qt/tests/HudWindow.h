@@ -172,6 +172,12 @@ protected:
     /// The item of that name on screen, looked for through the visual tree (list rows are not the
     /// window's QObject children).
     QQuickItem* Item(const QString& name) { return Find(window->contentItem(), name); }
+    /// Where a point of the world shows in the window, the stage's own place (lifted over a menu sheet)
+    /// included.
+    QPointF WindowPointOf(Vector2 world) {
+        auto* stage = window->findChild<StageItem*>(QStringLiteral("stage"));
+        return stage->mapToScene(stage->Projection().WorldToView(QPointF(world.x, world.y)));
+    }
     static QQuickItem* Find(QQuickItem* item, const QString& name) {
         if (item->objectName() == name) {
             return item;

@@ -727,13 +727,6 @@ TEST_F(HudWindow, APlayerAscendsFromTheTabAndBuysASkillThatTheSaveKeeps) {
     EXPECT_EQ(saved.record["ascendedTimesLifetime"].get<int>(), 1);
 }
 
-/// Where a point of the world shows in the window, the stage's own place (lifted over a menu sheet)
-/// included.
-QPointF WindowPointOf(QQuickWindow& window, Vector2 world) {
-    auto* stage = window.findChild<StageItem*>(QStringLiteral("stage"));
-    return stage->mapToScene(stage->Projection().WorldToView(QPointF(world.x, world.y)));
-}
-
 TEST_F(HudWindow, InPortraitTheMenuIsASheetThatLeavesTheRunnerAndTheEnemiesBeforeHimInSight) {
     Turn({720, 1280});
     Data::data()->GoldIncrease(1000);
@@ -748,7 +741,7 @@ TEST_F(HudWindow, InPortraitTheMenuIsASheetThatLeavesTheRunnerAndTheEnemiesBefor
     for (const auto& [why, offset] :
          {std::pair{"the runner's feet", Vector2{0, 0}}, std::pair{"the runner's head", Vector2{0, 1.5f}},
           std::pair{"an enemy four units ahead", Vector2{4.0f, 0.75f}}}) {
-        const QPointF at = WindowPointOf(*window, {runner.x + offset.x, runner.y + offset.y});
+        const QPointF at = WindowPointOf({runner.x + offset.x, runner.y + offset.y});
         EXPECT_LT(at.y(), sheetTop) << why << " is under the sheet";
         EXPECT_GT(at.y(), 0) << why << " is above the window";
         EXPECT_GT(at.x(), 0) << why;

@@ -103,6 +103,28 @@ struct WindowSize {
 constexpr WindowSize kLandscape{"landscape", {1280, 720}};
 constexpr WindowSize kPortrait{"portrait", {720, 1280}};
 constexpr WindowSize kSmallPortrait{"400x800", {400, 800}};
+constexpr WindowSize kSmallLandscape{"480x320", {480, 320}};
+
+TEST_F(RunCuesWindow, TheKatanaHintLeavesTheRunnerInSightAtEverySize) {
+    ASSERT_TRUE(WaitFor([this] { return Cues().hint() == "katana"; }, 5'000));
+    for (const WindowSize& shape : {kLandscape, kSmallLandscape, kPortrait, kSmallPortrait}) {
+        SCOPED_TRACE(shape.name);
+        Turn(shape.size);
+        Play(0.4);
+        QQuickItem* bubble = Item(QStringLiteral("hintBubble"));
+        ASSERT_TRUE(bubble != nullptr && bubble->isVisible());
+        const QRectF shown = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), shape.size).contains(shown)) << "the hint is cut off";
+        // The runner's position is at his feet; he stands about one and a half units tall.
+        const Vector2 runner = RunOutputs::state().playerPosition;
+        for (const float up : {0.5f, 1.0f, 1.5f}) {
+            EXPECT_FALSE(shown.contains(WindowPointOf({runner.x, runner.y + up})))
+                << "the hint covers the runner " << up << " units above his feet";
+        }
+    }
+    Turn(kLandscape.size);
+    Photograph(QStringLiteral("hint-katana-landscape-beside.png"));
+}
 
 TEST_F(RunCuesWindow, RunningIntoAnEnemyShowsTheSpeedStepsItCostAtEverySize) {
     ASSERT_NO_FATAL_FAILURE(BuyTheFirstFarm());
