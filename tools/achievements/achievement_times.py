@@ -6,8 +6,8 @@
 Reads mixed-SEED.json (the report's "achievements" member: every achievement earned, with the seconds of
 the clock from the first session to when it was earned) for seeds 1, 7 and 42 unless told otherwise, and
 prints two tables: for every kind of achievement how many of its entries were earned by day 1, 7, 30, 60
-and 90, and for the ramps that follow the economy (gold, income, building levels, elixir) the day each entry was
-reached.
+and 90, and for the ramps that follow the economy (gold, income, building levels, elixir) and those that
+count play (kills, abilities, fireflies, coins, energy, ascensions) the day each entry was reached.
 """
 
 import json
@@ -22,6 +22,12 @@ EACH_BUILDING = "achievementsBuildingLevelInduavidual"
 RAMPS = [("achievementsGoldTotal", "gold in one ascension"), ("achievementsGoldPerSecond", "gold a second"),
          ("achievementsBuildingLevelTotal", "building levels in all"),
          ("achievementsElixirInOneAscension", "elixir in one ascension")]
+# The ramps that count play, and which of their entries: the kinds share a list with one-off goals.
+COUNTS = [("achievementsEnemiesTotal", "kills", range(10)), ("achievementsEnemiesSpecific", "one kind's kills", range(12)),
+          ("achievementsKatanaSlash", "katana kills", range(6)), ("achievementsShurikenVortex", "vortex kills", range(1, 6)),
+          ("achievementsRopeHook", "rope-hook kills", range(1, 6)), ("achievementsEvents", "fireflies", range(6)),
+          ("achievementsCoinsTotal", "coins picked up", range(10)), ("achievementsEnergy", "seconds on energy", range(1, 5)),
+          ("achievementsAscension", "ascensions", range(6))]
 
 
 def kind_of(name):
@@ -34,9 +40,9 @@ def target(goal):
         return ("" if mantissa == 1 else f"{mantissa:g}·") + f"10^{goal.get('notationNr', 0)}"
     if "elixirAscensionDouble" in goal:
         return f"{goal['elixirAscensionDouble']:.3g}"
-    for key in ("buildingInt", "moneyCoinsInt"):
-        if key in goal:
-            return f"{goal[key]:,}"
+    for key, value in goal.items():
+        if key.endswith(("Int", "Float")) and key != "buildingIndex":
+            return f"{value:,}"
     return "?"
 
 
@@ -78,6 +84,13 @@ def main():
     for name, reads in RAMPS:
         entry_list = by_name[name]
         for a in entry_list["achievements"]:
+            place = (entry_list["listID"], a["ID"])
+            print(f"| {reads} | {target(a['goal'])} | "
+                  + " | ".join(day(earned[s].get(place)) for s in seeds) + " |")
+    for name, reads, places in COUNTS:
+        entry_list = by_name[name]
+        for position in places:
+            a = entry_list["achievements"][position]
             place = (entry_list["listID"], a["ID"])
             print(f"| {reads} | {target(a['goal'])} | "
                   + " | ".join(day(earned[s].get(place)) for s in seeds) + " |")

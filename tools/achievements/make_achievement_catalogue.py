@@ -59,6 +59,25 @@ ELIXIR_IN_ONE_ASCENSION = (1e3, 1e6, 1e9, 1e12, 1e16, 5e16, 1e17, 1.5e17)
 BUILDING_LEVEL_FIRST = (1, 10, 25, 50, 100)
 BUILDING_LEVEL_SHARES = (0.5, 0.75, 0.9, 0.95, 1.0)
 
+# The ramps that count play itself grow with the kills, which after the first fortnight climb at an even
+# 1,600 a day: 136,000 by day 90 of mixed play, 28% of them samurai, 18% spearmen, 19% hellhounds and 32%
+# shieldbearers; about three in four by the katana, one in ten by the vortex, one in ten by the rope hook
+# and one in forty a firefly; 62 coins picked up and 0.8 s on energy for each kill. Ascensions come every
+# day or two in the first fortnight and then every ten to twenty days: 27-28 by day 90. Each ramp's last
+# entries lie near day 90, and a few a month or two past it on the same climb.
+ENEMY_KILLS = (100, 1000, 10000, 50000, 100000, 115000, 130000, 150000, 200000, 250000)
+SAMURAI_KILLS = (100, 10000, 35000)
+SPEARMAN_KILLS = (100, 10000, 22500)
+HELLHOUND_KILLS = (100, 10000, 25000)
+SHIELDBEARER_KILLS = (50, 5000, 40000)
+KATANA_KILLS = (100, 1000, 10000, 50000, 100000, 150000)
+VORTEX_KILLS = (50, 500, 2500, 7500, 15000)
+ROPE_HOOK_KILLS = (10, 100, 1000, 5000, 15000)
+FIREFLIES_DESTROYED = (1, 10, 100, 1000, 2500, 5000)
+COINS_COLLECTED = (100, 1000, 10000, 50000, 200000, 1000000, 2500000, 5000000, 7500000, 10000000)
+ENERGY_SECONDS = (600, 3600, 36000, 108000)
+ASCENSIONS = (1, 3, 10, 20, 25, 30)
+
 
 def building_levels(number):
     """The level goals of building `number`: the first few, then shares of its reach, by fives."""
@@ -73,6 +92,12 @@ def check_ramps():
              ("building levels", BUILDING_LEVELS_TOTAL, BUILDING_LEVELS_TOTAL_REACHED),
              ("elixir in one ascension", ELIXIR_IN_ONE_ASCENSION, ELIXIR_IN_ONE_ASCENSION_REACHED)]
     ramps += [(BUILDINGS[n], building_levels(n), BUILDING_LEVEL_REACHED[n]) for n in range(len(BUILDINGS))]
+    # The play counts have no ceiling, only a pace; they must climb all the same.
+    ramps += [(name, goals, goals[-1]) for name, goals in (
+        ("kills", ENEMY_KILLS), ("samurai", SAMURAI_KILLS), ("spearmen", SPEARMAN_KILLS),
+        ("hellhounds", HELLHOUND_KILLS), ("shieldbearers", SHIELDBEARER_KILLS), ("katana", KATANA_KILLS),
+        ("vortex", VORTEX_KILLS), ("rope hook", ROPE_HOOK_KILLS), ("fireflies", FIREFLIES_DESTROYED),
+        ("coins", COINS_COLLECTED), ("energy", ENERGY_SECONDS), ("ascensions", ASCENSIONS))]
     for name, goals, most in ramps:
         assert all(a < b for a, b in zip(goals, goals[1:])), f"the {name} ramp must climb: {goals}"
         assert goals[-1] <= most, f"the {name} ramp ends at {goals[-1]}, past what the game reaches ({most})"
@@ -257,7 +282,7 @@ def lists():
          "A Coin Worth an Empire", "The Coin of Heaven"]))
     L[2] = ("coins", ramp(2, "sprite-0",
         [count("moneyCoins", "moneyCoins", "coinsCollectedINT", "moneyCoinsInt", t)
-         for t in (100, 1000, 10000, 50000, 200000, 1000000, 5000000, 20000000, 100000000, 500000000)],
+         for t in COINS_COLLECTED],
         ["Jingle", "Coin Collector", "Sack of Coins", "Cart of Coins", "Coin Rain", "Coin Storm",
          "Coin Flood", "Coin Mountain", "Coin Ocean", "Every Coin on the Road"]))
     L[3] = ("coins", ramp(3, "achievement-emerald", gems("emeraldsCollectedINT", (1, 25, 250, 2500, 25000, 250000)),
@@ -292,14 +317,14 @@ def lists():
         [1, 2, 2, 3, 3, 4, 4, 5, 6, 2, 2]))
     L[11] = ("ascension", ramp(11, "sprite-6",
         [count("elixirAscension", "elixirAscension", "timesAscendedINT", "elixirAscensionInt", t)
-         for t in (1, 3, 10, 25, 50, 100)]
+         for t in ASCENSIONS]
         + [count("elixirAscension", "elixirAscension", "elixirLifetimeDOU", "elixirAscensionDouble", t)
            for t in (1e3, 1e6, 1e9, 1e15)]
         + [count("elixirAscension", "elixirAscension", "bonusMPSReachedFLO", "elixirAscensionFloat", t)
            for t in (0.5, 1.0, 5.0, 25.0)]
         + [flag("elixirAscension", "elixirAscension", "noElixirAscend"),
            flag("elixirAscension", "elixirAscension", "ascendEachZone")],
-        ["Rebirth", "Thrice Reborn", "Wheel of Lives", "Old Soul", "Ageless", "A Hundred Lives",
+        ["Rebirth", "Thrice Reborn", "Wheel of Lives", "Old Soul", "Ageless", "Thirty Lives",
          "Elixir Flask", "Elixir Cask", "Elixir Lake", "Elixir Sea", "Half Again", "Twice the Gold",
          "Sixfold", "Twenty-Six Fold", "Empty Handed", "Tour of the Realm"],
         [2, 3, 4, 4, 5, 6, 2, 3, 4, 5, 2, 3, 4, 5, 2, 5]))
@@ -323,15 +348,15 @@ def lists():
         [1, 2, 3, 4, 5, 2, 3, 4, 5, 2]))
     L[15] = ("katanaSlash", ramp(15, "katana",
         [count("abilityKatanaSlash", "abilityKatanaSlash", "enemiesDestroyed", "abilityKatanaSlashInt", t)
-         for t in (100, 1000, 10000, 100000, 1000000, 10000000)]
+         for t in KATANA_KILLS]
         + [count("abilityKatanaSlash", "abilityKatanaSlash", "katanaSpam", "abilityKatanaSlashFloat", t) for t in (10, 30)],
-        ["First Blood", "Sharp Edge", "Thousand Cuts", "Sword Saint", "Blade of Legend", "Ten Million Cuts",
+        ["First Blood", "Sharp Edge", "Thousand Cuts", "Sword Saint", "Blade of Legend", "Endless Cuts",
          "Flurry", "Storm of Steel"],
         [1, 2, 3, 4, 5, 6, 1, 2]))
     L[16] = ("ropeHook", ramp(16, "ropehook",
         [flag("abilityRopeHook", "abilityRopeHook", "ropeHookUnlocked")]
         + [count("abilityRopeHook", "abilityRopeHook", "enemiesDestroyed", "abilityRopeHookInt", t)
-           for t in (10, 100, 1000, 10000, 100000)]
+           for t in ROPE_HOOK_KILLS]
         + [count("abilityRopeHook", "abilityRopeHook", "shieldbearerDestroyed", "abilityRopeHookInt", t)
            for t in (1, 25, 250)]
         + [flag("abilityRopeHook", "abilityRopeHook", "shieldbearerReverse")],
@@ -341,7 +366,7 @@ def lists():
     L[17] = ("shurikenVortex", ramp(17, "vortex",
         [flag("abilityShurikenVortex", "abilityShurikenVortex", "shurikenVortexUnlocked")]
         + [count("abilityShurikenVortex", "abilityShurikenVortex", "enemiesDestroyedINT", "abilityShurikenVortexInt", t)
-           for t in (50, 500, 5000, 50000, 500000)]
+           for t in VORTEX_KILLS]
         + [count("abilityShurikenVortex", "abilityShurikenVortex", "destroyTonsOfEnemiesINT", "abilityShurikenVortexInt", t)
            for t in (3, 5, 8)]
         + [count("abilityShurikenVortex", "abilityShurikenVortex", "destroyFireflyINT", "abilityShurikenVortexInt", t)
@@ -352,12 +377,12 @@ def lists():
         [1, 2, 3, 4, 5, 6, 2, 3, 4, 2, 3, 4]))
     L[18] = ("enemies", ramp(18, "achievement-crossed-swords",
         [count("enemies", "enemies", "destroyEnemiesTotal", "enemiesInt", t)
-         for t in (100, 1000, 10000, 50000, 100000, 500000, 1000000, 5000000, 10000000, 100000000)],
+         for t in ENEMY_KILLS],
         ["Skirmish", "Battle", "Campaign", "War", "Hundred Thousand Foes", "Scourge of the Roads",
-         "Army of One", "Legend of the Roads", "Ten Million Foes", "The Last Warrior"]))
+         "Army of One", "Legend of the Roads", "Two Hundred Thousand Foes", "The Last Warrior"]))
     specific = []
-    for sub, targets in (("destroySamurai", (100, 10000, 1000000)), ("destroySpearman", (100, 10000, 1000000)),
-                         ("destroyHellhounds", (100, 10000, 1000000)), ("destroyShieldbearer", (50, 5000, 500000))):
+    for sub, targets in (("destroySamurai", SAMURAI_KILLS), ("destroySpearman", SPEARMAN_KILLS),
+                         ("destroyHellhounds", HELLHOUND_KILLS), ("destroyShieldbearer", SHIELDBEARER_KILLS)):
         specific += [count("enemies", "enemies", sub, "enemiesInt", t) for t in targets]
     specific += [count("enemies", "enemies", "enemyRandomDropINT", "enemiesInt", kind) for kind in (0, 1, 2, 3)]
     specific += [count("enemies", "enemies", "pickyNinja", "enemiesInt", t) for t in (10, 50)]
@@ -383,7 +408,7 @@ def lists():
            for t in (10, 25, 50, 100, 200, 300)],
         ["Trophy Wall", "Orange Belt", "Yellow Belt", "Green Belt", "Blue Belt", "Brown Belt", "Black Belt"],
         [1, 2, 3, 4, 5, 6, 6]))
-    events = [count("events", "events", "firefliesDestroyed", "eventsInt", t) for t in (1, 10, 100, 1000, 10000, 100000)]
+    events = [count("events", "events", "firefliesDestroyed", "eventsInt", t) for t in FIREFLIES_DESTROYED]
     events += [count("events", "events", "coinDropBigTriggered", "eventsInt", t) for t in (1, 10, 100)]
     events += [count("events", "events", "fireflySwarmTriggered", "eventsInt", t) for t in (1, 10, 100)]
     events += [count("events", "events", "fireflyGemstoneFeverTriggered", "eventsInt", t) for t in (1, 10, 100)]
@@ -417,7 +442,7 @@ def lists():
             [BUILDING_TITLES[number]] * len(building_levels(number))))
     L[40] = ("energy", ramp(40, "energy",
         [flag("abilityEnergy", "abilityEnergy", "energyUnlocked")]
-        + [count("abilityEnergy", "abilityEnergy", "energyTimeTotalFLOAT", "energyFloat", t) for t in (600, 3600, 36000, 360000)]
+        + [count("abilityEnergy", "abilityEnergy", "energyTimeTotalFLOAT", "energyFloat", t) for t in ENERGY_SECONDS]
         + [count("abilityEnergy", "abilityEnergy", "energyUseAllAndBeAfkFLOAT", "energyFloat", 60),
            count("abilityEnergy", "abilityEnergy", "energySpamTapNoChargeINT", "energyInt", 10),
            flag("abilityEnergy", "abilityEnergy", "energyActivateAtMinimumFLOAT", abilityEnergyPercentStart=0,
@@ -427,7 +452,7 @@ def lists():
            flag("abilityEnergy", "abilityEnergy", "energyUseBothSkills"),
            count("abilityEnergy", "abilityEnergy", "twoFirefliesWithEnergyINT", "energyInt", 2)]
         + [count("abilityEnergy", "abilityEnergy", "effectiveEnergy", "energyFloat", t) for t in (30, 120, 300)],
-        ["Charged", "Ten Minutes of Fury", "An Hour of Fury", "Ten Hours of Fury", "A Hundred Hours of Fury",
+        ["Charged", "Ten Minutes of Fury", "An Hour of Fury", "Ten Hours of Fury", "Thirty Hours of Fury",
          "Let It Run", "Empty Presses", "Last Drop", "Almost Full", "All at Once", "Two in One Breath",
          "In the Flow", "Deep Flow", "Unbroken Flow"],
         [1, 2, 3, 4, 6, 2, 1, 2, 2, 3, 3, 2, 3, 5]))
