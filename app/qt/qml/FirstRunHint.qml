@@ -30,6 +30,7 @@ Item {
         // picture would cost the software renderer a scaled draw every frame).
         Text {
             id: pointer
+            objectName: "hintPointer"
             text: hint.pointing === "down" ? "\u25BC" : hint.pointing === "up" ? "\u25B2"
                 : hint.pointing === "left" ? "\u25C0" : "\u25B6"
             color: "#ffd166"

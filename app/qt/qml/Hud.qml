@@ -408,7 +408,7 @@ Item {
         }
 
         // The first-run hints, each beside what it is about: the katana, then the menu button or the
-        // open menu (over the sheet, under the gold, clear of the lifted run).
+        // open menu (over the sheet, under the gold, clear of the lifted run; research at its tab).
         FirstRunHint {
             id: firstRunHint
             objectName: "firstRunHint"
@@ -432,6 +432,7 @@ Item {
              : Math.max(0, corner.x + corner.width - width)
             y: besideKatana ? Math.min(safe.height - height - 8 * root.u, katana.y + (katana.height - height) / 2)
              : atKatana ? katana.y - height - 18 * root.u
+             : atMenu && root.landscape && name === "research" ? sideMenu.y + sideMenu.tabBarMiddle - 33 * root.u
              : atMenu && root.landscape ? sideMenu.y + 60 * root.u
              : atMenu ? root.goldColumnBottom + 16 * root.u
              : corner.y + corner.height + 18 * root.u

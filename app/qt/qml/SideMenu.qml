@@ -20,6 +20,8 @@ Rectangle {
     radius: 14 * u
     border.color: "#3b4562"
 
+    // The tab bar's middle, for a hint that points at a tab from beside the menu.
+    readonly property real tabBarMiddle: tabBar.y + tabBar.height / 2
     // Tabs share the bar's width between those shown.
     readonly property int shownTabs: Math.max(1, pages.filter(function(tab) {
         return HudState.tabsShown.length > tab && HudState.tabsShown[tab] }).length)

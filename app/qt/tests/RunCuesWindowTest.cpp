@@ -67,6 +67,18 @@ TEST_F(RunCuesWindow, TheFirstRunHintsFollowTheRealActionsAndAreSeenOnce) {
     Play(0.4);
     EXPECT_TRUE(HintOnScreen().contains(QStringLiteral("Research")));
     Photograph(QStringLiteral("hint-research-landscape.png"));
+    {
+        // Beside the open menu its arrow points at the Research tab, not at the list under the tabs.
+        QQuickItem* pointer = Item(QStringLiteral("hintPointer"));
+        QQuickItem* tab = Item(QStringLiteral("tab1"));
+        ASSERT_NE(pointer, nullptr);
+        ASSERT_NE(tab, nullptr);
+        const QRectF arrow = pointer->mapRectToScene(QRectF(0, 0, pointer->width(), pointer->height()));
+        const QRectF tabShown = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+        EXPECT_GT(arrow.center().y(), tabShown.top());
+        EXPECT_LT(arrow.center().y(), tabShown.bottom());
+        EXPECT_LE(arrow.right(), tabShown.left());
+    }
     Click(QStringLiteral("tab1"));
     ASSERT_TRUE(WaitFor([this] { return Cues().hint().isEmpty(); }, 5'000));
     EXPECT_TRUE(HintOnScreen().isEmpty());
